@@ -1,0 +1,78 @@
+#include "app_main.h"
+
+#include "common/const.h"
+#include "common/global_data.h"
+#include "local_proxy/local_proxy.h"
+#include "platform/launch_at_login.h"
+#include "platform/package_info.h"
+#include "platform/single_instance.h"
+#include "vesk_app.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QScreen>
+#include <QStandardPaths>
+#include <QTimer>
+#include <QWidget>
+
+namespace vesk {
+
+namespace {
+constexpr int kWidth = 500;
+constexpr int kHeight = 700;
+
+SingleInstance& singleInstance()
+{
+    static SingleInstance instance;
+    return instance;
+}
+} // namespace
+
+void prepareMainWindow(QWidget* window, bool startHidden)
+{
+    window->setMinimumSize(kWidth, kHeight);
+    window->resize(kWidth, kHeight);
+    window->setMaximumSize(kWidth, kHeight);
+    if (QScreen* screen = window->screen() ? window->screen() : QGuiApplication::primaryScreen()) {
+        const QRect area = screen->availableGeometry();
+        window->move(area.center() - QPoint(kWidth / 2, kHeight / 2));
+    }
+    window->setWindowTitle(QStringLiteral("VeskVPN"));
+    if (!startHidden)
+        window->show();
+}
+
+QCoro::Task<> startUp()
+{
+    co_await GlobalData::init();
+
+    const QString support = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+    QDir().mkpath(support);
+    VeskVPNConst::setAppSupportPath(support);
+
+    if (!singleInstance().isFirstInstance()) {
+        QCoreApplication::exit(0);
+        co_return;
+    }
+
+    auto* app = VeskApp::create();
+
+    const PackageInfo info = PackageInfo::current();
+    LaunchAtLogin::instance().setup(info.appName, QCoreApplication::applicationFilePath());
+
+    co_await LocalProxy().getProxySettings();
+
+    // Nothing is drawn before the first loop turn after the root view exists.
+    QTimer::singleShot(0, app, [app] { prepareMainWindow(app->window(), GlobalData::appData().background); });
+}
+
+int runClient(int argc, char** argv)
+{
+    QApplication qapp(argc, argv);
+    QCoreApplication::setApplicationName(QStringLiteral("VeskVPN"));
+    QGuiApplication::setQuitOnLastWindowClosed(false);
+    QTimer::singleShot(0, [] { startUp(); }); // runs inside the event loop; the task keeps itself alive
+    return qapp.exec();
+}
+
+} // namespace vesk

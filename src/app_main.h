@@ -1,0 +1,16 @@
+#pragma once
+
+#include <qcoro/qcorotask.h>
+
+class QWidget;
+
+namespace vesk {
+// The process: toolkit set-up, then start-up on the event loop.
+int runClient(int argc, char** argv);
+
+// Start-up, step by step; each step begins when the previous one has completed.
+QCoro::Task<> startUp();
+
+// Fixes the main window at 500 x 700, centres it, titles it and shows it unless starting hidden.
+void prepareMainWindow(QWidget* window, bool startHidden);
+} // namespace vesk

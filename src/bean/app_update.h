@@ -1,0 +1,3 @@
+#pragma once
+// A split-tunnelling list changed and was saved.
+struct AppUpdate {};

@@ -1,0 +1,3 @@
+#pragma once
+// Fold the side menu.
+struct MenuClose {};

@@ -1,0 +1,3 @@
+#pragma once
+// The application was resumed: refresh the account.
+struct UserUpdate {};

@@ -1,0 +1,184 @@
+#include "common/global_data.h"
+
+#include "common/preference_store.h"
+#include "platform/credential_store.h"
+
+#include <QDir>
+#include <QLoggingCategory>
+#include <QPointer>
+#include <QStandardPaths>
+#include <QTimer>
+
+#include <memory>
+
+Q_LOGGING_CATEGORY(lcGlobal, "vesk.global")
+
+namespace {
+
+const QString kEntry = QStringLiteral("app_data");
+
+struct State {
+    std::unique_ptr<AppData> appData;
+    std::unique_ptr<EventBus> bus;
+    std::unique_ptr<PreferenceStore> store;
+    bool flushScheduled = false;
+    // Token writes run one at a time; the latest value wins.
+    std::optional<QString> storedToken; // what the credential store holds, when known
+    std::optional<QString> pendingToken;
+    bool tokenWriteRunning = false;
+    bool credentialWarned = false;
+};
+
+State& state()
+{
+    static State s;
+    return s;
+}
+
+void warnNoCredentialStore()
+{
+    if (state().credentialWarned)
+        return;
+    state().credentialWarned = true;
+    qCWarning(lcGlobal) << "no protected credential store answered; the session token is kept in memory only "
+                           "for this run";
+}
+
+QCoro::Task<> runTokenWrites()
+{
+    auto& s = state();
+    s.tokenWriteRunning = true;
+    while (s.pendingToken) {
+        const QString token = *std::exchange(s.pendingToken, std::nullopt);
+        const bool ok = co_await CredentialStore::instance().writeToken(token);
+        if (ok)
+            s.storedToken = token;
+        else
+            warnNoCredentialStore();
+    }
+    s.tokenWriteRunning = false;
+}
+
+void storeToken(const QString& token)
+{
+    auto& s = state();
+    if (s.storedToken == token && !s.tokenWriteRunning)
+        return;
+    s.pendingToken = token;
+    if (!s.tokenWriteRunning)
+        runTokenWrites(); // not awaited: the task keeps itself alive until it ends
+}
+
+} // namespace
+
+AppData& GlobalData::appData()
+{
+    auto& s = state();
+    if (!s.appData)
+        s.appData = std::make_unique<AppData>();
+    return *s.appData;
+}
+
+EventBus& GlobalData::eventBus()
+{
+    auto& s = state();
+    if (!s.bus)
+        s.bus = std::make_unique<EventBus>();
+    return *s.bus;
+}
+
+QString GlobalData::preferenceFilePath()
+{
+    return QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) + QStringLiteral("/preferences.json");
+}
+
+PreferenceStore* GlobalData::store()
+{
+    return state().store.get();
+}
+
+QCoro::Task<> GlobalData::init()
+{
+    auto& s = state();
+    s.store = std::make_unique<PreferenceStore>(preferenceFilePath());
+    s.store->open();
+
+    const QString text = s.store->value(kEntry);
+    if (!text.isEmpty()) {
+        const QByteArray bytes = text.toUtf8();
+        const Json doc = Json::parse(bytes.constBegin(), bytes.constEnd(), nullptr, false);
+        bool restored = false;
+        if (doc.is_object()) {
+            try {
+                appData() = AppData::fromJson(doc);
+                restored = true;
+            } catch (const std::exception& e) {
+                qCDebug(lcGlobal) << "stored record does not convert:" << e.what();
+            }
+        }
+        if (!restored) {
+            const QString aside = s.store->setAside();
+            qCWarning(lcGlobal).noquote() << "stored app_data could not be read; moved to" << aside
+                                          << "and starting from defaults";
+            appData() = AppData();
+        }
+    }
+
+    const QString recordToken = appData().token.value_or(QString());
+    const CredentialStore::ReadResult stored = co_await CredentialStore::instance().readToken();
+    if (!stored.available)
+        warnNoCredentialStore();
+    else
+        s.storedToken = stored.token;
+
+    if (!recordToken.isEmpty()) {
+        // A record written before tokens moved to the protected store: move it there now.
+        appData().token = recordToken;
+        saveAppData();
+    } else {
+        appData().token = stored.token;
+    }
+}
+
+void GlobalData::saveAppData()
+{
+    auto& s = state();
+    if (!s.store)
+        return;
+    try {
+        Json json = appData().toJson();
+        json["token"] = ""; // the token lives in the credential store only
+        if (json["userData"].is_object())
+            json["userData"]["token"] = nullptr;
+        s.store->setValue(kEntry, QString::fromStdString(json.dump()));
+        storeToken(appData().token.value_or(QString()));
+    } catch (const std::exception& e) {
+        qCDebug(lcGlobal) << "save failed:" << e.what();
+        return;
+    }
+    if (!s.flushScheduled) {
+        s.flushScheduled = true;
+        QTimer::singleShot(0, [] {
+            state().flushScheduled = false;
+            flush();
+        });
+    }
+}
+
+void GlobalData::flush()
+{
+    auto& s = state();
+    if (s.store && s.store->hasPendingWrite() && !s.store->flush())
+        qCWarning(lcGlobal) << "could not write" << s.store->filePath();
+}
+
+void GlobalData::resetForTests()
+{
+    auto& s = state();
+    s.appData.reset();
+    s.bus.reset();
+    s.store.reset();
+    s.storedToken.reset();
+    s.pendingToken.reset();
+    s.credentialWarned = false;
+}

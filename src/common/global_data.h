@@ -1,0 +1,29 @@
+#pragma once
+
+#include "common/event_bus.h"
+#include "model/app_data.h"
+
+#include <qcoro/qcorotask.h>
+
+class PreferenceStore;
+
+// Process-wide holder of the one AppData record and of the event bus.
+class GlobalData {
+public:
+    GlobalData() = delete;
+
+    static AppData& appData();
+    static EventBus& eventBus();
+
+    // Restores appData from the preference entry "app_data" and the token from the credential store.
+    static QCoro::Task<> init();
+    // Stores the whole record; the disk write follows in a later loop turn (flush() forces it).
+    static void saveAppData();
+    // Writes any pending save to disk now (shutdown, tests).
+    static void flush();
+
+    static QString preferenceFilePath();
+    // Tests: forget the record, the store and the bus.
+    static void resetForTests();
+    static PreferenceStore* store();
+};

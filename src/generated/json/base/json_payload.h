@@ -1,0 +1,88 @@
+#pragma once
+
+// Whole-payload conversion (fromJsonAsT) and the list-child lookup; they know every registered model.
+
+#include "generated/json/base/json_convert_content.h"
+#include "model/app_data.h"
+#include "model/free_time.h"
+#include "model/line_config_data.h"
+#include "model/message_data.h"
+#include "model/order_data.h"
+#include "model/plan_data.h"
+#include "model/update_model.h"
+#include "model/user_data.h"
+#include "model/user_device.h"
+#include "model/user_session.h"
+#include "model/vpn_line_list.h"
+#include "model/web_token_data.h"
+#include "utils/ip_util/geo_ip_data.h"
+#include "utils/ip_util/ip_api_co_data.h"
+#include "utils/ip_util/ip_api_data.h"
+#include "utils/ip_util/my_geo_ip_data.h"
+
+namespace vesk::json {
+// The registered classes in the collection's order; the list-child lookup tries them in this order.
+template <class... X> struct TypeList {};
+using RegisteredModels =
+    TypeList<AppData, FreeTime, LineConfigData, MessageData, MessageItem, OrderData, PlanData, Plan, UpdateModel,
+             UserData, UserDevice, UserSession, UserSessionItem, SessionDevice, VpnLineList, VpnLine, WebTokenData,
+             GeoIpData, IpApiCoData, IpApiData, MyGeoIpData, MyGeoIpDataData>;
+
+template <class M, class... X> std::optional<M> listOfFirstMatch(const Json& data, TypeList<X...>)
+{
+    std::optional<M> result;
+    (
+        [&] {
+            if constexpr (std::is_same_v<M, QList<X>>) {
+                if (!result) {
+                    M out;
+                    for (const auto& e : data)
+                        out.push_back(X::fromJson(e));
+                    result = std::move(out);
+                }
+            }
+        }(),
+        ...);
+    return result;
+}
+
+template <class M> constexpr bool isRegisteredList(TypeList<>) { return false; }
+template <class M, class X, class... Rest> constexpr bool isRegisteredList(TypeList<X, Rest...>)
+{
+    return std::is_same_v<M, QList<X>> || isRegisteredList<M>(TypeList<Rest...>{});
+}
+} // namespace vesk::json
+
+template <class M> std::optional<M> JsonConvert::getListChildType(const Json& data)
+{
+    using namespace vesk::json;
+    if constexpr (isRegisteredList<M>(RegisteredModels{})) {
+        return listOfFirstMatch<M>(data, RegisteredModels{});
+    } else {
+        qCDebug(lcJson).noquote() << kindName<M>() + QStringLiteral(" not found");
+        return std::nullopt;
+    }
+}
+
+template <class M> std::optional<M> JsonConvert::fromJsonAsT(const Json& json)
+{
+    if constexpr (std::is_same_v<M, Json>) {
+        return json; // untyped: the payload as it came, null included
+    } else {
+        if (json.is_array()) {
+            if constexpr (vesk::json::IsList<M>::value) {
+                for (const auto& e : json)
+                    if (!e.is_object())
+                        throw vesk::json::ConvertError("type '" + std::string(e.type_name()) +
+                                                       "' is not a subtype of type 'Map<String, dynamic>'");
+                return getListChildType<M>(json);
+            } else {
+                return std::nullopt;
+            }
+        }
+        if constexpr (vesk::json::IsList<M>::value)
+            return std::nullopt;
+        else
+            return jsonConvert().convert<M>(json);
+    }
+}

@@ -1,0 +1,15 @@
+#include "model/user_data.h"
+
+#include "generated/intl/intl_default_locale.h"
+#include "generated/l10n/l10n.h"
+#include "utils/date_format.h"
+
+QString UserData::getExpireTime() const
+{
+    if (level < 1)
+        return S::current().expired();
+    const qint64 ms = expireTime.value_or(0);
+    const QString locale = Intl::defaultLocale();
+    return vesk::formatSkeleton(ms, QStringLiteral("yMd"), locale) + QLatin1Char(' ') +
+           vesk::formatSkeleton(ms, QStringLiteral("Hm"), locale);
+}

@@ -1,0 +1,6 @@
+#include "model/user_device.h"
+
+QString UserDevice::toString() const
+{
+    return QString::fromStdString(toJson().dump());
+}

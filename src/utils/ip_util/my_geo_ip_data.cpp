@@ -1,0 +1,6 @@
+#include "utils/ip_util/my_geo_ip_data.h"
+
+QString MyGeoIpDataData::toString() const
+{
+    return QString::fromStdString(toJson().dump());
+}

@@ -1,0 +1,53 @@
+#include <QtTest>
+
+// Real client processes in a private runtime and home folder.
+class TestSingleInstance : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void secondLaunchExitsAtOnce();
+
+private:
+    QProcessEnvironment clientEnvironment(const QString& root) const
+    {
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        for (const char* sub : {"runtime", "home", "config", "data", "cache"})
+            QDir().mkpath(root + "/" + sub);
+        QFile::setPermissions(root + "/runtime", QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        env.insert("XDG_RUNTIME_DIR", root + "/runtime");
+        env.insert("HOME", root + "/home");
+        env.insert("XDG_CONFIG_HOME", root + "/config");
+        env.insert("XDG_DATA_HOME", root + "/data");
+        env.insert("XDG_CACHE_HOME", root + "/cache");
+        env.insert("QT_QPA_PLATFORM", "offscreen");
+        return env;
+    }
+};
+
+void TestSingleInstance::secondLaunchExitsAtOnce()
+{
+    const QString exe = qEnvironmentVariable("VESK_BUILD_DIR") + "/VeskVPN";
+    QVERIFY(QFileInfo::exists(exe));
+    QTemporaryDir root;
+    const auto env = clientEnvironment(root.path());
+
+    QProcess first;
+    first.setProcessEnvironment(env);
+    first.start(exe, {});
+    QVERIFY(first.waitForStarted());
+    QTRY_VERIFY_WITH_TIMEOUT(QFileInfo::exists(root.path() + "/runtime/VeskVPN.lock"), 20000);
+
+    QProcess second;
+    second.setProcessEnvironment(env);
+    second.start(exe, {});
+    QVERIFY(second.waitForFinished(20000));
+    QCOMPARE(second.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(second.exitCode(), 0);
+    QCOMPARE(first.state(), QProcess::Running);
+
+    // The first instance wrote its record with an empty token.
+    first.terminate();
+    QVERIFY(first.waitForFinished(10000));
+}
+
+QTEST_GUILESS_MAIN(TestSingleInstance)
+#include "test_single_instance.moc"

@@ -1,0 +1,216 @@
+#include "common/global_data.h"
+#include "common/preference_store.h"
+#include "platform/credential_store.h"
+
+#include <QtTest>
+#include <qcoro/qcorotask.h>
+
+namespace {
+
+// Runs a task to completion on a local loop (tests only).
+template <class T> T await(QCoro::Task<T> task)
+{
+    return QCoro::waitFor(std::move(task));
+}
+void await(QCoro::Task<> task)
+{
+    QCoro::waitFor(std::move(task));
+}
+
+class MemoryCredentialStore final : public CredentialStore {
+public:
+    explicit MemoryCredentialStore(bool available) : m_available(available) {}
+    QCoro::Task<ReadResult> readToken() override { co_return ReadResult{m_available, m_available ? token : QString()}; }
+    QCoro::Task<bool> writeToken(QString t) override
+    {
+        ++writes;
+        if (m_available)
+            token = t;
+        co_return m_available;
+    }
+    QString token;
+    int writes = 0;
+
+private:
+    bool m_available;
+};
+
+QString storedRecord()
+{
+    QFile f(GlobalData::preferenceFilePath());
+    if (!f.open(QIODevice::ReadOnly))
+        return {};
+    const Json doc = Json::parse(f.readAll().toStdString());
+    return QString::fromStdString(doc.value("app_data", std::string()));
+}
+
+void writeRecord(const QByteArray& appDataText)
+{
+    QDir().mkpath(QFileInfo(GlobalData::preferenceFilePath()).absolutePath());
+    QFile f(GlobalData::preferenceFilePath());
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write(QByteArray::fromStdString(Json{{"app_data", appDataText.toStdString()}}.dump()));
+}
+
+} // namespace
+
+class TestAppData : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void init();
+    void freshInstallationDefaults();
+    void missingKeysAndLenientValues();
+    void savesAreStableAndOrdered();
+    void tokenMovesToCredentialStore();
+    void tokenWithoutCredentialStore();
+    void corruptRecordSetAside_data();
+    void corruptRecordSetAside();
+    void realSecretService();
+};
+
+void TestAppData::init()
+{
+    QStandardPaths::setTestModeEnabled(true);
+    GlobalData::resetForTests();
+    QDir(QFileInfo(GlobalData::preferenceFilePath()).absolutePath()).removeRecursively();
+    CredentialStore::setInstance(std::make_unique<MemoryCredentialStore>(true));
+}
+
+void TestAppData::freshInstallationDefaults()
+{
+    await(GlobalData::init());
+    const AppData& a = GlobalData::appData();
+    QCOMPARE(a, AppData());
+    QCOMPARE(a.proxyPort, QStringLiteral("20080"));
+    QCOMPARE(a.selectLine.id, -1);
+    QCOMPARE(a.selectLine.name, QStringLiteral("Auto Select"));
+    QCOMPARE(a.selectLine.area, QStringLiteral("auto"));
+    QCOMPARE(a.selectLine.pingValue, 10000);
+    QCOMPARE(a.protocol, Json::parse(R"({"type":0,"title":"Auto"})"));
+    QCOMPARE(a.bypasserType, 0);
+    QVERIFY(a.bypassSiteList.isEmpty() && a.routeSubList.isEmpty() && a.lineList.isEmpty());
+    QCOMPARE(a.token, std::optional<QString>(QString()));
+}
+
+void TestAppData::missingKeysAndLenientValues()
+{
+    writeRecord(R"({"proxyPort":"1080","autoConnect":"1","bypasserType":"2",)"
+                R"("protocol":{"type":1,"title":"UDP","desc":"d","extra":[1,2]}})");
+    await(GlobalData::init());
+    const AppData& a = GlobalData::appData();
+    QCOMPARE(a.proxyPort, QStringLiteral("1080"));
+    QCOMPARE(a.autoConnect, true);
+    QCOMPARE(a.bypasserType, 2);
+    QCOMPARE(a.selectLine, AppData::placeholderLine());
+    QCOMPARE(a.currentLocale, QString());
+    GlobalData::saveAppData();
+    GlobalData::flush();
+    const Json back = Json::parse(storedRecord().toStdString());
+    QCOMPARE(back["protocol"], Json::parse(R"({"type":1,"title":"UDP","desc":"d","extra":[1,2]})"));
+}
+
+void TestAppData::savesAreStableAndOrdered()
+{
+    await(GlobalData::init());
+    GlobalData::appData().lineList = {VpnLine{1, "a", "127.0.0.1", 1, "us", "", 0, 10000, 0}};
+    GlobalData::saveAppData();
+    QTRY_VERIFY(!GlobalData::store()->hasPendingWrite()); // written in a later loop turn
+    const QString first = storedRecord();
+    GlobalData::saveAppData();
+    GlobalData::flush();
+    QCOMPARE(storedRecord(), first);
+
+    const Json doc = Json::parse(first.toStdString());
+    QStringList keys;
+    for (auto it = doc.begin(); it != doc.end(); ++it)
+        keys << QString::fromStdString(it.key());
+    QCOMPARE(keys, (QStringList{"token", "userData", "userDevice", "userSession", "currentLocale", "proxyPort",
+                                "autoConnect", "startUp", "background", "selectLine", "lineList", "readMsgIds",
+                                "protocol", "bypasserType", "bypassAppList", "bypassSiteList", "bypassSubList",
+                                "routeAppList", "routeSiteList", "routeSubList"}));
+    QCOMPARE(doc["token"], Json(""));
+}
+
+void TestAppData::tokenMovesToCredentialStore()
+{
+    auto store = std::make_unique<MemoryCredentialStore>(true);
+    auto* mem = store.get();
+    CredentialStore::setInstance(std::move(store));
+    writeRecord(R"({"token":"secret-token","userData":{"token":"secret-token","id":1}})");
+    await(GlobalData::init());
+    QCOMPARE(GlobalData::appData().token, std::optional<QString>("secret-token"));
+    QTRY_COMPARE(mem->token, QStringLiteral("secret-token"));
+    GlobalData::flush();
+    QVERIFY(!storedRecord().contains(QStringLiteral("secret-token")));
+    QFile raw(GlobalData::preferenceFilePath());
+    QVERIFY(raw.open(QIODevice::ReadOnly));
+    QVERIFY(!raw.readAll().contains("secret-token"));
+
+    // A later run reads it back from the store alone.
+    GlobalData::resetForTests();
+    CredentialStore::setInstance(std::make_unique<MemoryCredentialStore>(*mem));
+    await(GlobalData::init());
+    QCOMPARE(GlobalData::appData().token, std::optional<QString>("secret-token"));
+
+    // An empty token removes the entry.
+    auto* again = static_cast<MemoryCredentialStore*>(&CredentialStore::instance());
+    GlobalData::appData().token = QString();
+    GlobalData::saveAppData();
+    QTRY_COMPARE(again->token, QString());
+}
+
+void TestAppData::tokenWithoutCredentialStore()
+{
+    CredentialStore::setInstance(std::make_unique<MemoryCredentialStore>(false));
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression("no protected credential store")); // once per run
+    await(GlobalData::init());
+    GlobalData::appData().token = QStringLiteral("in-memory-only");
+    GlobalData::saveAppData();
+    GlobalData::flush();
+    QTest::qWait(10);
+    QVERIFY(!storedRecord().contains(QStringLiteral("in-memory-only")));
+    QCOMPARE(GlobalData::appData().token, std::optional<QString>("in-memory-only"));
+}
+
+void TestAppData::corruptRecordSetAside_data()
+{
+    QTest::addColumn<QByteArray>("record");
+    QTest::newRow("not JSON") << QByteArray("{broken");
+    QTest::newRow("a list") << QByteArray("[1,2]");
+    QTest::newRow("list element that does not convert") << QByteArray(R"({"readMsgIds":["x"]})");
+    QTest::newRow("list that is a text") << QByteArray(R"({"bypassSiteList":"a.com"})");
+}
+
+void TestAppData::corruptRecordSetAside()
+{
+    QFETCH(QByteArray, record);
+    writeRecord(record);
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression("could not be read; moved to"));
+    await(GlobalData::init());
+    QCOMPARE(GlobalData::appData(), AppData());
+    const QDir dir(QFileInfo(GlobalData::preferenceFilePath()).absolutePath());
+    const QStringList aside = dir.entryList({"preferences.json.corrupt-*"}, QDir::Files);
+    QCOMPARE(aside.size(), 1);
+    QFile kept(dir.filePath(aside.first()));
+    QVERIFY(kept.open(QIODevice::ReadOnly));
+    QCOMPARE(QString::fromStdString(Json::parse(kept.readAll().toStdString())["app_data"].get<std::string>()),
+             QString::fromUtf8(record));
+}
+
+void TestAppData::realSecretService()
+{
+    CredentialStore::setInstance(nullptr); // the platform's store (Secret Service in the test session)
+    auto probe = await(CredentialStore::instance().readToken());
+    if (!probe.available)
+        QSKIP("no Secret Service in this session");
+    writeRecord(R"({"token":"migrated-token"})");
+    await(GlobalData::init());
+    QTRY_COMPARE(await(CredentialStore::instance().readToken()).token, QStringLiteral("migrated-token"));
+    GlobalData::flush();
+    QVERIFY(!storedRecord().contains(QStringLiteral("migrated-token")));
+    QVERIFY(await(CredentialStore::instance().writeToken(QString())));
+    QCOMPARE(await(CredentialStore::instance().readToken()).token, QString());
+}
+
+QTEST_GUILESS_MAIN(TestAppData)
+#include "test_app_data.moc"
