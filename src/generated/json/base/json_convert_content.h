@@ -165,16 +165,16 @@ QDateTime parseDateTime(const QString& text); // throws ConvertError
 template <class T> std::optional<T> JsonConvert::asT(const Json& value) const
 {
     using namespace vesk::json;
-    const QString text = valueText(value);
     if constexpr (std::is_same_v<T, QString>) {
-        return text;
+        return valueText(value);
     } else if constexpr (std::is_same_v<T, qint64>) {
-        return detail::parseInt(text);
+        return detail::parseInt(valueText(value));
     } else if constexpr (std::is_same_v<T, double>) {
-        return detail::parseDouble(text);
+        return detail::parseDouble(valueText(value));
     } else if constexpr (std::is_same_v<T, QDateTime>) {
-        return detail::parseDateTime(text);
+        return detail::parseDateTime(valueText(value));
     } else if constexpr (std::is_same_v<T, bool>) {
+        const QString text = valueText(value);
         if (text == QLatin1String("0") || text == QLatin1String("1"))
             return text == QLatin1String("1");
         return text == QLatin1String("true");
@@ -183,7 +183,7 @@ template <class T> std::optional<T> JsonConvert::asT(const Json& value) const
             throw ConvertError("type '" + std::string(value.type_name()) + "' is not a subtype of type 'Map'");
         return value;
     } else if constexpr (Model<T>) {
-        const QString name = kindName<T>();
+        static const QString name = kindName<T>();
         if (!m_collection.containsKey(name))
             throw ConvertError(name.toStdString() + " unimplemented,you can try running the app again");
         if (!value.is_object())
