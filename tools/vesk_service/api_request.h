@@ -1,0 +1,47 @@
+#pragma once
+
+#include <nlohmann/json.hpp>
+
+#include <QByteArray>
+#include <QString>
+
+#include <optional>
+#include <stdexcept>
+
+// A request the service cannot read: answered with HTTP 400 and an error envelope.
+class BadRequest : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+// A refusal for the user (wrong password, unknown line, ...): HTTP 200, a non-zero code and a
+// message fit to show.
+class ApiError : public std::runtime_error {
+public:
+    explicit ApiError(const QString& message, int code = 1)
+        : std::runtime_error(message.toStdString()), m_code(code)
+    {
+    }
+    int code() const { return m_code; }
+
+private:
+    int m_code;
+};
+
+namespace api_request {
+
+using nlohmann::ordered_json;
+
+// An empty body reads as {}; anything else must be a JSON object.
+ordered_json parseObject(const QByteArray& body);
+
+// Absent and null read as nothing; a value of another kind is a BadRequest naming the key.
+std::optional<QString> optText(const ordered_json& object, const char* key);
+std::optional<qint64> optInteger(const ordered_json& object, const char* key);
+std::optional<double> optNumber(const ordered_json& object, const char* key);
+const ordered_json* optObject(const ordered_json& object, const char* key);
+
+QString text(const ordered_json& object, const char* key);
+qint64 integer(const ordered_json& object, const char* key);
+
+} // namespace api_request

@@ -1,0 +1,76 @@
+// The service as a process: what it keeps across a restart and how it refuses to start.
+#include "service_harness.h"
+
+#include <QFile>
+#include <QTest>
+
+class TestServiceProcess : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void restartKeepsAccounts();
+    void refusesToStart_data();
+    void refusesToStart();
+};
+
+void TestServiceProcess::restartKeepsAccounts()
+{
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    ServiceProcess service(dir.path());
+    service.writeSettings();
+    QVERIFY2(service.start(), service.output().constData());
+    const QString email = uniqueName("restart-") + QStringLiteral("@example.com");
+    Answer registered = ServiceClient(service.base()).signIn("regEmail", email, QStringLiteral("password1"),
+                                                             QStringLiteral("restart-device"));
+    QCOMPARE(registered.code(), 0);
+    const QString token = ServiceClient::token(registered);
+    QCOMPARE(service.stop(), 0); // ends cleanly on SIGTERM
+
+    QVERIFY2(service.start(), service.output().constData());
+    ServiceClient client(service.base());
+    QCOMPARE(client.get(QStringLiteral("/v1/user"), token).data["id"], registered.data["id"]);
+    Answer again = client.signIn("email", email, QStringLiteral("password1"), QStringLiteral("restart-device"));
+    QCOMPARE(again.data["id"], registered.data["id"]);
+    QCOMPARE(again.data["eid"], registered.data["eid"]);
+    // Messages are seeded with the new database only.
+    QCOMPARE(client.get(QStringLiteral("/v1/message"), ServiceClient::token(again)).data["list"].size(), 3u);
+    QCOMPARE(service.stop(), 0);
+}
+
+void TestServiceProcess::refusesToStart_data()
+{
+    QTest::addColumn<QStringList>("overrides");
+    QTest::addColumn<QByteArray>("complaint");
+
+    QTest::newRow("no key") << QStringList{"aes/key="} << QByteArray("aes/key and aes/iv");
+    QTest::newRow("no vector") << QStringList{"aes/iv="} << QByteArray("aes/key and aes/iv");
+    QTest::newRow("short key") << QStringList{"aes/key=0123456789abcde"} << QByteArray("16 characters");
+    QTest::newRow("long vector") << QStringList{"aes/iv=0123456789abcdefg"} << QByteArray("16 characters");
+    QTest::newRow("exit port a word") << QStringList{"lines/exitPort=exit"} << QByteArray("lines/exitPort");
+    QTest::newRow("missing lines file") << QStringList{"lines/file=nowhere.json"} << QByteArray("nowhere.json");
+    QTest::newRow("lines file not a list") << QStringList{"lines/file=broken.json"} << QByteArray("broken.json");
+}
+
+void TestServiceProcess::refusesToStart()
+{
+    QFETCH(QStringList, overrides);
+    QFETCH(QByteArray, complaint);
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    QFile broken(dir.filePath(QStringLiteral("broken.json")));
+    QVERIFY(broken.open(QIODevice::WriteOnly));
+    broken.write(R"({"list": {"id": 1}})");
+    broken.close();
+
+    ServiceProcess service(dir.path());
+    service.writeSettings(overrides);
+    QByteArray standardError;
+    QCOMPARE(service.runToExit(&standardError), 1);
+    QVERIFY2(standardError.startsWith("vesk_service: ") && standardError.contains(complaint),
+             standardError.constData());
+    QVERIFY(!standardError.contains(HarnessSecrets::aesKey) && !standardError.contains(HarnessSecrets::aesIv));
+}
+
+QTEST_GUILESS_MAIN(TestServiceProcess)
+#include "test_service_process.moc"
