@@ -62,5 +62,8 @@ std::optional<ServiceSettings> ServiceSettings::load(const QString& path, const 
         s.hasNewVersion = ini.value(QStringLiteral("hasNewVersion")).toBool();
     s.appUrl = ini.value(QStringLiteral("appUrl")).toString();
     ini.endGroup();
+    const QString updates = ini.value(QStringLiteral("updates/dir")).toString();
+    if (!updates.isEmpty())
+        s.updatesDir = QDir::cleanPath(base.absoluteFilePath(updates));
     return s;
 }

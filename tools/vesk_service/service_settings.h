@@ -25,6 +25,7 @@ struct ServiceSettings {
     bool isForce = false;
     std::optional<bool> hasNewVersion; // absent: newAppBuild is compared with the caller's build
     QString appUrl;
+    QString updatesDir; // served under /updates/; empty: none
 
     // Fails with a line fit for the console when a required value is missing or malformed.
     // `defaultLinesFile` is used when the file names none; a relative path is read from the

@@ -202,6 +202,14 @@ ServiceStore::ServiceStore(const QString& path)
     run(QStringLiteral("PRAGMA foreign_keys = ON"));
     run(QStringLiteral("PRAGMA busy_timeout = 2000"));
     createSchema();
+    purgeExpired(QDateTime::currentMSecsSinceEpoch());
+}
+
+// Codes, grants and web tokens are of no use once expired.
+void ServiceStore::purgeExpired(qint64 now)
+{
+    for (const char* table : {"qr_codes", "email_codes", "web_tokens", "provider_grants"})
+        run(QStringLiteral("DELETE FROM %1 WHERE expire_time < ?").arg(QLatin1String(table)), {now});
 }
 
 ServiceStore::~ServiceStore()

@@ -157,6 +157,7 @@ private:
     QSqlQuery run(const QString& sql, std::initializer_list<QVariant> values = {});
     std::optional<Account> oneAccount(const QString& where, std::initializer_list<QVariant> values);
     void createSchema();
+    void purgeExpired(qint64 now);
     void begin();
     void commit();
     void rollback();

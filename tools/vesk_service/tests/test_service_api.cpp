@@ -2,6 +2,8 @@
 #include "service_harness.h"
 
 #include <QDateTime>
+#include <QDir>
+#include <QFile>
 #include <QRegularExpression>
 #include <QTest>
 
@@ -79,7 +81,11 @@ void TestServiceApi::initTestCase()
 {
     QVERIFY(m_dir.isValid());
     m_service = std::make_unique<ServiceProcess>(m_dir.path());
-    m_service->writeSettings();
+    m_service->writeSettings({QStringLiteral("updates/dir=updates")});
+    QVERIFY(QDir(m_dir.path()).mkpath(QStringLiteral("updates")));
+    QFile feed(m_dir.filePath(QStringLiteral("updates/feed.xml")));
+    QVERIFY(feed.open(QIODevice::WriteOnly) && feed.write("<feed/>") == 7);
+    feed.close();
     QVERIFY2(m_service->start(), m_service->output().constData());
     m_client = std::make_unique<ServiceClient>(m_service->base());
 }
@@ -663,6 +669,13 @@ void TestServiceApi::webPages()
     QCOMPARE(m_client->get(QStringLiteral("/recharge?token=") + token + QStringLiteral("&mylang=de")).status, 403);
     QCOMPARE(m_client->get(QStringLiteral("/help?token=") + webToken).status, 200);
     QCOMPARE(m_client->get(QStringLiteral("/loginCallback")).status, 200);
+
+    const Answer feed = m_client->get(QStringLiteral("/updates/feed.xml"));
+    QCOMPARE(feed.status, 200);
+    QCOMPARE(feed.raw, QByteArray("<feed/>"));
+    for (const char* outside : {"/updates/missing.xml", "/updates/%2e%2e%2fservice.ini", "/updates/..%2Fservice.ini",
+                                "/updates/", "/updates/sub/feed.xml"})
+        QCOMPARE(m_client->get(QString::fromLatin1(outside)).status, 404);
 
     // The purchase page's stand-in raises the membership.
     QCOMPARE(m_client->postForm(QStringLiteral("/recharge"), Fields{{"token", webToken}, {"level", "2"}}).status, 200);
