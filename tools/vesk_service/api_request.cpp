@@ -5,26 +5,22 @@
 namespace api_request {
 namespace {
 
-const ordered_json* present(const ordered_json& object, const char* key)
-{
+const ordered_json* present(const ordered_json& object, const char* key) {
     const auto it = object.find(key);
     return it == object.end() || it->is_null() ? nullptr : &*it;
 }
 
-[[noreturn]] void invalid(const char* key)
-{
+[[noreturn]] void invalid(const char* key) {
     throw BadRequest(std::string("Invalid field: ") + key);
 }
 
-[[noreturn]] void missing(const char* key)
-{
+[[noreturn]] void missing(const char* key) {
     throw BadRequest(std::string("Missing field: ") + key);
 }
 
 } // namespace
 
-ordered_json parseObject(const QByteArray& body)
-{
+ordered_json parseObject(const QByteArray& body) {
     if (body.trimmed().isEmpty())
         return ordered_json::object();
     ordered_json value = ordered_json::parse(body.constBegin(), body.constEnd(), nullptr, false);
@@ -35,8 +31,7 @@ ordered_json parseObject(const QByteArray& body)
     return value;
 }
 
-std::optional<QString> optText(const ordered_json& object, const char* key)
-{
+std::optional<QString> optText(const ordered_json& object, const char* key) {
     const ordered_json* value = present(object, key);
     if (!value)
         return std::nullopt;
@@ -45,8 +40,7 @@ std::optional<QString> optText(const ordered_json& object, const char* key)
     return QString::fromStdString(value->get<std::string>());
 }
 
-std::optional<qint64> optInteger(const ordered_json& object, const char* key)
-{
+std::optional<qint64> optInteger(const ordered_json& object, const char* key) {
     const ordered_json* value = present(object, key);
     if (!value)
         return std::nullopt;
@@ -57,8 +51,7 @@ std::optional<qint64> optInteger(const ordered_json& object, const char* key)
     return value->get<qint64>();
 }
 
-std::optional<double> optNumber(const ordered_json& object, const char* key)
-{
+std::optional<double> optNumber(const ordered_json& object, const char* key) {
     const ordered_json* value = present(object, key);
     if (!value)
         return std::nullopt;
@@ -67,23 +60,20 @@ std::optional<double> optNumber(const ordered_json& object, const char* key)
     return value->get<double>();
 }
 
-const ordered_json* optObject(const ordered_json& object, const char* key)
-{
+const ordered_json* optObject(const ordered_json& object, const char* key) {
     const ordered_json* value = present(object, key);
     if (value && !value->is_object())
         invalid(key);
     return value;
 }
 
-QString text(const ordered_json& object, const char* key)
-{
+QString text(const ordered_json& object, const char* key) {
     if (auto value = optText(object, key))
         return *value;
     missing(key);
 }
 
-qint64 integer(const ordered_json& object, const char* key)
-{
+qint64 integer(const ordered_json& object, const char* key) {
     if (auto value = optInteger(object, key))
         return *value;
     missing(key);

@@ -19,9 +19,8 @@ public:
 class ApiError : public std::runtime_error {
 public:
     explicit ApiError(const QString& message, int code = 1)
-        : std::runtime_error(message.toStdString()), m_code(code)
-    {
-    }
+        : std::runtime_error(message.toStdString())
+        , m_code(code) {}
     int code() const { return m_code; }
 
 private:

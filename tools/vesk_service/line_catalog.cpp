@@ -32,8 +32,7 @@ constexpr const char* configTemplate = R"({
 }
 )";
 
-bool readText(const ordered_json& entry, const char* key, QString* out, bool required)
-{
+bool readText(const ordered_json& entry, const char* key, QString* out, bool required) {
     const auto it = entry.find(key);
     if (it == entry.end() || it->is_null())
         return !required;
@@ -43,8 +42,7 @@ bool readText(const ordered_json& entry, const char* key, QString* out, bool req
     return true;
 }
 
-bool readPort(const ordered_json& entry, std::optional<qint64>* out)
-{
+bool readPort(const ordered_json& entry, std::optional<qint64>* out) {
     const auto it = entry.find("connPort");
     if (it != entry.end() && it->is_number_integer()) {
         *out = it->get<qint64>();
@@ -53,8 +51,7 @@ bool readPort(const ordered_json& entry, std::optional<qint64>* out)
     return it != entry.end() && *it == "EXIT_PORT";
 }
 
-bool readInteger(const ordered_json& entry, const char* key, qint64* out)
-{
+bool readInteger(const ordered_json& entry, const char* key, qint64* out) {
     const auto it = entry.find(key);
     if (it == entry.end() || !it->is_number_integer())
         return false;
@@ -64,8 +61,7 @@ bool readInteger(const ordered_json& entry, const char* key, qint64* out)
 
 } // namespace
 
-std::optional<LineCatalog> LineCatalog::load(const QString& path, int exitPort, QString* error)
-{
+std::optional<LineCatalog> LineCatalog::load(const QString& path, int exitPort, QString* error) {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
         *error = QStringLiteral("lines file %1 cannot be read").arg(path);
@@ -83,8 +79,9 @@ std::optional<LineCatalog> LineCatalog::load(const QString& path, int exitPort, 
         ServiceLine line;
         const bool ok = entry.is_object() && readInteger(entry, "id", &line.id) &&
                         readText(entry, "name", &line.name, true) &&
-                        readText(entry, "connAddress", &line.connAddress, true) && readPort(entry, &line.connPort) &&
-                        readText(entry, "area", &line.area, true) && readText(entry, "desc", &line.desc, false) &&
+                        readText(entry, "connAddress", &line.connAddress, true) &&
+                        readPort(entry, &line.connPort) && readText(entry, "area", &line.area, true) &&
+                        readText(entry, "desc", &line.desc, false) &&
                         readInteger(entry, "level", &line.level) && readInteger(entry, "type", &line.type);
         if (!ok || catalog.find(line.id)) {
             *error = QStringLiteral("lines file %1: entry %2 is malformed or repeats an id")
@@ -97,16 +94,14 @@ std::optional<LineCatalog> LineCatalog::load(const QString& path, int exitPort, 
     return catalog;
 }
 
-const ServiceLine* LineCatalog::find(qint64 id) const
-{
+const ServiceLine* LineCatalog::find(qint64 id) const {
     for (const auto& line : m_lines)
         if (line.id == id)
             return &line;
     return nullptr;
 }
 
-ordered_json LineCatalog::listJson() const
-{
+ordered_json LineCatalog::listJson() const {
     ordered_json list = ordered_json::array();
     for (const auto& line : m_lines) {
         list.push_back({{"id", line.id},
@@ -122,7 +117,6 @@ ordered_json LineCatalog::listJson() const
     return list;
 }
 
-QByteArray LineCatalog::configText() const
-{
+QByteArray LineCatalog::configText() const {
     return QByteArray(configTemplate).replace("@EXIT_PORT@", QByteArray::number(m_exitPort));
 }

@@ -21,15 +21,14 @@ namespace {
 
 // Requests, codes and the start line go to standard output, problems to standard error, one line
 // each and flushed, so that whoever reads the pipe sees them at once.
-void consoleHandler(QtMsgType type, const QMessageLogContext&, const QString& message)
-{
+void consoleHandler(QtMsgType type, const QMessageLogContext&, const QString& message) {
     FILE* stream = type == QtDebugMsg || type == QtInfoMsg ? stdout : stderr;
-    std::fprintf(stream, "%s%s\n", type == QtWarningMsg ? "warning: " : "", message.toLocal8Bit().constData());
+    std::fprintf(stream, "%s%s\n", type == QtWarningMsg ? "warning: " : "",
+                 message.toLocal8Bit().constData());
     std::fflush(stream);
 }
 
-int fail(const QString& message)
-{
+int fail(const QString& message) {
     std::fprintf(stderr, "vesk_service: %s\n", message.toLocal8Bit().constData());
     return 1;
 }
@@ -37,15 +36,13 @@ int fail(const QString& message)
 #ifdef Q_OS_UNIX
 int signalPipe[2] = {-1, -1};
 
-void onSignal(int)
-{
+void onSignal(int) {
     const char byte = 1;
     [[maybe_unused]] const auto written = ::write(signalPipe[1], &byte, 1);
 }
 
 // SIGTERM and SIGINT leave the event loop, so the database is closed and the process ends cleanly.
-void quitOnSignals(QCoreApplication& app)
-{
+void quitOnSignals(QCoreApplication& app) {
     if (::socketpair(AF_UNIX, SOCK_STREAM, 0, signalPipe) != 0)
         return;
     auto* notifier = new QSocketNotifier(signalPipe[0], QSocketNotifier::Read, &app);
@@ -61,8 +58,7 @@ void quitOnSignals(QCoreApplication& app)
 
 } // namespace
 
-int main(int argc, char** argv)
-{
+int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("vesk_service"));
     qInstallMessageHandler(consoleHandler);
@@ -74,8 +70,8 @@ int main(int argc, char** argv)
                                         QStringLiteral("port"), QStringLiteral("0"));
     const QCommandLineOption dbOption(QStringLiteral("db"), QStringLiteral("SQLite database file."),
                                       QStringLiteral("file"));
-    const QCommandLineOption settingsOption(QStringLiteral("settings"), QStringLiteral("Settings (INI) file."),
-                                            QStringLiteral("file"));
+    const QCommandLineOption settingsOption(QStringLiteral("settings"),
+                                            QStringLiteral("Settings (INI) file."), QStringLiteral("file"));
     parser.addOptions({portOption, dbOption, settingsOption});
     parser.process(app);
 
@@ -84,13 +80,13 @@ int main(int argc, char** argv)
     if (!portOk || port > 65535)
         return fail(QStringLiteral("--port needs a port number (0 picks a free one)"));
     if (!parser.isSet(dbOption) || !parser.isSet(settingsOption))
-        return fail(QStringLiteral("usage: vesk_service --port <port> --db <sqlite file> --settings <ini file>"));
+        return fail(
+            QStringLiteral("usage: vesk_service --port <port> --db <sqlite file> --settings <ini file>"));
 
     QString error;
-    auto settings = ServiceSettings::load(parser.value(settingsOption),
-                                          QCoreApplication::applicationDirPath() +
-                                              QStringLiteral("/data/service/lines.json"),
-                                          &error);
+    auto settings = ServiceSettings::load(
+        parser.value(settingsOption),
+        QCoreApplication::applicationDirPath() + QStringLiteral("/data/service/lines.json"), &error);
     if (!settings)
         return fail(error);
     auto lines = LineCatalog::load(settings->linesFile, settings->exitPort, &error);

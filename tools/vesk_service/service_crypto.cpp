@@ -21,21 +21,19 @@ constexpr quint64 scryptP = 1;
 constexpr int saltBytes = 16;
 constexpr int keyBytes = 32;
 
-QByteArray randomBytes(int count)
-{
+QByteArray randomBytes(int count) {
     QByteArray bytes(count, '\0');
     if (RAND_bytes(reinterpret_cast<unsigned char*>(bytes.data()), count) != 1)
         throw std::runtime_error("no secure random bytes");
     return bytes;
 }
 
-QByteArray scrypt(const QByteArray& password, const QByteArray& salt, quint64 n, quint64 r, quint64 p)
-{
+QByteArray scrypt(const QByteArray& password, const QByteArray& salt, quint64 n, quint64 r, quint64 p) {
     QByteArray key(keyBytes, '\0');
-    const int ok = EVP_PBE_scrypt(password.constData(), size_t(password.size()),
-                                  reinterpret_cast<const unsigned char*>(salt.constData()), size_t(salt.size()),
-                                  n, r, p, 64 * 1024 * 1024, reinterpret_cast<unsigned char*>(key.data()),
-                                  size_t(key.size()));
+    const int ok =
+        EVP_PBE_scrypt(password.constData(), size_t(password.size()),
+                       reinterpret_cast<const unsigned char*>(salt.constData()), size_t(salt.size()), n, r, p,
+                       64 * 1024 * 1024, reinterpret_cast<unsigned char*>(key.data()), size_t(key.size()));
     if (ok != 1)
         throw std::runtime_error("scrypt failed");
     return key;
@@ -43,13 +41,11 @@ QByteArray scrypt(const QByteArray& password, const QByteArray& salt, quint64 n,
 
 } // namespace
 
-QString randomHex(int bytes)
-{
+QString randomHex(int bytes) {
     return QString::fromLatin1(randomBytes(bytes).toHex());
 }
 
-qint64 randomNumber(qint64 low, qint64 high)
-{
+qint64 randomNumber(qint64 low, qint64 high) {
     const auto span = quint64(high - low) + 1;
     const quint64 limit = ~quint64(0) - (~quint64(0) % span); // rejection keeps it uniform
     for (;;) {
@@ -61,13 +57,11 @@ qint64 randomNumber(qint64 low, qint64 high)
     }
 }
 
-QString digest(const QString& secret)
-{
+QString digest(const QString& secret) {
     return QString::fromLatin1(QCryptographicHash::hash(secret.toUtf8(), QCryptographicHash::Sha256).toHex());
 }
 
-QString hashPassword(const QString& password)
-{
+QString hashPassword(const QString& password) {
     const QByteArray salt = randomBytes(saltBytes);
     const QByteArray key = scrypt(password.toUtf8(), salt, scryptN, scryptR, scryptP);
     return QStringLiteral("scrypt$%1$%2$%3$%4$%5")
@@ -77,13 +71,13 @@ QString hashPassword(const QString& password)
         .arg(QString::fromLatin1(salt.toHex()), QString::fromLatin1(key.toHex()));
 }
 
-bool verifyPassword(const QString& password, const QString& stored)
-{
+bool verifyPassword(const QString& password, const QString& stored) {
     const QStringList parts = stored.split(QLatin1Char('$'));
     if (parts.size() != 6 || parts[0] != QLatin1String("scrypt"))
         return false;
     bool okN = false, okR = false, okP = false;
-    const quint64 n = parts[1].toULongLong(&okN), r = parts[2].toULongLong(&okR), p = parts[3].toULongLong(&okP);
+    const quint64 n = parts[1].toULongLong(&okN), r = parts[2].toULongLong(&okR),
+                  p = parts[3].toULongLong(&okP);
     if (!okN || !okR || !okP)
         return false;
     const QByteArray salt = QByteArray::fromHex(parts[4].toLatin1());
@@ -94,8 +88,7 @@ bool verifyPassword(const QString& password, const QString& stored)
     return CRYPTO_memcmp(key.constData(), expected.constData(), size_t(keyBytes)) == 0;
 }
 
-QByteArray aesEncryptBase64(const QByteArray& plain, const QByteArray& key, const QByteArray& iv)
-{
+QByteArray aesEncryptBase64(const QByteArray& plain, const QByteArray& key, const QByteArray& iv) {
     if (key.size() != 16 || iv.size() != 16)
         throw std::invalid_argument("AES-128 needs a 16-byte key and vector");
     const std::unique_ptr<EVP_CIPHER_CTX, decltype(&EVP_CIPHER_CTX_free)> ctx(EVP_CIPHER_CTX_new(),

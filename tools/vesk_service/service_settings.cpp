@@ -5,8 +5,7 @@
 #include <QSettings>
 
 std::optional<ServiceSettings> ServiceSettings::load(const QString& path, const QString& defaultLinesFile,
-                                                     QString* error)
-{
+                                                     QString* error) {
     if (!QFileInfo(path).isFile()) {
         *error = QStringLiteral("settings file %1 not found").arg(path);
         return std::nullopt;

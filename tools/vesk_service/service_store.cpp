@@ -22,20 +22,34 @@ struct DeviceField {
 
 // The device record as sign-ins send it; the column names are these keys.
 constexpr DeviceField deviceFields[] = {
-    {"model", Kind::Text},         {"osVersion", Kind::Text},      {"language", Kind::Text},
-    {"deviceCountryCode", Kind::Text}, {"brand", Kind::Text},      {"osType", Kind::Text},
-    {"appVersionName", Kind::Text}, {"appVersionCode", Kind::Integer}, {"osName", Kind::Text},
-    {"ipAddress", Kind::Text},     {"isp", Kind::Text},            {"countryCode", Kind::Text},
-    {"country", Kind::Text},       {"region", Kind::Text},         {"city", Kind::Text},
-    {"deviceName", Kind::Text},    {"deviceCountry", Kind::Text},  {"uuid", Kind::Text},
-    {"packageName", Kind::Text},   {"flavor", Kind::Text},         {"lat", Kind::Real},
+    {"model", Kind::Text},
+    {"osVersion", Kind::Text},
+    {"language", Kind::Text},
+    {"deviceCountryCode", Kind::Text},
+    {"brand", Kind::Text},
+    {"osType", Kind::Text},
+    {"appVersionName", Kind::Text},
+    {"appVersionCode", Kind::Integer},
+    {"osName", Kind::Text},
+    {"ipAddress", Kind::Text},
+    {"isp", Kind::Text},
+    {"countryCode", Kind::Text},
+    {"country", Kind::Text},
+    {"region", Kind::Text},
+    {"city", Kind::Text},
+    {"deviceName", Kind::Text},
+    {"deviceCountry", Kind::Text},
+    {"uuid", Kind::Text},
+    {"packageName", Kind::Text},
+    {"flavor", Kind::Text},
+    {"lat", Kind::Real},
     {"lon", Kind::Real},
 };
 
 // What a session's device shows, in the order of the session record.
-constexpr const char* sessionDeviceKeys[] = {"appVersionName", "appVersionCode", "osType", "osVersion",
-                                             "osName", "deviceName", "model", "brand", "language",
-                                             "uuid", "simCode", "deviceCountry"};
+constexpr const char* sessionDeviceKeys[] = {"appVersionName", "appVersionCode", "osType",  "osVersion",
+                                             "osName",         "deviceName",     "model",   "brand",
+                                             "language",       "uuid",           "simCode", "deviceCountry"};
 
 const char* schema[] = {
     R"(CREATE TABLE IF NOT EXISTS accounts (
@@ -121,33 +135,29 @@ constexpr SeedMessage seedMessages[] = {
     {"Welcome to VeskVPN", "Pick a line on the home page and connect. Members reach every area.", nullptr, 0},
     {"Invite friends, earn rewards",
      "Share your invitation code: every friend who enters it counts towards your bonus.", "/help", 1},
-    {"Service notice", "Lines in five areas are available. Premium lines need a premium membership.", nullptr, 0},
+    {"Service notice", "Lines in five areas are available. Premium lines need a premium membership.", nullptr,
+     0},
 };
 
 constexpr int maxCodeAttempts = 5;
 
-QVariant nullable(const std::optional<QString>& value)
-{
+QVariant nullable(const std::optional<QString>& value) {
     return value ? QVariant(*value) : QVariant();
 }
 
-QVariant nullable(const std::optional<qint64>& value)
-{
+QVariant nullable(const std::optional<qint64>& value) {
     return value ? QVariant(*value) : QVariant();
 }
 
-std::optional<QString> optString(const QVariant& value)
-{
+std::optional<QString> optString(const QVariant& value) {
     return value.isNull() ? std::nullopt : std::optional<QString>(value.toString());
 }
 
-std::optional<qint64> optLong(const QVariant& value)
-{
+std::optional<qint64> optLong(const QVariant& value) {
     return value.isNull() ? std::nullopt : std::optional<qint64>(value.toLongLong());
 }
 
-ordered_json toJson(const QVariant& value)
-{
+ordered_json toJson(const QVariant& value) {
     if (value.isNull())
         return nullptr;
     switch (value.typeId()) {
@@ -161,8 +171,7 @@ ordered_json toJson(const QVariant& value)
     }
 }
 
-Account accountFrom(const QSqlQuery& q)
-{
+Account accountFrom(const QSqlQuery& q) {
     Account a;
     a.id = q.value(QStringLiteral("id")).toLongLong();
     a.email = optString(q.value(QStringLiteral("email")));
@@ -177,8 +186,7 @@ Account accountFrom(const QSqlQuery& q)
     return a;
 }
 
-Session sessionFrom(const QSqlQuery& q)
-{
+Session sessionFrom(const QSqlQuery& q) {
     Session s;
     s.id = q.value(QStringLiteral("id")).toLongLong();
     s.userId = q.value(QStringLiteral("user_id")).toLongLong();
@@ -192,13 +200,12 @@ Session sessionFrom(const QSqlQuery& q)
 } // namespace
 
 ServiceStore::ServiceStore(const QString& path)
-    : m_connection(QStringLiteral("vesk_service_") + QUuid::createUuid().toString(QUuid::Id128))
-{
+    : m_connection(QStringLiteral("vesk_service_") + QUuid::createUuid().toString(QUuid::Id128)) {
     m_db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), m_connection);
     m_db.setDatabaseName(path);
     if (!m_db.open())
-        throw StoreError("database " + path.toStdString() + " cannot be opened: " +
-                         m_db.lastError().text().toStdString());
+        throw StoreError("database " + path.toStdString() +
+                         " cannot be opened: " + m_db.lastError().text().toStdString());
     run(QStringLiteral("PRAGMA foreign_keys = ON"));
     run(QStringLiteral("PRAGMA busy_timeout = 2000"));
     createSchema();
@@ -206,21 +213,18 @@ ServiceStore::ServiceStore(const QString& path)
 }
 
 // Codes, grants and web tokens are of no use once expired.
-void ServiceStore::purgeExpired(qint64 now)
-{
+void ServiceStore::purgeExpired(qint64 now) {
     for (const char* table : {"qr_codes", "email_codes", "web_tokens", "provider_grants"})
         run(QStringLiteral("DELETE FROM %1 WHERE expire_time < ?").arg(QLatin1String(table)), {now});
 }
 
-ServiceStore::~ServiceStore()
-{
+ServiceStore::~ServiceStore() {
     m_db.close();
     m_db = QSqlDatabase();
     QSqlDatabase::removeDatabase(m_connection);
 }
 
-QSqlQuery ServiceStore::run(const QString& sql, std::initializer_list<QVariant> values)
-{
+QSqlQuery ServiceStore::run(const QString& sql, std::initializer_list<QVariant> values) {
     QSqlQuery q(m_db);
     if (!q.prepare(sql))
         throw StoreError("prepare failed: " + q.lastError().text().toStdString());
@@ -232,30 +236,26 @@ QSqlQuery ServiceStore::run(const QString& sql, std::initializer_list<QVariant> 
 }
 
 // Transactions nest: only the outermost one reaches SQLite, and a failure anywhere rolls back all.
-void ServiceStore::begin()
-{
+void ServiceStore::begin() {
     if (m_depth++ == 0 && !m_db.transaction()) {
         m_depth = 0;
         throw StoreError("transaction failed: " + m_db.lastError().text().toStdString());
     }
 }
 
-void ServiceStore::commit()
-{
+void ServiceStore::commit() {
     if (--m_depth == 0 && !m_db.commit()) {
         m_db.rollback();
         throw StoreError("commit failed: " + m_db.lastError().text().toStdString());
     }
 }
 
-void ServiceStore::rollback()
-{
+void ServiceStore::rollback() {
     if (--m_depth == 0)
         m_db.rollback();
 }
 
-void ServiceStore::createSchema()
-{
+void ServiceStore::createSchema() {
     transaction([this] {
         for (const char* statement : schema)
             run(QString::fromLatin1(statement));
@@ -268,86 +268,78 @@ void ServiceStore::createSchema()
                 run(QStringLiteral("INSERT INTO messages (id, title, content, url, type, create_time) "
                                    "VALUES (?, ?, ?, ?, ?, ?)"),
                     {id, QString::fromUtf8(m.title), QString::fromUtf8(m.content),
-                     m.url ? QVariant(QString::fromLatin1(m.url)) : QVariant(), m.type, now - id * 3600 * 1000});
+                     m.url ? QVariant(QString::fromLatin1(m.url)) : QVariant(), m.type,
+                     now - id * 3600 * 1000});
                 ++id;
             }
         }
     });
 }
 
-std::optional<Account> ServiceStore::oneAccount(const QString& where, std::initializer_list<QVariant> values)
-{
+std::optional<Account> ServiceStore::oneAccount(const QString& where,
+                                                std::initializer_list<QVariant> values) {
     QSqlQuery q = run(QStringLiteral("SELECT * FROM accounts WHERE ") + where, values);
     if (!q.next())
         return std::nullopt;
     return accountFrom(q);
 }
 
-std::optional<Account> ServiceStore::accountById(qint64 id)
-{
+std::optional<Account> ServiceStore::accountById(qint64 id) {
     return oneAccount(QStringLiteral("id = ?"), {id});
 }
 
-std::optional<Account> ServiceStore::accountByEmail(const QString& email)
-{
+std::optional<Account> ServiceStore::accountByEmail(const QString& email) {
     return oneAccount(QStringLiteral("email = ?"), {email});
 }
 
-std::optional<Account> ServiceStore::guestByUuid(const QString& uuid)
-{
+std::optional<Account> ServiceStore::guestByUuid(const QString& uuid) {
     return oneAccount(QStringLiteral("role = 'guest' AND guest_uuid = ? ORDER BY id DESC LIMIT 1"), {uuid});
 }
 
-std::optional<Account> ServiceStore::accountByProvider(const QString& provider, const QString& subject)
-{
+std::optional<Account> ServiceStore::accountByProvider(const QString& provider, const QString& subject) {
     return oneAccount(QStringLiteral("provider = ? AND provider_subject = ?"), {provider, subject});
 }
 
-std::optional<Account> ServiceStore::accountByUserNumber(qint64 userNumber)
-{
+std::optional<Account> ServiceStore::accountByUserNumber(qint64 userNumber) {
     return oneAccount(QStringLiteral("user_number = ?"), {userNumber});
 }
 
-Account ServiceStore::createAccount(const NewAccount& a, qint64 now)
-{
+Account ServiceStore::createAccount(const NewAccount& a, qint64 now) {
     return transaction([&] {
         // Eight digits, drawn at random so that invitation codes cannot be counted through.
         qint64 number = 0;
         do {
             number = service_crypto::randomNumber(10000000, 99999999);
         } while (accountByUserNumber(number));
-        QSqlQuery q = run(QStringLiteral("INSERT INTO accounts (email, password_hash, role, level, expire_time, "
-                                         "user_number, guest_uuid, provider, provider_subject, create_time) "
-                                         "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
-                          {nullable(a.email), nullable(a.passwordHash), a.role, a.level, nullable(a.expireTime),
-                           number, nullable(a.guestUuid), nullable(a.provider), nullable(a.providerSubject), now});
+        QSqlQuery q =
+            run(QStringLiteral("INSERT INTO accounts (email, password_hash, role, level, expire_time, "
+                               "user_number, guest_uuid, provider, provider_subject, create_time) "
+                               "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
+                {nullable(a.email), nullable(a.passwordHash), a.role, a.level, nullable(a.expireTime), number,
+                 nullable(a.guestUuid), nullable(a.provider), nullable(a.providerSubject), now});
         return *accountById(q.lastInsertId().toLongLong());
     });
 }
 
-void ServiceStore::deleteAccount(qint64 id)
-{
+void ServiceStore::deleteAccount(qint64 id) {
     run(QStringLiteral("DELETE FROM accounts WHERE id = ?"), {id});
 }
 
-void ServiceStore::setPassword(qint64 id, const QString& hash)
-{
+void ServiceStore::setPassword(qint64 id, const QString& hash) {
     run(QStringLiteral("UPDATE accounts SET password_hash = ? WHERE id = ?"), {hash, id});
 }
 
-void ServiceStore::setMembership(qint64 id, qint64 level, qint64 expireTime, qint64 freeTimeAdded)
-{
-    run(QStringLiteral("UPDATE accounts SET level = ?, expire_time = ?, free_time = free_time + ? WHERE id = ?"),
+void ServiceStore::setMembership(qint64 id, qint64 level, qint64 expireTime, qint64 freeTimeAdded) {
+    run(QStringLiteral(
+            "UPDATE accounts SET level = ?, expire_time = ?, free_time = free_time + ? WHERE id = ?"),
         {level, expireTime, freeTimeAdded, id});
 }
 
-void ServiceStore::addReferral(qint64 id)
-{
+void ServiceStore::addReferral(qint64 id) {
     run(QStringLiteral("UPDATE accounts SET agent_num = agent_num + 1 WHERE id = ?"), {id});
 }
 
-qint64 ServiceStore::saveDevice(const ordered_json& device, qint64 now)
-{
+qint64 ServiceStore::saveDevice(const ordered_json& device, qint64 now) {
     QStringList columns, marks;
     QList<QVariant> values;
     std::optional<QString> uuid;
@@ -404,8 +396,7 @@ qint64 ServiceStore::saveDevice(const ordered_json& device, qint64 now)
     });
 }
 
-ordered_json ServiceStore::deviceJson(qint64 eid)
-{
+ordered_json ServiceStore::deviceJson(qint64 eid) {
     QSqlQuery q = run(QStringLiteral("SELECT * FROM devices WHERE eid = ?"), {eid});
     if (!q.next())
         return nullptr;
@@ -417,14 +408,15 @@ ordered_json ServiceStore::deviceJson(qint64 eid)
     return device;
 }
 
-Session ServiceStore::createSession(qint64 userId, std::optional<qint64> eid, const QString& tokenDigest, qint64 now)
-{
+Session ServiceStore::createSession(qint64 userId, std::optional<qint64> eid, const QString& tokenDigest,
+                                    qint64 now) {
     return transaction([&] {
         if (eid)
             run(QStringLiteral("UPDATE sessions SET invalid = 1 WHERE eid = ?"), {*eid});
-        QSqlQuery q = run(QStringLiteral("INSERT INTO sessions (token_digest, user_id, eid, create_time, ttl) "
-                                         "VALUES (?, ?, ?, ?, ?)"),
-                          {tokenDigest, userId, nullable(eid), now, sessionTtl});
+        QSqlQuery q =
+            run(QStringLiteral("INSERT INTO sessions (token_digest, user_id, eid, create_time, ttl) "
+                               "VALUES (?, ?, ?, ?, ?)"),
+                {tokenDigest, userId, nullable(eid), now, sessionTtl});
         const qint64 id = q.lastInsertId().toLongLong();
         // Beyond the allowed number of clients the oldest sessions end.
         run(QStringLiteral("UPDATE sessions SET invalid = 1 WHERE user_id = ? AND invalid = 0 AND id NOT IN "
@@ -442,8 +434,7 @@ Session ServiceStore::createSession(qint64 userId, std::optional<qint64> eid, co
     });
 }
 
-std::optional<Session> ServiceStore::sessionByDigest(const QString& tokenDigest, qint64 now)
-{
+std::optional<Session> ServiceStore::sessionByDigest(const QString& tokenDigest, qint64 now) {
     QSqlQuery q = run(QStringLiteral("SELECT * FROM sessions WHERE token_digest = ? AND invalid = 0 "
                                      "AND create_time + ttl > ?"),
                       {tokenDigest, now});
@@ -452,25 +443,22 @@ std::optional<Session> ServiceStore::sessionByDigest(const QString& tokenDigest,
     return sessionFrom(q);
 }
 
-void ServiceStore::endSession(qint64 sessionId)
-{
+void ServiceStore::endSession(qint64 sessionId) {
     run(QStringLiteral("UPDATE sessions SET invalid = 1 WHERE id = ?"), {sessionId});
 }
 
-int ServiceStore::endDeviceSessions(qint64 userId, qint64 eid)
-{
-    QSqlQuery q = run(QStringLiteral("UPDATE sessions SET invalid = 1 WHERE user_id = ? AND eid = ? AND invalid = 0"),
-                      {userId, eid});
+int ServiceStore::endDeviceSessions(qint64 userId, qint64 eid) {
+    QSqlQuery q =
+        run(QStringLiteral("UPDATE sessions SET invalid = 1 WHERE user_id = ? AND eid = ? AND invalid = 0"),
+            {userId, eid});
     return q.numRowsAffected();
 }
 
-void ServiceStore::endUserSessions(qint64 userId)
-{
+void ServiceStore::endUserSessions(qint64 userId) {
     run(QStringLiteral("UPDATE sessions SET invalid = 1 WHERE user_id = ?"), {userId});
 }
 
-std::vector<Session> ServiceStore::userSessions(qint64 userId, qint64 now)
-{
+std::vector<Session> ServiceStore::userSessions(qint64 userId, qint64 now) {
     QSqlQuery q = run(QStringLiteral("SELECT * FROM sessions WHERE user_id = ? AND invalid = 0 AND "
                                      "create_time + ttl > ? ORDER BY create_time DESC, id DESC"),
                       {userId, now});
@@ -480,9 +468,9 @@ std::vector<Session> ServiceStore::userSessions(qint64 userId, qint64 now)
     return sessions;
 }
 
-ordered_json ServiceStore::messages()
-{
-    QSqlQuery q = run(QStringLiteral("SELECT id, title, content, url, type, create_time FROM messages ORDER BY id"));
+ordered_json ServiceStore::messages() {
+    QSqlQuery q =
+        run(QStringLiteral("SELECT id, title, content, url, type, create_time FROM messages ORDER BY id"));
     ordered_json list = ordered_json::array();
     while (q.next()) {
         list.push_back({{"id", q.value(0).toLongLong()},
@@ -495,69 +483,65 @@ ordered_json ServiceStore::messages()
     return list;
 }
 
-bool ServiceStore::recordShareCode(qint64 userId, qint64 referrerId, qint64 now)
-{
+bool ServiceStore::recordShareCode(qint64 userId, qint64 referrerId, qint64 now) {
     QSqlQuery q = run(QStringLiteral("INSERT OR IGNORE INTO share_codes (user_id, referrer_id, create_time) "
                                      "VALUES (?, ?, ?)"),
                       {userId, referrerId, now});
     return q.numRowsAffected() == 1;
 }
 
-bool ServiceStore::recordFreeTime(qint64 userId, const QString& day, qint64 time, qint64 now)
-{
-    QSqlQuery q = run(QStringLiteral("INSERT OR IGNORE INTO free_time_grants (user_id, day, time, create_time) "
-                                     "VALUES (?, ?, ?, ?)"),
-                      {userId, day, time, now});
+bool ServiceStore::recordFreeTime(qint64 userId, const QString& day, qint64 time, qint64 now) {
+    QSqlQuery q =
+        run(QStringLiteral("INSERT OR IGNORE INTO free_time_grants (user_id, day, time, create_time) "
+                           "VALUES (?, ?, ?, ?)"),
+            {userId, day, time, now});
     return q.numRowsAffected() == 1;
 }
 
-void ServiceStore::createQrCode(const QString& digest, qint64 now, qint64 expireTime)
-{
+void ServiceStore::createQrCode(const QString& digest, qint64 now, qint64 expireTime) {
     run(QStringLiteral("INSERT INTO qr_codes (token_digest, create_time, expire_time) VALUES (?, ?, ?)"),
         {digest, now, expireTime});
 }
 
-std::optional<QrCode> ServiceStore::qrCode(const QString& digest)
-{
-    QSqlQuery q = run(QStringLiteral("SELECT expire_time, confirmed_user, used FROM qr_codes WHERE token_digest = ?"),
-                      {digest});
+std::optional<QrCode> ServiceStore::qrCode(const QString& digest) {
+    QSqlQuery q =
+        run(QStringLiteral("SELECT expire_time, confirmed_user, used FROM qr_codes WHERE token_digest = ?"),
+            {digest});
     if (!q.next())
         return std::nullopt;
     return QrCode{q.value(0).toLongLong(), optLong(q.value(1)), q.value(2).toBool()};
 }
 
-bool ServiceStore::confirmQrCode(const QString& digest, qint64 userId, qint64 now)
-{
+bool ServiceStore::confirmQrCode(const QString& digest, qint64 userId, qint64 now) {
     QSqlQuery q = run(QStringLiteral("UPDATE qr_codes SET confirmed_user = ? WHERE token_digest = ? AND "
                                      "confirmed_user IS NULL AND used = 0 AND expire_time > ?"),
                       {userId, digest, now});
     return q.numRowsAffected() == 1;
 }
 
-std::optional<qint64> ServiceStore::useQrCode(const QString& digest, qint64 now)
-{
+std::optional<qint64> ServiceStore::useQrCode(const QString& digest, qint64 now) {
     return transaction([&]() -> std::optional<qint64> {
-        QSqlQuery q = run(QStringLiteral("UPDATE qr_codes SET used = 1 WHERE token_digest = ? AND used = 0 AND "
-                                         "confirmed_user IS NOT NULL AND expire_time > ?"),
-                          {digest, now});
+        QSqlQuery q =
+            run(QStringLiteral("UPDATE qr_codes SET used = 1 WHERE token_digest = ? AND used = 0 AND "
+                               "confirmed_user IS NOT NULL AND expire_time > ?"),
+                {digest, now});
         if (q.numRowsAffected() != 1)
             return std::nullopt;
         return qrCode(digest)->confirmedUser;
     });
 }
 
-void ServiceStore::putEmailCode(const QString& email, const QString& codeDigest, qint64 expireTime)
-{
+void ServiceStore::putEmailCode(const QString& email, const QString& codeDigest, qint64 expireTime) {
     run(QStringLiteral("INSERT OR REPLACE INTO email_codes (email, code_digest, expire_time, attempts) "
                        "VALUES (?, ?, ?, 0)"),
         {email, codeDigest, expireTime});
 }
 
-CodeCheck ServiceStore::checkEmailCode(const QString& email, const QString& codeDigest, qint64 now)
-{
+CodeCheck ServiceStore::checkEmailCode(const QString& email, const QString& codeDigest, qint64 now) {
     return transaction([&] {
-        QSqlQuery q = run(QStringLiteral("SELECT code_digest, expire_time, attempts FROM email_codes WHERE email = ?"),
-                          {email});
+        QSqlQuery q =
+            run(QStringLiteral("SELECT code_digest, expire_time, attempts FROM email_codes WHERE email = ?"),
+                {email});
         if (!q.next())
             return CodeCheck::Rejected;
         const bool live = q.value(1).toLongLong() > now && q.value(2).toInt() < maxCodeAttempts;
@@ -571,35 +555,34 @@ CodeCheck ServiceStore::checkEmailCode(const QString& email, const QString& code
     });
 }
 
-void ServiceStore::createWebToken(const QString& digest, qint64 userId, qint64 expireTime)
-{
+void ServiceStore::createWebToken(const QString& digest, qint64 userId, qint64 expireTime) {
     run(QStringLiteral("INSERT INTO web_tokens (token_digest, user_id, expire_time) VALUES (?, ?, ?)"),
         {digest, userId, expireTime});
 }
 
-std::optional<qint64> ServiceStore::webTokenUser(const QString& digest, qint64 now)
-{
-    QSqlQuery q = run(QStringLiteral("SELECT user_id FROM web_tokens WHERE token_digest = ? AND expire_time > ?"),
-                      {digest, now});
+std::optional<qint64> ServiceStore::webTokenUser(const QString& digest, qint64 now) {
+    QSqlQuery q =
+        run(QStringLiteral("SELECT user_id FROM web_tokens WHERE token_digest = ? AND expire_time > ?"),
+            {digest, now});
     if (!q.next())
         return std::nullopt;
     return q.value(0).toLongLong();
 }
 
 void ServiceStore::createGrant(const QString& digest, const QString& kind, const QString& subject,
-                               const QString& clientId, const QString& redirectUri, qint64 expireTime)
-{
+                               const QString& clientId, const QString& redirectUri, qint64 expireTime) {
     run(QStringLiteral("INSERT INTO provider_grants (value_digest, kind, subject, client_id, redirect_uri, "
                        "expire_time) VALUES (?, ?, ?, ?, ?, ?)"),
         {digest, kind, subject, clientId, redirectUri, expireTime});
 }
 
-std::optional<ServiceStore::Grant> ServiceStore::takeGrant(const QString& digest, const QString& kind, qint64 now)
-{
+std::optional<ServiceStore::Grant> ServiceStore::takeGrant(const QString& digest, const QString& kind,
+                                                           qint64 now) {
     return transaction([&]() -> std::optional<Grant> {
-        QSqlQuery q = run(QStringLiteral("UPDATE provider_grants SET used = 1 WHERE value_digest = ? AND kind = ? "
-                                         "AND used = 0 AND expire_time > ?"),
-                          {digest, kind, now});
+        QSqlQuery q =
+            run(QStringLiteral("UPDATE provider_grants SET used = 1 WHERE value_digest = ? AND kind = ? "
+                               "AND used = 0 AND expire_time > ?"),
+                {digest, kind, now});
         if (q.numRowsAffected() != 1)
             return std::nullopt;
         QSqlQuery row = run(QStringLiteral("SELECT subject, client_id, redirect_uri FROM provider_grants "

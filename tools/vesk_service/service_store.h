@@ -76,14 +76,12 @@ public:
     ServiceStore& operator=(const ServiceStore&) = delete;
 
     // Runs `work` in one transaction; an exception rolls it back and propagates.
-    template <typename Work> auto transaction(Work&& work)
-    {
+    template <typename Work> auto transaction(Work&& work) {
         begin();
         struct Guard {
             ServiceStore* store;
             bool done = false;
-            ~Guard()
-            {
+            ~Guard() {
                 if (!done)
                     store->rollback();
             }
@@ -144,8 +142,8 @@ public:
     std::optional<qint64> webTokenUser(const QString& digest, qint64 now);
 
     // Identity-provider grants (codes and identity tokens), each usable once.
-    void createGrant(const QString& digest, const QString& kind, const QString& subject, const QString& clientId,
-                     const QString& redirectUri, qint64 expireTime);
+    void createGrant(const QString& digest, const QString& kind, const QString& subject,
+                     const QString& clientId, const QString& redirectUri, qint64 expireTime);
     struct Grant {
         QString subject;
         QString clientId;

@@ -16,21 +16,20 @@ namespace {
 constexpr int waitMs = 60000; // generous: the service runs under the sanitizers
 }
 
-ServiceProcess::~ServiceProcess()
-{
+ServiceProcess::~ServiceProcess() {
     if (m_process && m_process->state() != QProcess::NotRunning)
         stop();
 }
 
-void ServiceProcess::writeSettings(const QStringList& overrides)
-{
+void ServiceProcess::writeSettings(const QStringList& overrides) {
     QFile::remove(settingsPath());
     QSettings ini(settingsPath(), QSettings::IniFormat);
     ini.setValue(QStringLiteral("aes/key"), QString::fromLatin1(HarnessSecrets::aesKey));
     ini.setValue(QStringLiteral("aes/iv"), QString::fromLatin1(HarnessSecrets::aesIv));
     ini.setValue(QStringLiteral("lines/exitPort"), HarnessSecrets::exitPort);
     ini.setValue(QStringLiteral("google/clientId"), QString::fromLatin1(HarnessSecrets::googleClientId));
-    ini.setValue(QStringLiteral("google/clientSecret"), QString::fromLatin1(HarnessSecrets::googleClientSecret));
+    ini.setValue(QStringLiteral("google/clientSecret"),
+                 QString::fromLatin1(HarnessSecrets::googleClientSecret));
     ini.setValue(QStringLiteral("version/newAppVersion"), QStringLiteral("1.2.0"));
     ini.setValue(QStringLiteral("version/newAppBuild"), 120);
     ini.setValue(QStringLiteral("version/updateContent"), QStringLiteral("Faster connections."));
@@ -47,24 +46,25 @@ void ServiceProcess::writeSettings(const QStringList& overrides)
     ini.sync();
 }
 
-bool ServiceProcess::start()
-{
+bool ServiceProcess::start() {
     m_output.clear();
     m_process = std::make_unique<QProcess>();
-    QObject::connect(m_process.get(), &QProcess::readyReadStandardOutput, m_process.get(), [this] { collect(); });
-    QObject::connect(m_process.get(), &QProcess::readyReadStandardError, m_process.get(), [this] { collect(); });
+    QObject::connect(m_process.get(), &QProcess::readyReadStandardOutput, m_process.get(),
+                     [this] { collect(); });
+    QObject::connect(m_process.get(), &QProcess::readyReadStandardError, m_process.get(),
+                     [this] { collect(); });
     m_process->start(QStringLiteral(VESK_SERVICE_EXE),
                      {QStringLiteral("--port"), QStringLiteral("0"), QStringLiteral("--db"), dbPath(),
                       QStringLiteral("--settings"), settingsPath()});
     const QString line = waitForLine(QStringLiteral("vesk_service listening on "));
-    const auto match = QRegularExpression(QStringLiteral("^vesk_service listening on http://127\\.0\\.0\\.1:(\\d+)$"))
-                           .match(line);
+    const auto match =
+        QRegularExpression(QStringLiteral("^vesk_service listening on http://127\\.0\\.0\\.1:(\\d+)$"))
+            .match(line);
     m_port = match.hasMatch() ? quint16(match.captured(1).toUInt()) : 0;
     return m_port != 0;
 }
 
-int ServiceProcess::stop()
-{
+int ServiceProcess::stop() {
     if (!m_process)
         return -1;
     m_process->terminate();
@@ -77,8 +77,7 @@ int ServiceProcess::stop()
     return m_process->exitStatus() == QProcess::NormalExit ? m_process->exitCode() : -1;
 }
 
-int ServiceProcess::runToExit(QByteArray* standardError)
-{
+int ServiceProcess::runToExit(QByteArray* standardError) {
     QProcess process;
     process.start(QStringLiteral(VESK_SERVICE_EXE),
                   {QStringLiteral("--port"), QStringLiteral("0"), QStringLiteral("--db"), dbPath(),
@@ -92,21 +91,18 @@ int ServiceProcess::runToExit(QByteArray* standardError)
     return process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
 }
 
-void ServiceProcess::collect()
-{
+void ServiceProcess::collect() {
     m_output += m_process->readAllStandardOutput();
     m_output += m_process->readAllStandardError();
 }
 
-QByteArray ServiceProcess::output()
-{
+QByteArray ServiceProcess::output() {
     QCoreApplication::processEvents();
     collect();
     return m_output;
 }
 
-QString ServiceProcess::waitForLine(const QString& prefix)
-{
+QString ServiceProcess::waitForLine(const QString& prefix) {
     const QDeadlineTimer deadline(waitMs);
     for (;;) {
         collect();
@@ -120,22 +116,22 @@ QString ServiceProcess::waitForLine(const QString& prefix)
     }
 }
 
-ServiceClient::ServiceClient(QString base) : m_base(std::move(base))
-{
+ServiceClient::ServiceClient(QString base)
+    : m_base(std::move(base)) {
     // Loopback only, whatever proxy the environment names.
     m_manager.setProxy(QNetworkProxy::NoProxy);
 }
 
 Answer ServiceClient::send(const QString& method, const QString& path, const QByteArray& body,
-                           const QByteArray& contentType, const std::optional<QString>& token)
-{
+                           const QByteArray& contentType, const std::optional<QString>& token) {
     QNetworkRequest request(QUrl(m_base + path));
     request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::ManualRedirectPolicy);
     if (!contentType.isEmpty())
         request.setHeader(QNetworkRequest::ContentTypeHeader, contentType);
     if (token)
         request.setRawHeader("Authorization", "Bearer " + token->toUtf8());
-    QNetworkReply* reply = method == QLatin1String("GET") ? m_manager.get(request) : m_manager.post(request, body);
+    QNetworkReply* reply =
+        method == QLatin1String("GET") ? m_manager.get(request) : m_manager.post(request, body);
     if (!reply->isFinished()) {
         QSignalSpy finished(reply, &QNetworkReply::finished);
         finished.wait(waitMs);
@@ -151,43 +147,42 @@ Answer ServiceClient::send(const QString& method, const QString& path, const QBy
     return answer;
 }
 
-Answer ServiceClient::get(const QString& path, const std::optional<QString>& token)
-{
+Answer ServiceClient::get(const QString& path, const std::optional<QString>& token) {
     return send(QStringLiteral("GET"), path, {}, {}, token);
 }
 
-Answer ServiceClient::post(const QString& path, const ordered_json& body, const std::optional<QString>& token)
-{
-    return send(QStringLiteral("POST"), path, QByteArray::fromStdString(body.dump()), "application/json", token);
+Answer ServiceClient::post(const QString& path, const ordered_json& body,
+                           const std::optional<QString>& token) {
+    return send(QStringLiteral("POST"), path, QByteArray::fromStdString(body.dump()), "application/json",
+                token);
 }
 
 Answer ServiceClient::postRaw(const QString& path, const QByteArray& body, const QByteArray& contentType,
-                              const std::optional<QString>& token)
-{
+                              const std::optional<QString>& token) {
     return send(QStringLiteral("POST"), path, body, contentType, token);
 }
 
-Answer ServiceClient::postForm(const QString& path, const QList<QPair<QString, QString>>& fields)
-{
+Answer ServiceClient::postForm(const QString& path, const QList<QPair<QString, QString>>& fields) {
     QByteArray body;
     for (const auto& [key, value] : fields)
-        body += (body.isEmpty() ? "" : "&") + QUrl::toPercentEncoding(key) + '=' + QUrl::toPercentEncoding(value);
+        body +=
+            (body.isEmpty() ? "" : "&") + QUrl::toPercentEncoding(key) + '=' + QUrl::toPercentEncoding(value);
     return send(QStringLiteral("POST"), path, body, "application/x-www-form-urlencoded", std::nullopt);
 }
 
-Answer ServiceClient::login(const ordered_json& body, const std::optional<QString>& token)
-{
+Answer ServiceClient::login(const ordered_json& body, const std::optional<QString>& token) {
     return post(QStringLiteral("/v1/user/login"), body, token);
 }
 
-Answer ServiceClient::guest(const QString& uuid)
-{
-    return login({{"loginType", "guest"}, {"account", uuid.toStdString()}, {"device", device(uuid)},
+Answer ServiceClient::guest(const QString& uuid) {
+    return login({{"loginType", "guest"},
+                  {"account", uuid.toStdString()},
+                  {"device", device(uuid)},
                   {"referrer", "Windows"}});
 }
 
-Answer ServiceClient::signIn(const char* type, const QString& email, const QString& password, const QString& uuid)
-{
+Answer ServiceClient::signIn(const char* type, const QString& email, const QString& password,
+                             const QString& uuid) {
     return login({{"loginType", type},
                   {"account", email.toStdString()},
                   {"password", password.toStdString()},
@@ -195,51 +190,60 @@ Answer ServiceClient::signIn(const char* type, const QString& email, const QStri
                   {"referrer", "Windows"}});
 }
 
-ordered_json ServiceClient::device(const std::optional<QString>& uuid)
-{
+ordered_json ServiceClient::device(const std::optional<QString>& uuid) {
     // The client's whole device record, 22 keys, absent ones as null.
-    return {{"model", "Test Model"},   {"osVersion", "23H2"},      {"language", "en_US"},
-            {"deviceCountryCode", "US"}, {"brand", "Windows"},     {"osType", "Windows"},
-            {"appVersionName", "1.0.0"}, {"appVersionCode", 100},  {"osName", "Windows"},
-            {"ipAddress", nullptr},    {"isp", nullptr},           {"countryCode", nullptr},
-            {"country", nullptr},      {"region", nullptr},        {"city", nullptr},
-            {"deviceName", "TEST-PC"}, {"deviceCountry", nullptr}, {"uuid", uuid ? ordered_json(uuid->toStdString()) : ordered_json()},
-            {"packageName", "VeskVPN"}, {"flavor", "Windows"},     {"lat", 0.0},
+    return {{"model", "Test Model"},
+            {"osVersion", "23H2"},
+            {"language", "en_US"},
+            {"deviceCountryCode", "US"},
+            {"brand", "Windows"},
+            {"osType", "Windows"},
+            {"appVersionName", "1.0.0"},
+            {"appVersionCode", 100},
+            {"osName", "Windows"},
+            {"ipAddress", nullptr},
+            {"isp", nullptr},
+            {"countryCode", nullptr},
+            {"country", nullptr},
+            {"region", nullptr},
+            {"city", nullptr},
+            {"deviceName", "TEST-PC"},
+            {"deviceCountry", nullptr},
+            {"uuid", uuid ? ordered_json(uuid->toStdString()) : ordered_json()},
+            {"packageName", "VeskVPN"},
+            {"flavor", "Windows"},
+            {"lat", 0.0},
             {"lon", 0.0}};
 }
 
-QString ServiceClient::token(const Answer& answer)
-{
+QString ServiceClient::token(const Answer& answer) {
     return answer.code() == 0 && answer.data.is_object() && answer.data.contains("token")
                ? text(answer.data.at("token"))
                : QString();
 }
 
-int Answer::code() const
-{
+int Answer::code() const {
     const auto it = body.is_object() ? body.find("code") : body.end();
     return body.is_object() && it != body.end() && it->is_number_integer() ? it->get<int>() : -1;
 }
 
-QString Answer::msg() const
-{
+QString Answer::msg() const {
     const auto it = body.is_object() ? body.find("msg") : body.end();
     return body.is_object() && it != body.end() ? text(*it) : QString();
 }
 
-QString uniqueName(const char* prefix)
-{
+QString uniqueName(const char* prefix) {
     return QString::fromLatin1(prefix) + QUuid::createUuid().toString(QUuid::Id128).left(12);
 }
 
-QByteArray aesDecrypt(const QByteArray& base64, const QByteArray& key, const QByteArray& iv)
-{
+QByteArray aesDecrypt(const QByteArray& base64, const QByteArray& key, const QByteArray& iv) {
     const QByteArray data = QByteArray::fromBase64(base64);
     EVP_CIPHER_CTX* ctx = EVP_CIPHER_CTX_new();
     QByteArray out(data.size() + 16, '\0');
     int n = 0, tail = 0;
     const bool ok =
-        EVP_DecryptInit_ex(ctx, EVP_aes_128_cbc(), nullptr, reinterpret_cast<const unsigned char*>(key.constData()),
+        EVP_DecryptInit_ex(ctx, EVP_aes_128_cbc(), nullptr,
+                           reinterpret_cast<const unsigned char*>(key.constData()),
                            reinterpret_cast<const unsigned char*>(iv.constData())) == 1 &&
         EVP_DecryptUpdate(ctx, reinterpret_cast<unsigned char*>(out.data()), &n,
                           reinterpret_cast<const unsigned char*>(data.constData()), int(data.size())) == 1 &&
@@ -248,13 +252,11 @@ QByteArray aesDecrypt(const QByteArray& base64, const QByteArray& key, const QBy
     return ok ? out.left(n + tail) : QByteArray();
 }
 
-QString text(const ordered_json& value)
-{
+QString text(const ordered_json& value) {
     return value.is_string() ? QString::fromStdString(value.get<std::string>()) : QString();
 }
 
-QStringList keysOf(const ordered_json& object)
-{
+QStringList keysOf(const ordered_json& object) {
     QStringList keys;
     if (object.is_object())
         for (const auto& item : object.items())

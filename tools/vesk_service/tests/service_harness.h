@@ -31,7 +31,8 @@ struct HarnessSecrets {
 // The real vesk_service process on a free loopback port, with its own database and settings.
 class ServiceProcess {
 public:
-    explicit ServiceProcess(QString dir) : m_dir(std::move(dir)) {}
+    explicit ServiceProcess(QString dir)
+        : m_dir(std::move(dir)) {}
     ~ServiceProcess();
 
     // Settings lines ("group/key=value") replace the defaults of the same key; an empty value removes it.
@@ -75,7 +76,8 @@ public:
     explicit ServiceClient(QString base);
 
     Answer get(const QString& path, const std::optional<QString>& token = std::nullopt);
-    Answer post(const QString& path, const ordered_json& body, const std::optional<QString>& token = std::nullopt);
+    Answer post(const QString& path, const ordered_json& body,
+                const std::optional<QString>& token = std::nullopt);
     Answer postRaw(const QString& path, const QByteArray& body, const QByteArray& contentType,
                    const std::optional<QString>& token = std::nullopt);
     Answer postForm(const QString& path, const QList<QPair<QString, QString>>& fields);
@@ -89,8 +91,8 @@ public:
     static QString token(const Answer& answer);
 
 private:
-    Answer send(const QString& method, const QString& path, const QByteArray& body, const QByteArray& contentType,
-                const std::optional<QString>& token);
+    Answer send(const QString& method, const QString& path, const QByteArray& body,
+                const QByteArray& contentType, const std::optional<QString>& token);
 
     QString m_base;
     QNetworkAccessManager m_manager;
@@ -102,8 +104,7 @@ QString text(const ordered_json& value);
 QStringList keysOf(const ordered_json& object);
 
 namespace QTest {
-template <> inline char* toString(const ordered_json& value)
-{
+template <> inline char* toString(const ordered_json& value) {
     return qstrdup(value.dump().c_str());
 }
 } // namespace QTest

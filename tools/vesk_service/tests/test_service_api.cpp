@@ -48,8 +48,7 @@ private:
     };
     Member member();
     QString guestToken();
-    QString remember(const QString& secret)
-    {
+    QString remember(const QString& secret) {
         m_secrets << secret;
         return secret;
     }
@@ -60,8 +59,7 @@ private:
     QStringList m_secrets; // tokens and passwords that must not reach the service's output
 };
 
-TestServiceApi::Member TestServiceApi::member()
-{
+TestServiceApi::Member TestServiceApi::member() {
     Member m;
     m.email = uniqueName("member-") + QStringLiteral("@example.com");
     m.password = remember(uniqueName("pw-"));
@@ -72,13 +70,11 @@ TestServiceApi::Member TestServiceApi::member()
     return m;
 }
 
-QString TestServiceApi::guestToken()
-{
+QString TestServiceApi::guestToken() {
     return remember(ServiceClient::token(m_client->guest(uniqueName("guest-"))));
 }
 
-void TestServiceApi::initTestCase()
-{
+void TestServiceApi::initTestCase() {
     QVERIFY(m_dir.isValid());
     m_service = std::make_unique<ServiceProcess>(m_dir.path());
     m_service->writeSettings({QStringLiteral("updates/dir=updates")});
@@ -90,8 +86,7 @@ void TestServiceApi::initTestCase()
     m_client = std::make_unique<ServiceClient>(m_service->base());
 }
 
-void TestServiceApi::guestSignIn()
-{
+void TestServiceApi::guestSignIn() {
     const QString uuid = uniqueName("guest-");
     // The first start of a client sends "Bearer " with nothing behind it.
     Answer first = m_client->guest(uuid);
@@ -99,9 +94,9 @@ void TestServiceApi::guestSignIn()
     QCOMPARE(keysOf(first.body), (QStringList{"code", "msg", "data"}));
     QCOMPARE(first.code(), 0);
     QCOMPARE(keysOf(first.data),
-             (QStringList{"token", "id", "eid", "userNumber", "username", "email", "phone", "displayName", "avatar",
-                          "havePassword", "role", "level", "vipType", "expireTime", "status", "agentNum", "freeTime",
-                          "earn"}));
+             (QStringList{"token", "id", "eid", "userNumber", "username", "email", "phone", "displayName",
+                          "avatar", "havePassword", "role", "level", "vipType", "expireTime", "status",
+                          "agentNum", "freeTime", "earn"}));
     QCOMPARE(text(first.data["role"]), QStringLiteral("guest"));
     QCOMPARE(first.data["level"], 0);
     QVERIFY(first.data["earn"].is_number_float());
@@ -122,24 +117,34 @@ void TestServiceApi::guestSignIn()
     QCOMPARE(m_client->get(QStringLiteral("/v1/user"), token).status, 401); // a device holds one session
 
     // Without an installation id a fresh guest is made each time.
-    Answer anonymous = m_client->login({{"loginType", "guest"}, {"account", nullptr},
-                                              {"device", ServiceClient::device(std::nullopt)}, {"referrer", "Windows"}});
+    Answer anonymous = m_client->login({{"loginType", "guest"},
+                                        {"account", nullptr},
+                                        {"device", ServiceClient::device(std::nullopt)},
+                                        {"referrer", "Windows"}});
     QCOMPARE(anonymous.code(), 0);
     QVERIFY(anonymous.data["id"] != first.data["id"]);
 }
 
-void TestServiceApi::unauthorized_data()
-{
+void TestServiceApi::unauthorized_data() {
     QTest::addColumn<QString>("method");
     QTest::addColumn<QString>("path");
     QTest::addColumn<QString>("authorization"); // "none": no header
 
     const QList<QPair<QString, QString>> endpoints = {
-        {"GET", "/v1/user"},           {"GET", "/v1/user/user_session"},   {"GET", "/v1/message"},
-        {"POST", "/v1/user/get_free_time"}, {"POST", "/web/user/token"}, {"POST", "/v1/user/kick_device"},
-        {"POST", "/v1/send_email_code"}, {"POST", "/v1/user/forget_password"}, {"POST", "/v2/user/enter_share_code"},
-        {"POST", "/v1/getLoginQrCode"}, {"POST", "/v1/checkLoginQrCode"},  {"POST", "/v1/app/version"},
-        {"POST", "/v2/vpn/line/list"},  {"POST", "/vpn/line/config/v3"},
+        {"GET", "/v1/user"},
+        {"GET", "/v1/user/user_session"},
+        {"GET", "/v1/message"},
+        {"POST", "/v1/user/get_free_time"},
+        {"POST", "/web/user/token"},
+        {"POST", "/v1/user/kick_device"},
+        {"POST", "/v1/send_email_code"},
+        {"POST", "/v1/user/forget_password"},
+        {"POST", "/v2/user/enter_share_code"},
+        {"POST", "/v1/getLoginQrCode"},
+        {"POST", "/v1/checkLoginQrCode"},
+        {"POST", "/v1/app/version"},
+        {"POST", "/v2/vpn/line/list"},
+        {"POST", "/vpn/line/config/v3"},
     };
     for (const auto& [method, path] : endpoints) {
         for (const char* auth : {"none", "", "0123456789abcdef"}) {
@@ -149,39 +154,42 @@ void TestServiceApi::unauthorized_data()
     }
 }
 
-void TestServiceApi::unauthorized()
-{
+void TestServiceApi::unauthorized() {
     QFETCH(QString, method);
     QFETCH(QString, path);
     QFETCH(QString, authorization);
     const std::optional<QString> token =
         authorization == QLatin1String("none") ? std::nullopt : std::optional<QString>(authorization);
     Answer a = method == QLatin1String("GET") ? m_client->get(path, token)
-                                                    : m_client->post(path, ordered_json::object(), token);
+                                              : m_client->post(path, ordered_json::object(), token);
     QCOMPARE(a.status, 401);
     QCOMPARE(keysOf(a.body), (QStringList{"code", "msg", "data"}));
     QVERIFY(a.code() != 0);
     QVERIFY(!a.msg().isEmpty());
 }
 
-void TestServiceApi::registration_data()
-{
+void TestServiceApi::registration_data() {
     QTest::addColumn<QString>("email");
     QTest::addColumn<QString>("password");
     QTest::addColumn<QString>("refusal"); // empty: the account is made
 
     const QString taken = uniqueName("taken-") + QStringLiteral("@example.com");
-    QVERIFY(m_client->signIn("regEmail", taken, QStringLiteral("long enough"), uniqueName("dev-")).code() == 0);
-    QTest::newRow("new address") << uniqueName("new-") + QStringLiteral("@example.com") << "12345678" << "";
-    QTest::newRow("address taken") << taken << "another password" << "This email is already registered";
-    QTest::newRow("taken, other case") << taken.toUpper() << "another password" << "This email is already registered";
+    QVERIFY(m_client->signIn("regEmail", taken, QStringLiteral("long enough"), uniqueName("dev-")).code() ==
+            0);
+    QTest::newRow("new address") << uniqueName("new-") + QStringLiteral("@example.com") << "12345678"
+                                 << "";
+    QTest::newRow("address taken") << taken << "another password"
+                                   << "This email is already registered";
+    QTest::newRow("taken, other case") << taken.toUpper() << "another password"
+                                       << "This email is already registered";
     QTest::newRow("password of 7") << uniqueName("short-") + QStringLiteral("@example.com") << "1234567"
-                                    << "Password must be at least 8 characters";
-    QTest::newRow("not an address") << "nobody" << "12345678" << "Please enter a valid email address";
+                                   << "Password must be at least 8 characters";
+    QTest::newRow("not an address") << "nobody"
+                                    << "12345678"
+                                    << "Please enter a valid email address";
 }
 
-void TestServiceApi::registration()
-{
+void TestServiceApi::registration() {
     QFETCH(QString, email);
     QFETCH(QString, password);
     QFETCH(QString, refusal);
@@ -201,11 +209,11 @@ void TestServiceApi::registration()
     // A new e-mail account is a member for three days, so it can connect at once.
     QCOMPARE(a.data["level"], 1);
     const qint64 expiry = a.data["expireTime"].get<qint64>();
-    QVERIFY(expiry >= before + 3 * 86400000LL && expiry <= QDateTime::currentMSecsSinceEpoch() + 3 * 86400000LL);
+    QVERIFY(expiry >= before + 3 * 86400000LL &&
+            expiry <= QDateTime::currentMSecsSinceEpoch() + 3 * 86400000LL);
 }
 
-void TestServiceApi::emailSignIn_data()
-{
+void TestServiceApi::emailSignIn_data() {
     QTest::addColumn<QString>("email");
     QTest::addColumn<QString>("password");
     QTest::addColumn<bool>("accepted");
@@ -218,8 +226,7 @@ void TestServiceApi::emailSignIn_data()
     QTest::newRow("unknown address") << uniqueName("nobody-") + "@example.com" << m.password << false;
 }
 
-void TestServiceApi::emailSignIn()
-{
+void TestServiceApi::emailSignIn() {
     QFETCH(QString, email);
     QFETCH(QString, password);
     QFETCH(bool, accepted);
@@ -236,15 +243,13 @@ void TestServiceApi::emailSignIn()
     QCOMPARE(m_client->get(QStringLiteral("/v1/user"), remember(ServiceClient::token(a))).code(), 0);
 }
 
-void TestServiceApi::qrSignIn_data()
-{
+void TestServiceApi::qrSignIn_data() {
     QTest::addColumn<bool>("asAccount"); // confirmed for an e-mail account (JSON), else a fresh user (form)
     QTest::newRow("e-mail account, JSON confirmation") << true;
     QTest::newRow("fresh user, page form") << false;
 }
 
-void TestServiceApi::qrSignIn()
-{
+void TestServiceApi::qrSignIn() {
     QFETCH(bool, asAccount);
     const QString desktop = guestToken();
     Answer code = m_client->post(QStringLiteral("/v1/getLoginQrCode"), ordered_json::object(), desktop);
@@ -254,8 +259,8 @@ void TestServiceApi::qrSignIn()
     QCOMPARE(text(code.data["url"]), m_service->base() + "/qr/confirm?checkToken=" + checkToken);
 
     const auto check = [&] {
-        return m_client->post(QStringLiteral("/v1/checkLoginQrCode"), {{"checkToken", checkToken.toStdString()}},
-                              desktop);
+        return m_client->post(QStringLiteral("/v1/checkLoginQrCode"),
+                              {{"checkToken", checkToken.toStdString()}}, desktop);
     };
     QCOMPARE(check().data, (ordered_json{{"isExpired", false}, {"userId", 0}}));
 
@@ -266,20 +271,20 @@ void TestServiceApi::qrSignIn()
     qint64 expectedUser = 0;
     if (asAccount) {
         const Member m = member();
-        Answer wrong = m_client->post(QStringLiteral("/qr/confirm"),
-                                            {{"checkToken", checkToken.toStdString()},
-                                             {"email", m.email.toStdString()},
-                                             {"password", "not the password"}});
+        Answer wrong =
+            m_client->post(QStringLiteral("/qr/confirm"), {{"checkToken", checkToken.toStdString()},
+                                                           {"email", m.email.toStdString()},
+                                                           {"password", "not the password"}});
         QCOMPARE(wrong.msg(), QStringLiteral("Incorrect email or password"));
-        Answer confirmed = m_client->post(QStringLiteral("/qr/confirm"),
-                                                {{"checkToken", checkToken.toStdString()},
-                                                 {"email", m.email.toStdString()},
-                                                 {"password", m.password.toStdString()}});
+        Answer confirmed =
+            m_client->post(QStringLiteral("/qr/confirm"), {{"checkToken", checkToken.toStdString()},
+                                                           {"email", m.email.toStdString()},
+                                                           {"password", m.password.toStdString()}});
         QCOMPARE(confirmed.code(), 0);
         expectedUser = m.id;
     } else {
-        Answer confirmed = m_client->postForm(
-            QStringLiteral("/qr/confirm"), Fields{{"checkToken", checkToken}, {"action", "fresh"}});
+        Answer confirmed = m_client->postForm(QStringLiteral("/qr/confirm"),
+                                              Fields{{"checkToken", checkToken}, {"action", "fresh"}});
         QCOMPARE(confirmed.status, 200);
         expectedUser = check().data["userId"].get<qint64>();
         QVERIFY(expectedUser != 0);
@@ -287,8 +292,10 @@ void TestServiceApi::qrSignIn()
     QCOMPARE(check().data, (ordered_json{{"isExpired", false}, {"userId", expectedUser}}));
 
     const auto qrLogin = [&] {
-        return m_client->login({{"loginType", "qrcode"}, {"account", checkToken.toStdString()},
-                                {"device", ServiceClient::device(uniqueName("dev-"))}, {"referrer", "Windows"}},
+        return m_client->login({{"loginType", "qrcode"},
+                                {"account", checkToken.toStdString()},
+                                {"device", ServiceClient::device(uniqueName("dev-"))},
+                                {"referrer", "Windows"}},
                                desktop);
     };
     Answer signedIn = qrLogin();
@@ -301,8 +308,7 @@ void TestServiceApi::qrSignIn()
     QCOMPARE(check().data["isExpired"], true);
 }
 
-void TestServiceApi::freeTimeOncePerDay()
-{
+void TestServiceApi::freeTimeOncePerDay() {
     const QString token = guestToken();
     const qint64 before = QDateTime::currentMSecsSinceEpoch();
     const auto freeTime = [&](const QString& t) {
@@ -321,8 +327,7 @@ void TestServiceApi::freeTimeOncePerDay()
     QCOMPARE(freeTime(guestToken()).data["quantity"], 1);
 }
 
-void TestServiceApi::kickDevice()
-{
+void TestServiceApi::kickDevice() {
     const Member m = member();
     Answer onA = m_client->signIn("email", m.email, m.password, uniqueName("dev-a-"));
     Answer onB = m_client->signIn("email", m.email, m.password, uniqueName("dev-b-"));
@@ -336,9 +341,9 @@ void TestServiceApi::kickDevice()
     ordered_json& item = sessions.data["list"][0];
     QCOMPARE(keysOf(item), (QStringList{"userId", "token", "createTime", "ttl", "invalid", "role", "level",
                                         "expireTime", "device"}));
-    QCOMPARE(keysOf(item["device"]), (QStringList{"eid", "appVersionName", "appVersionCode", "osType", "osVersion",
-                                                  "osName", "deviceName", "model", "brand", "language", "uuid",
-                                                  "simCode", "deviceCountry"}));
+    QCOMPARE(keysOf(item["device"]),
+             (QStringList{"eid", "appVersionName", "appVersionCode", "osType", "osVersion", "osName",
+                          "deviceName", "model", "brand", "language", "uuid", "simCode", "deviceCountry"}));
     for (auto& session : sessions.data["list"])
         QVERIFY(text(session["token"]) != tokenA && text(session["token"]) != tokenB);
 
@@ -355,8 +360,7 @@ void TestServiceApi::kickDevice()
              QStringLiteral("Device not found"));
 }
 
-void TestServiceApi::lineList()
-{
+void TestServiceApi::lineList() {
     Answer a = m_client->post(QStringLiteral("/v2/vpn/line/list"), ordered_json::object(), guestToken());
     QCOMPARE(a.code(), 0);
     ordered_json& list = a.data["list"];
@@ -377,8 +381,7 @@ void TestServiceApi::lineList()
     QVERIFY(types.contains(0) && types.contains(1) && types.contains(3));
 }
 
-void TestServiceApi::lineConfig_data()
-{
+void TestServiceApi::lineConfig_data() {
     QTest::addColumn<bool>("asMember"); // a registered member (level 1), else a new guest (level 0)
     QTest::addColumn<qint64>("lineId");
     QTest::addColumn<QString>("refusal");
@@ -390,14 +393,13 @@ void TestServiceApi::lineConfig_data()
     QTest::newRow("unknown line") << true << qint64(999) << "Line not found";
 }
 
-void TestServiceApi::lineConfig()
-{
+void TestServiceApi::lineConfig() {
     QFETCH(bool, asMember);
     QFETCH(qint64, lineId);
     QFETCH(QString, refusal);
     const QString token = asMember ? member().token : guestToken();
     Answer a = m_client->post(QStringLiteral("/vpn/line/config/v3"),
-                                    {{"id", lineId}, {"level", 0}, {"appType", "pc"}, {"type", 0}}, token);
+                              {{"id", lineId}, {"level", 0}, {"appType", "pc"}, {"type", 0}}, token);
     QCOMPARE(a.status, 200);
     if (!refusal.isEmpty()) {
         QVERIFY(a.code() != 0);
@@ -414,8 +416,8 @@ void TestServiceApi::lineConfig()
     QVERIFY(plain.contains("\"listen_port\": VESK_LOCAL_LISTEN_PORT"));
     QVERIFY(ordered_json::parse(plain.toStdString(), nullptr, false).is_discarded());
 
-    ordered_json config =
-        ordered_json::parse(QByteArray(plain).replace("VESK_LOCAL_LISTEN_PORT", "20080").toStdString(), nullptr, false);
+    ordered_json config = ordered_json::parse(
+        QByteArray(plain).replace("VESK_LOCAL_LISTEN_PORT", "20080").toStdString(), nullptr, false);
     QVERIFY(config.is_object());
     QCOMPARE(config["inbounds"][0]["listen_port"], 20080);
     QCOMPARE(text(config["inbounds"][0]["tag"]), QStringLiteral("mixed-in-20080"));
@@ -423,11 +425,11 @@ void TestServiceApi::lineConfig()
     QCOMPARE(config["outbounds"][0]["server_port"], HarnessSecrets::exitPort);
     QCOMPARE(text(config["route"]["final"]), QStringLiteral("select"));
     QCOMPARE(config["experimental"]["cache_file"]["enabled"], true);
-    QCOMPARE(text(config["experimental"]["clash_api"]["external_controller"]), QStringLiteral("127.0.0.1:9090"));
+    QCOMPARE(text(config["experimental"]["clash_api"]["external_controller"]),
+             QStringLiteral("127.0.0.1:9090"));
 }
 
-void TestServiceApi::malformedBody_data()
-{
+void TestServiceApi::malformedBody_data() {
     QTest::addColumn<QString>("path");
     QTest::addColumn<QByteArray>("body");
 
@@ -436,21 +438,22 @@ void TestServiceApi::malformedBody_data()
     QTest::newRow("login: a text") << "/v1/user/login" << QByteArray("\"guest\"");
     QTest::newRow("login: type a number") << "/v1/user/login" << QByteArray(R"({"loginType": 5})");
     QTest::newRow("login: no type") << "/v1/user/login" << QByteArray(R"({"account": "x"})");
-    QTest::newRow("login: device a text") << "/v1/user/login" << QByteArray(R"({"loginType": "guest", "device": "pc"})");
+    QTest::newRow("login: device a text")
+        << "/v1/user/login" << QByteArray(R"({"loginType": "guest", "device": "pc"})");
     QTest::newRow("login: device field a number")
         << "/v1/user/login" << QByteArray(R"({"loginType": "guest", "device": {"model": 3}})");
     QTest::newRow("kick: eid a text") << "/v1/user/kick_device" << QByteArray(R"({"eid": "abc"})");
     QTest::newRow("config: id a text") << "/vpn/line/config/v3" << QByteArray(R"({"id": "1"})");
     QTest::newRow("config: id a fraction") << "/vpn/line/config/v3" << QByteArray(R"({"id": 1.5})");
-    QTest::newRow("share: huge number") << "/v2/user/enter_share_code" << QByteArray(R"({"userNumber": 18446744073709551615})");
+    QTest::newRow("share: huge number")
+        << "/v2/user/enter_share_code" << QByteArray(R"({"userNumber": 18446744073709551615})");
     QTest::newRow("code: email null") << "/v1/send_email_code" << QByteArray(R"({"email": null})");
     QTest::newRow("check: token an object") << "/v1/checkLoginQrCode" << QByteArray(R"({"checkToken": {}})");
     QTest::newRow("version: build a text") << "/v1/app/version" << QByteArray(R"({"appBuild": "100"})");
     QTest::newRow("invalid UTF-8") << "/v1/user/login" << QByteArray("{\"loginType\": \"\xff\xfe\"}");
 }
 
-void TestServiceApi::malformedBody()
-{
+void TestServiceApi::malformedBody() {
     QFETCH(QString, path);
     QFETCH(QByteArray, body);
     Answer a = m_client->postRaw(path, body, "application/json", guestToken());
@@ -461,8 +464,7 @@ void TestServiceApi::malformedBody()
     QCOMPARE(m_client->get(QStringLiteral("/v1/geoIp")).status, 200); // still serving
 }
 
-void TestServiceApi::googleToken_data()
-{
+void TestServiceApi::googleToken_data() {
     QTest::addColumn<QString>("clientId");
     QTest::addColumn<QString>("clientSecret");
     QTest::addColumn<QString>("redirectUri");
@@ -475,18 +477,19 @@ void TestServiceApi::googleToken_data()
     const QString callback = QStringLiteral("http://127.0.0.1:9/loginCallback");
     const QString code = "authorization_code";
     QTest::newRow("right credentials") << id << secret << callback << code << false << 200 << "";
-    QTest::newRow("wrong client secret") << id << secret.left(34) + "?" << callback << code << false << 401
-                                         << "invalid_client";
+    QTest::newRow("wrong client secret")
+        << id << secret.left(34) + "?" << callback << code << false << 401 << "invalid_client";
     QTest::newRow("no client secret") << id << "" << callback << code << false << 401 << "invalid_client";
-    QTest::newRow("wrong client id") << id + "x" << secret << callback << code << false << 401 << "invalid_client";
-    QTest::newRow("other redirect") << id << secret << callback + "x" << code << false << 400 << "invalid_grant";
+    QTest::newRow("wrong client id") << id + "x" << secret << callback << code << false << 401
+                                     << "invalid_client";
+    QTest::newRow("other redirect") << id << secret << callback + "x" << code << false << 400
+                                    << "invalid_grant";
     QTest::newRow("code used before") << id << secret << callback << code << true << 400 << "invalid_grant";
-    QTest::newRow("other grant type") << id << secret << callback << "password" << false << 400
-                                      << "unsupported_grant_type";
+    QTest::newRow("other grant type")
+        << id << secret << callback << "password" << false << 400 << "unsupported_grant_type";
 }
 
-void TestServiceApi::googleToken()
-{
+void TestServiceApi::googleToken() {
     QFETCH(QString, clientId);
     QFETCH(QString, clientSecret);
     QFETCH(QString, redirectUri);
@@ -504,12 +507,12 @@ void TestServiceApi::googleToken()
     QCOMPARE(m_client->get(QStringLiteral("/oauth/google/authorize") + query).status, 200);
     QCOMPARE(m_client->get(QStringLiteral("/o/oauth2/v2/auth") + query).status, 200);
     Answer approved = m_client->postForm(QStringLiteral("/oauth/google/authorize"),
-                                               Fields{{"client_id", HarnessSecrets::googleClientId},
-                                                      {"redirect_uri", callback},
-                                                      {"response_type", "code"},
-                                                      {"state", "s&t=1"},
-                                                      {"email", email},
-                                                      {"action", "allow"}});
+                                         Fields{{"client_id", HarnessSecrets::googleClientId},
+                                                {"redirect_uri", callback},
+                                                {"response_type", "code"},
+                                                {"state", "s&t=1"},
+                                                {"email", email},
+                                                {"action", "allow"}});
     QCOMPARE(approved.status, 302);
     const QUrl location(QString::fromUtf8(approved.location));
     QVERIFY2(location.toString().startsWith(callback + "?code="), approved.location.constData());
@@ -517,8 +520,11 @@ void TestServiceApi::googleToken()
     QCOMPARE(params.queryItemValue("state", QUrl::FullyDecoded), QStringLiteral("s&t=1"));
     const QString code = remember(params.queryItemValue("code", QUrl::FullyDecoded));
 
-    const Fields exchange{{"client_id", clientId}, {"redirect_uri", redirectUri}, {"grant_type", grantType},
-                          {"code", code},          {"client_secret", clientSecret}};
+    const Fields exchange{{"client_id", clientId},
+                          {"redirect_uri", redirectUri},
+                          {"grant_type", grantType},
+                          {"code", code},
+                          {"client_secret", clientSecret}};
     if (codeUsedBefore) {
         Fields right = exchange;
         right[4].second = HarnessSecrets::googleClientSecret;
@@ -551,14 +557,15 @@ void TestServiceApi::googleToken()
     QVERIFY(googleLogin(idToken).code() != 0);
 }
 
-void TestServiceApi::appleSignIn()
-{
+void TestServiceApi::appleSignIn() {
     const QString callback = QStringLiteral("http://127.0.0.1:9/loginCallback");
     const QString email = uniqueName("a-") + QStringLiteral("@example.com");
     Answer authorized = m_client->get(
-        QStringLiteral("/oauth/apple/authorize?response_type=code%20id_token&client_id=local.service&redirect_uri=") +
+        QStringLiteral(
+            "/oauth/apple/authorize?response_type=code%20id_token&client_id=local.service&redirect_uri=") +
         QString::fromLatin1(QUrl::toPercentEncoding(callback)) +
-        QStringLiteral("&state=f00d&response_mode=fragment&login_hint=") + QString::fromLatin1(QUrl::toPercentEncoding(email)));
+        QStringLiteral("&state=f00d&response_mode=fragment&login_hint=") +
+        QString::fromLatin1(QUrl::toPercentEncoding(email)));
     QCOMPARE(authorized.status, 302);
     const QString location = QString::fromUtf8(authorized.location);
     QVERIFY2(location.startsWith(callback + "#code="), qPrintable(location));
@@ -576,7 +583,8 @@ void TestServiceApi::appleSignIn()
                                 {"device", ServiceClient::device(uniqueName("dev-"))},
                                 {"referrer", "Windows"}});
     };
-    QCOMPARE(appleLogin(QStringLiteral("0123456789abcdef")).msg(), QStringLiteral("Apple sign-in failed, please try again"));
+    QCOMPARE(appleLogin(QStringLiteral("0123456789abcdef")).msg(),
+             QStringLiteral("Apple sign-in failed, please try again"));
     Answer signedIn = appleLogin(code);
     QCOMPARE(signedIn.code(), 0);
     QCOMPARE(text(signedIn.data["email"]), email);
@@ -584,8 +592,7 @@ void TestServiceApi::appleSignIn()
     QVERIFY(appleLogin(code).code() != 0);
 }
 
-void TestServiceApi::shareCode_data()
-{
+void TestServiceApi::shareCode_data() {
     QTest::addColumn<QString>("whose"); // "referrer", "own", "unknown"
     QTest::addColumn<bool>("enteredBefore");
     QTest::addColumn<QString>("refusal");
@@ -596,23 +603,24 @@ void TestServiceApi::shareCode_data()
     QTest::newRow("unknown code") << "unknown" << false << "Invalid invitation code";
 }
 
-void TestServiceApi::shareCode()
-{
+void TestServiceApi::shareCode() {
     QFETCH(QString, whose);
     QFETCH(bool, enteredBefore);
     QFETCH(QString, refusal);
     const Member referrer = member();
     const Member friendOf = member();
     const auto enter = [&](qint64 number) {
-        return m_client->post(QStringLiteral("/v2/user/enter_share_code"), {{"userNumber", number}}, friendOf.token);
+        return m_client->post(QStringLiteral("/v2/user/enter_share_code"), {{"userNumber", number}},
+                              friendOf.token);
     };
     if (enteredBefore)
         QCOMPARE(enter(member().userNumber).code(), 0);
-    const qint64 number = whose == QLatin1String("own") ? friendOf.userNumber
+    const qint64 number = whose == QLatin1String("own")       ? friendOf.userNumber
                           : whose == QLatin1String("unknown") ? 0
                                                               : referrer.userNumber;
     Answer a = enter(number);
-    const qint64 referrals = m_client->get(QStringLiteral("/v1/user"), referrer.token).data["agentNum"].get<qint64>();
+    const qint64 referrals =
+        m_client->get(QStringLiteral("/v1/user"), referrer.token).data["agentNum"].get<qint64>();
     if (!refusal.isEmpty()) {
         QCOMPARE(a.msg(), refusal);
         QVERIFY(a.code() != 0);
@@ -623,13 +631,15 @@ void TestServiceApi::shareCode()
     QCOMPARE(referrals, 1);
 }
 
-void TestServiceApi::forgotPassword()
-{
+void TestServiceApi::forgotPassword() {
     const Member m = member();
     const QString desktop = guestToken();
-    QCOMPARE(m_client->post(QStringLiteral("/v1/send_email_code"), {{"email", m.email.toStdString()}}, desktop).code(),
-             0);
-    const QString line = m_service->waitForLine(QStringLiteral("email code for ") + m.email + QStringLiteral(": "));
+    QCOMPARE(
+        m_client->post(QStringLiteral("/v1/send_email_code"), {{"email", m.email.toStdString()}}, desktop)
+            .code(),
+        0);
+    const QString line =
+        m_service->waitForLine(QStringLiteral("email code for ") + m.email + QStringLiteral(": "));
     const QString code = line.section(QStringLiteral(": "), 1);
     QVERIFY2(QRegularExpression(QStringLiteral("^\\d{6}$")).match(code).hasMatch(), qPrintable(line));
 
@@ -641,21 +651,25 @@ void TestServiceApi::forgotPassword()
                                {"code", withCode.toStdString()}},
                               desktop);
     };
-    const QString wrongCode = code == QLatin1String("000000") ? QStringLiteral("000001") : QStringLiteral("000000");
+    const QString wrongCode =
+        code == QLatin1String("000000") ? QStringLiteral("000001") : QStringLiteral("000000");
     QCOMPARE(reset(wrongCode, newPassword).msg(), QStringLiteral("Invalid verification code"));
-    QCOMPARE(reset(code, QStringLiteral("short")).msg(), QStringLiteral("Password must be at least 8 characters"));
+    QCOMPARE(reset(code, QStringLiteral("short")).msg(),
+             QStringLiteral("Password must be at least 8 characters"));
     QCOMPARE(reset(code, newPassword).code(), 0);
     QVERIFY(reset(code, newPassword).code() != 0); // a code resets once
 
-    QCOMPARE(m_client->get(QStringLiteral("/v1/user"), m.token).status, 401); // old sessions end with the old password
+    QCOMPARE(m_client->get(QStringLiteral("/v1/user"), m.token).status,
+             401); // old sessions end with the old password
     QCOMPARE(m_client->signIn("email", m.email, m.password, uniqueName("dev-")).msg(),
              QStringLiteral("Incorrect email or password"));
-    QCOMPARE(remember(ServiceClient::token(m_client->signIn("email", m.email, newPassword, uniqueName("dev-")))).size(),
-             64);
+    QCOMPARE(
+        remember(ServiceClient::token(m_client->signIn("email", m.email, newPassword, uniqueName("dev-"))))
+            .size(),
+        64);
 }
 
-void TestServiceApi::webPages()
-{
+void TestServiceApi::webPages() {
     const QString token = guestToken();
     Answer web = m_client->post(QStringLiteral("/web/user/token"), ordered_json::object(), token);
     QCOMPARE(web.code(), 0);
@@ -665,32 +679,37 @@ void TestServiceApi::webPages()
     QCOMPARE(text(web.data["recharge"]), m_service->base() + "/recharge?token=" + webToken);
     QCOMPARE(text(web.data["help"]), m_service->base() + "/help?token=" + webToken);
 
-    QCOMPARE(m_client->get(QStringLiteral("/recharge?token=") + webToken + QStringLiteral("&mylang=de")).status, 200);
-    QCOMPARE(m_client->get(QStringLiteral("/recharge?token=") + token + QStringLiteral("&mylang=de")).status, 403);
+    QCOMPARE(
+        m_client->get(QStringLiteral("/recharge?token=") + webToken + QStringLiteral("&mylang=de")).status,
+        200);
+    QCOMPARE(m_client->get(QStringLiteral("/recharge?token=") + token + QStringLiteral("&mylang=de")).status,
+             403);
     QCOMPARE(m_client->get(QStringLiteral("/help?token=") + webToken).status, 200);
     QCOMPARE(m_client->get(QStringLiteral("/loginCallback")).status, 200);
 
     const Answer feed = m_client->get(QStringLiteral("/updates/feed.xml"));
     QCOMPARE(feed.status, 200);
     QCOMPARE(feed.raw, QByteArray("<feed/>"));
-    for (const char* outside : {"/updates/missing.xml", "/updates/%2e%2e%2fservice.ini", "/updates/..%2Fservice.ini",
-                                "/updates/", "/updates/sub/feed.xml"})
+    for (const char* outside : {"/updates/missing.xml", "/updates/%2e%2e%2fservice.ini",
+                                "/updates/..%2Fservice.ini", "/updates/", "/updates/sub/feed.xml"})
         QCOMPARE(m_client->get(QString::fromLatin1(outside)).status, 404);
 
     // The purchase page's stand-in raises the membership.
-    QCOMPARE(m_client->postForm(QStringLiteral("/recharge"), Fields{{"token", webToken}, {"level", "2"}}).status, 200);
+    QCOMPARE(
+        m_client->postForm(QStringLiteral("/recharge"), Fields{{"token", webToken}, {"level", "2"}}).status,
+        200);
     QCOMPARE(m_client->get(QStringLiteral("/v1/user"), token).data["level"], 2);
 }
 
-void TestServiceApi::messagesVersionGeo()
-{
+void TestServiceApi::messagesVersionGeo() {
     const QString token = guestToken();
     Answer messages = m_client->get(QStringLiteral("/v1/message"), token);
     QCOMPARE(messages.code(), 0);
     QCOMPARE(messages.data["list"].size(), 3u);
     int withLink = 0;
     for (auto& item : messages.data["list"]) {
-        QCOMPARE(keysOf(item), (QStringList{"id", "title", "content", "url", "type", "createTime", "isRead"}));
+        QCOMPARE(keysOf(item),
+                 (QStringList{"id", "title", "content", "url", "type", "createTime", "isRead"}));
         if (item["type"] == 1) {
             ++withLink;
             QVERIFY(text(item["url"]).startsWith(m_service->base() + "/"));
@@ -699,12 +718,17 @@ void TestServiceApi::messagesVersionGeo()
     QCOMPARE(withLink, 1);
 
     Answer version = m_client->post(QStringLiteral("/v1/app/version"),
-                                          {{"appVersion", "1.0.0"}, {"appBuild", 100}, {"flavor", "Windows"},
-                                           {"osType", "Windows"}, {"languageCode", "en"}, {"countryCode", "us"}},
-                                          token);
+                                    {{"appVersion", "1.0.0"},
+                                     {"appBuild", 100},
+                                     {"flavor", "Windows"},
+                                     {"osType", "Windows"},
+                                     {"languageCode", "en"},
+                                     {"countryCode", "us"}},
+                                    token);
     QCOMPARE(version.code(), 0);
-    QCOMPARE(keysOf(version.data), (QStringList{"newAppVersion", "newAppBuild", "updateTitle", "updateContent",
-                                                  "isForce", "hasNewVersion", "showDialog", "appId", "appUrl"}));
+    QCOMPARE(keysOf(version.data),
+             (QStringList{"newAppVersion", "newAppBuild", "updateTitle", "updateContent", "isForce",
+                          "hasNewVersion", "showDialog", "appId", "appUrl"}));
     QCOMPARE(text(version.data["newAppVersion"]), QStringLiteral("1.2.0"));
     QCOMPARE(version.data["newAppBuild"], 120);
     QCOMPARE(version.data["hasNewVersion"], true);
@@ -714,13 +738,13 @@ void TestServiceApi::messagesVersionGeo()
     Answer geo = m_client->get(QStringLiteral("/v1/geoIp"));
     QCOMPARE(geo.code(), 0);
     QCOMPARE(text(geo.body["msg"]), QString());
-    QCOMPARE(keysOf(geo.data), (QStringList{"ip", "country", "countryCode", "region", "city", "isp", "lat", "lon"}));
+    QCOMPARE(keysOf(geo.data),
+             (QStringList{"ip", "country", "countryCode", "region", "city", "isp", "lat", "lon"}));
     QCOMPARE(text(geo.data["ip"]), QStringLiteral("127.0.0.1"));
     QVERIFY(geo.data["lat"].is_number_float() && geo.data["lon"].is_number_float());
 }
 
-void TestServiceApi::logKeepsSecrets()
-{
+void TestServiceApi::logKeepsSecrets() {
     const QByteArray output = m_service->output();
     QVERIFY(output.contains("POST /v1/user/login 200\n"));
     QVERIFY(output.contains("GET /v1/user 401\n"));

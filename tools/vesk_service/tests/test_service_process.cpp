@@ -13,16 +13,16 @@ private Q_SLOTS:
     void refusesToStart();
 };
 
-void TestServiceProcess::restartKeepsAccounts()
-{
+void TestServiceProcess::restartKeepsAccounts() {
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
     ServiceProcess service(dir.path());
     service.writeSettings();
     QVERIFY2(service.start(), service.output().constData());
     const QString email = uniqueName("restart-") + QStringLiteral("@example.com");
-    Answer registered = ServiceClient(service.base()).signIn("regEmail", email, QStringLiteral("password1"),
-                                                             QStringLiteral("restart-device"));
+    Answer registered =
+        ServiceClient(service.base())
+            .signIn("regEmail", email, QStringLiteral("password1"), QStringLiteral("restart-device"));
     QCOMPARE(registered.code(), 0);
     const QString token = ServiceClient::token(registered);
     QCOMPARE(service.stop(), 0); // ends cleanly on SIGTERM
@@ -30,7 +30,8 @@ void TestServiceProcess::restartKeepsAccounts()
     QVERIFY2(service.start(), service.output().constData());
     ServiceClient client(service.base());
     QCOMPARE(client.get(QStringLiteral("/v1/user"), token).data["id"], registered.data["id"]);
-    Answer again = client.signIn("email", email, QStringLiteral("password1"), QStringLiteral("restart-device"));
+    Answer again =
+        client.signIn("email", email, QStringLiteral("password1"), QStringLiteral("restart-device"));
     QCOMPARE(again.data["id"], registered.data["id"]);
     QCOMPARE(again.data["eid"], registered.data["eid"]);
     // Messages are seeded with the new database only.
@@ -38,8 +39,7 @@ void TestServiceProcess::restartKeepsAccounts()
     QCOMPARE(service.stop(), 0);
 }
 
-void TestServiceProcess::refusesToStart_data()
-{
+void TestServiceProcess::refusesToStart_data() {
     QTest::addColumn<QStringList>("overrides");
     QTest::addColumn<QByteArray>("complaint");
 
@@ -48,12 +48,13 @@ void TestServiceProcess::refusesToStart_data()
     QTest::newRow("short key") << QStringList{"aes/key=0123456789abcde"} << QByteArray("16 characters");
     QTest::newRow("long vector") << QStringList{"aes/iv=0123456789abcdefg"} << QByteArray("16 characters");
     QTest::newRow("exit port a word") << QStringList{"lines/exitPort=exit"} << QByteArray("lines/exitPort");
-    QTest::newRow("missing lines file") << QStringList{"lines/file=nowhere.json"} << QByteArray("nowhere.json");
-    QTest::newRow("lines file not a list") << QStringList{"lines/file=broken.json"} << QByteArray("broken.json");
+    QTest::newRow("missing lines file")
+        << QStringList{"lines/file=nowhere.json"} << QByteArray("nowhere.json");
+    QTest::newRow("lines file not a list")
+        << QStringList{"lines/file=broken.json"} << QByteArray("broken.json");
 }
 
-void TestServiceProcess::refusesToStart()
-{
+void TestServiceProcess::refusesToStart() {
     QFETCH(QStringList, overrides);
     QFETCH(QByteArray, complaint);
     QTemporaryDir dir;
@@ -69,7 +70,8 @@ void TestServiceProcess::refusesToStart()
     QCOMPARE(service.runToExit(&standardError), 1);
     QVERIFY2(standardError.startsWith("vesk_service: ") && standardError.contains(complaint),
              standardError.constData());
-    QVERIFY(!standardError.contains(HarnessSecrets::aesKey) && !standardError.contains(HarnessSecrets::aesIv));
+    QVERIFY(!standardError.contains(HarnessSecrets::aesKey) &&
+            !standardError.contains(HarnessSecrets::aesIv));
 }
 
 QTEST_GUILESS_MAIN(TestServiceProcess)
