@@ -21,6 +21,8 @@ private Q_SLOTS:
     void registration();
     void emailSignIn_data();
     void emailSignIn();
+    void signOut_data();
+    void signOut();
     void qrSignIn_data();
     void qrSignIn();
     void freeTimeOncePerDay();
@@ -241,6 +243,41 @@ void TestServiceApi::emailSignIn() {
     QCOMPARE(a.code(), 0);
     QCOMPARE(text(a.data["email"]), email.trimmed().toLower());
     QCOMPARE(m_client->get(QStringLiteral("/v1/user"), remember(ServiceClient::token(a))).code(), 0);
+}
+
+void TestServiceApi::signOut_data() {
+    QTest::addColumn<QString>("loginType");
+    QTest::newRow("sign-out") << "logout";
+    QTest::newRow("account deletion") << "delete";
+}
+
+void TestServiceApi::signOut() {
+    QFETCH(QString, loginType);
+    const QString uuid = uniqueName("dev-");
+    const qint64 guestId = m_client->guest(uuid).data["id"].get<qint64>();
+    const Member m = member();
+    const QString token =
+        remember(ServiceClient::token(m_client->signIn("email", m.email, m.password, uuid)));
+    const ordered_json body = {{"loginType", loginType.toStdString()},
+                               {"account", uuid.toStdString()},
+                               {"device", ServiceClient::device(uuid)},
+                               {"referrer", "Windows"}};
+    if (loginType == QLatin1String("delete"))
+        QCOMPARE(m_client->login(body, QString()).msg(), QStringLiteral("Please sign in first"));
+
+    // Either way the installation goes on as its guest.
+    Answer a = m_client->login(body, token);
+    QCOMPARE(a.code(), 0);
+    QCOMPARE(text(a.data["role"]), QStringLiteral("guest"));
+    QCOMPARE(a.data["id"], guestId);
+    QCOMPARE(m_client->get(QStringLiteral("/v1/user"), remember(ServiceClient::token(a))).status, 200);
+    QCOMPARE(m_client->get(QStringLiteral("/v1/user"), token).status, 401);
+    QCOMPARE(m_client->get(QStringLiteral("/v1/user"), m.token).status,
+             loginType == QLatin1String("delete") ? 401 : 200);
+
+    Answer again = m_client->signIn("email", m.email, m.password, uniqueName("dev-"));
+    QCOMPARE(again.code() == 0, loginType == QLatin1String("logout"));
+    remember(ServiceClient::token(again));
 }
 
 void TestServiceApi::qrSignIn_data() {
