@@ -50,8 +50,10 @@ private:
     };
     Member member();
     QString guestToken();
-    QString remember(const QString& secret) {
-        m_secrets << secret;
+    QString remember(const QString& secret)
+    {
+        if (!secret.isEmpty())
+            m_secrets << secret;
         return secret;
     }
 
@@ -277,7 +279,7 @@ void TestServiceApi::signOut() {
 
     Answer again = m_client->signIn("email", m.email, m.password, uniqueName("dev-"));
     QCOMPARE(again.code() == 0, loginType == QLatin1String("logout"));
-    remember(ServiceClient::token(again));
+    remember(ServiceClient::token(again)); // empty when refused
 }
 
 void TestServiceApi::qrSignIn_data() {
