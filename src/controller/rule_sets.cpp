@@ -1,0 +1,140 @@
+#include "controller/rule_sets.h"
+
+#include "model/app_data.h"
+
+#include <QDir>
+#include <QFile>
+#include <QLoggingCategory>
+#include <QSaveFile>
+
+#include <stdexcept>
+
+Q_LOGGING_CATEGORY(lcRules, "vesk.rules")
+
+Json SrsRow::data() const
+{
+    return Json{{"tag", tag.toStdString()}, {"type", "local"}, {"format", "binary"}, {"path", path.toStdString()}};
+}
+
+Json SrsRow::toMap() const
+{
+    return Json{{"icon", icon.toStdString()}, {"name", name.toStdString()}, {"data", data()}};
+}
+
+namespace RuleSets {
+
+const QList<SrsRow>& table()
+{
+    static const QList<SrsRow> rows = {
+        {"microsoft.png", "Microsoft", "microsoft", "microsoft-cn.srs"},
+        {"Apple.png", "Apple", "apple", "apple-cn.srs"},
+        {"google.png", "Google", "google", "google.srs"},
+        {"Games.png", "Games", "games", "games-cn.srs"},
+        {"gf.png", "GFW", "gfw", "proxy.srs"},
+        {"netflix.png", "Netflix", "netflix", "netflix.srs"},
+        {"Disney.png", "Disney", "disney", "disney.srs"},
+        {"maxcdn.png", "Max", "max", "max.srs"},
+        {"prime_video.png", "PrimeVideo", "primeVideo", "primevideo.srs"},
+        {"appletv.png", "Apple Tv", "appletv", "appletv.srs"},
+        {"youtube.png", "Youtube", "youtube", "youtube.srs"},
+        {"tiktok.png", "TikTok", "TikTok", "tiktok.srs"},
+        {"bilibili.png", "BiliBili", "bilibili", "bilibili.srs"},
+        {"AI.png", "AI", "ai", "ai.srs"},
+        {"tg.png", "Telegram", "telegramip", "telegramip.srs"},
+    };
+    return rows;
+}
+
+namespace {
+
+Json texts(const QList<QString>& list)
+{
+    Json out = Json::array();
+    for (const QString& s : list)
+        out.push_back(s.toStdString());
+    return out;
+}
+
+Json ruleSetEntries(const QList<QString>& tags, const QString& srsDirectory)
+{
+    Json out = Json::array();
+    for (const QString& tag : tags) {
+        for (const SrsRow& row : table()) {
+            if (row.tag != tag)
+                continue;
+            Json entry = row.data();
+            entry["path"] = QDir::toNativeSeparators(QDir(srsDirectory).filePath(row.path)).toStdString();
+            out.push_back(entry);
+            break;
+        }
+    }
+    return out;
+}
+
+void addRules(Json& route, const QList<QString>& sites, const QList<QString>& tags, const char* outbound,
+              const QString& srsDirectory)
+{
+    Json& rules = route["rules"];
+    if (!sites.isEmpty())
+        rules.push_back(Json{{"domain", texts(sites)}, {"outbound", outbound}});
+    if (!tags.isEmpty()) {
+        rules.push_back(Json{{"rule_set", texts(tags)}, {"outbound", outbound}});
+        route["rule_set"] = ruleSetEntries(tags, srsDirectory);
+    }
+}
+
+} // namespace
+
+QString rewriteConfig(const QString& text, const AppData& appData, const QString& srsDirectory)
+{
+    const QByteArray bytes = text.toUtf8();
+    Json config = Json::parse(bytes.constBegin(), bytes.constEnd(), nullptr, false);
+    if (config.is_discarded())
+        throw std::runtime_error("FormatException: the configuration is not JSON");
+    if (!config.is_object() || !config.contains("experimental") || !config["experimental"].is_object())
+        throw std::runtime_error("The configuration lacks \"experimental\"");
+    if (!config.contains("route") || !config["route"].is_object())
+        throw std::runtime_error("The configuration lacks \"route\"");
+    Json& route = config["route"];
+    if (!route.contains("rules") || !route["rules"].is_array())
+        throw std::runtime_error("The configuration lacks \"route\".\"rules\"");
+
+    config["experimental"]["cache_file"] = Json{{"enabled", false}};
+    switch (appData.bypasserType) {
+    case 1:
+        addRules(route, appData.bypassSiteList, appData.bypassSubList, "direct", srsDirectory);
+        break;
+    case 2:
+        addRules(route, appData.routeSiteList, appData.routeSubList, "select", srsDirectory);
+        route["final"] = "direct";
+        break;
+    default:
+        break;
+    }
+    return QString::fromStdString(config.dump(2, ' ', false, Json::error_handler_t::replace));
+}
+
+int copyAssets(const QString& assetsSrsDir, const QString& targetDir)
+{
+    if (!QDir().mkpath(targetDir)) {
+        qCWarning(lcRules) << "cannot create" << targetDir;
+        return 0;
+    }
+    int copied = 0;
+    for (const SrsRow& row : table()) {
+        QFile in(QDir(assetsSrsDir).filePath(row.path));
+        if (!in.open(QIODevice::ReadOnly)) {
+            qCWarning(lcRules).noquote() << "rule set" << row.path << "not copied:" << in.errorString();
+            return copied;
+        }
+        QSaveFile out(QDir(targetDir).filePath(row.path));
+        if (!out.open(QIODevice::WriteOnly) || out.write(in.readAll()) < 0 || !out.commit()) {
+            qCWarning(lcRules).noquote() << "rule set" << row.path << "not copied:" << out.errorString();
+            return copied;
+        }
+        ++copied;
+    }
+    return copied;
+}
+
+} // namespace RuleSets

@@ -1,0 +1,64 @@
+#include "platform/country_table.h"
+
+#include <unicode/locid.h>
+#include <unicode/unistr.h>
+
+#include <QSet>
+
+namespace {
+
+const QSet<QString>& isoCodes()
+{
+    static const QSet<QString> codes = [] {
+        QSet<QString> s;
+        for (const char* const* c = icu::Locale::getISOCountries(); *c; ++c)
+            s.insert(QString::fromLatin1(*c));
+        return s;
+    }();
+    return codes;
+}
+
+// Languages for which the table carries its own country names; the others read English.
+// Under "af" it holds Dutch names, matching the client's "af" catalog.
+std::optional<std::string> icuLanguage(const QString& language)
+{
+    static const QSet<QString> languages = {"en", "ar", "de", "es", "fa", "fr", "it", "ja"};
+    if (language == QLatin1String("af"))
+        return std::string("nl");
+    if (languages.contains(language))
+        return language.toStdString();
+    return std::nullopt;
+}
+
+QString icuName(const QString& code, const char* language)
+{
+    const std::string region = "und_" + code.toStdString();
+    icu::Locale country(region.c_str());
+    icu::UnicodeString out;
+    country.getDisplayCountry(icu::Locale(language), out);
+    return QString(reinterpret_cast<const QChar*>(out.getBuffer()), out.length());
+}
+
+} // namespace
+
+bool CountryTable::contains(const QString& code)
+{
+    return isoCodes().contains(code.toUpper());
+}
+
+std::optional<QString> CountryTable::localName(const QString& code, const QString& languageCode)
+{
+    const auto language = icuLanguage(languageCode);
+    if (!contains(code) || !language)
+        return std::nullopt;
+    return icuName(code.toUpper(), language->c_str());
+}
+
+std::optional<QString> CountryTable::name(const QString& code, const QString& languageCode)
+{
+    if (!contains(code))
+        return std::nullopt;
+    if (auto local = localName(code, languageCode))
+        return local;
+    return icuName(code.toUpper(), "en");
+}

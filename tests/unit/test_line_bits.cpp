@@ -1,0 +1,136 @@
+#include "bean/app_update.h"
+#include "bean/traffic.h"
+#include "common/global_data.h"
+#include "common/preference_store.h"
+#include "platform/credential_store.h"
+#include "controller/add_rule_controller.h"
+#include "controller/add_website_controller.h"
+#include "platform/country_table.h"
+#include "recording_presenter.h"
+
+#include <QSignalSpy>
+#include <QtTest>
+
+class NoStore final : public CredentialStore {
+public:
+    QCoro::Task<ReadResult> readToken() override { co_return ReadResult{true, {}}; }
+    QCoro::Task<bool> writeToken(QString) override { co_return true; }
+};
+
+class TestLineBits : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void initTestCase();
+    void traffic_data();
+    void traffic();
+    void countryNames_data();
+    void countryNames();
+    void websites();
+    void ruleLists();
+};
+
+void TestLineBits::initTestCase()
+{
+    QStandardPaths::setTestModeEnabled(true);
+    CredentialStore::setInstance(std::make_unique<NoStore>());
+    QCoro::waitFor(GlobalData::init());
+}
+
+void TestLineBits::traffic_data()
+{
+    QTest::addColumn<QByteArray>("chunk");
+    QTest::addColumn<double>("up");
+    QTest::addColumn<QString>("upUnit");
+    QTest::addColumn<double>("down");
+    QTest::addColumn<QString>("downUnit");
+    // Each count is scaled by 0.1 / 1000.
+    QTest::newRow("kb/s both") << QByteArray(R"({"up": 50000, "down": 2000000})") << 5.0 << "kb/s" << 200.0 << "kb/s";
+    QTest::newRow("mb/s down") << QByteArray(R"({"up": 0, "down": 20000000})") << 0.0 << "kb/s" << 2.0 << "mb/s";
+    QTest::newRow("exactly 1000") << QByteArray(R"({"up": 10000000, "down": 10000001})") << 1000.0 << "kb/s"
+                                  << 1.0000001 << "mb/s";
+}
+
+void TestLineBits::traffic()
+{
+    QFETCH(QByteArray, chunk);
+    QFETCH(double, up);
+    QFETCH(QString, upUnit);
+    QFETCH(double, down);
+    QFETCH(QString, downUnit);
+    const Traffic t = Traffic::fromReport(chunk);
+    QCOMPARE(t.upSpeed, up);
+    QCOMPARE(t.upUnit, upUnit);
+    QVERIFY(qFuzzyCompare(t.downSpeed + 1, down + 1));
+    QCOMPARE(t.downUnit, downUnit);
+}
+
+void TestLineBits::countryNames_data()
+{
+    QTest::addColumn<QString>("code");
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("localName");
+    QTest::newRow("English") << "us" << "en" << "United States" << "United States";
+    QTest::newRow("German") << "DE" << "de" << "Deutschland" << "Deutschland";
+    QTest::newRow("Japanese") << "jp" << "ja" << "日本" << "日本";
+    QTest::newRow("af reads Dutch") << "de" << "af" << "Duitsland" << "Duitsland";
+    QTest::newRow("Korean falls back to English") << "jp" << "ko" << "Japan" << "";
+    QTest::newRow("unknown code") << "zz" << "en" << "" << "";
+}
+
+void TestLineBits::countryNames()
+{
+    QFETCH(QString, code);
+    QFETCH(QString, language);
+    QFETCH(QString, name);
+    QFETCH(QString, localName);
+    QCOMPARE(CountryTable::name(code, language).value_or(QString()), name);
+    QCOMPARE(CountryTable::localName(code, language).value_or(QString()), localName);
+}
+
+void TestLineBits::websites()
+{
+    auto* presenter = RecordingPresenter::install();
+    AddWebsiteController c;
+    int events = 0;
+    auto sub = GlobalData::eventBus().on<AppUpdate>(this, [&](const AppUpdate&) { ++events; });
+    QSignalSpy updates(&c, &BaseController::updated);
+    c.initData(1);
+    c.addWeb("a.com");
+    c.addWeb("a.com");
+    c.addWeb("   ");
+    c.addWeb("A.com");
+    c.addWeb(" b.com ");
+    c.addWeb("a.com ");
+    QCOMPARE(presenter->calls, (QStringList{"toast:The record already exists.", "toast:The website cannot be empty."}));
+    QCOMPARE(GlobalData::appData().bypassSiteList, (QList<QString>{"a.com ", " b.com ", "A.com", "a.com"}));
+    QTRY_COMPARE(events, 4);
+    QCOMPARE(updates.size(), 1 + 4);
+    GlobalData::appData().bypassSiteList.prepend("A.com");
+    c.remove("A.com"); // the first (newest) occurrence only
+    QCOMPARE(GlobalData::appData().bypassSiteList, (QList<QString>{"a.com ", " b.com ", "A.com", "a.com"}));
+    QTRY_COMPARE(events, 5);
+    QVERIFY(GlobalData::store()->hasPendingWrite() || !GlobalData::store()->value("app_data").isEmpty());
+    QVERIFY(GlobalData::store()->value("app_data").contains("\" b.com \""));
+    QVERIFY(GlobalData::appData().routeSiteList.isEmpty());
+}
+
+void TestLineBits::ruleLists()
+{
+    AddRuleController c;
+    const auto& rows = RuleSets::table();
+    c.initData(2);
+    c.addRule(rows[4]);
+    c.addRule(rows[13]);
+    QCOMPARE(GlobalData::appData().routeSubList, (QList<QString>{"ai", "gfw"}));
+    c.initData(1);
+    c.addRule(rows[0]);
+    c.addRule(rows[0]); // no duplicate check for rule sets
+    QCOMPARE(GlobalData::appData().bypassSubList, (QList<QString>{"microsoft", "microsoft"}));
+    c.remove(rows[0]);
+    QCOMPARE(c.websites(), (QList<QString>{"microsoft"}));
+    QCOMPARE(GlobalData::appData().routeSubList, (QList<QString>{"ai", "gfw"}));
+}
+
+QTEST_GUILESS_MAIN(TestLineBits)
+#include "test_line_bits.moc"
