@@ -38,3 +38,45 @@ void LoggingPresenter::dismissLoading()
 {
     qCInfo(lcPresenter) << "loading overlays closed";
 }
+
+void LoggingPresenter::showVipDialog()
+{
+    qCInfo(lcPresenter) << "membership-expired dialog";
+}
+
+void LoggingPresenter::showPremiumDialog()
+{
+    qCInfo(lcPresenter) << "premium dialog";
+}
+
+void LoggingPresenter::showRewardDialog(qint64 millis)
+{
+    qCInfo(lcPresenter) << "reward dialog:" << millis;
+}
+
+bool LoggingPresenter::showUpdateDialog(const QString& title, const QString&, bool forced, std::function<void()>)
+{
+    qCInfo(lcPresenter).noquote() << "update dialog:" << title << (forced ? "(forced)" : "");
+    return true;
+}
+
+void LoggingPresenter::dismissUpdateDialog()
+{
+    qCInfo(lcPresenter) << "update dialog closed";
+}
+
+void LoggingPresenter::navigateBack()
+{
+    qCInfo(lcPresenter) << "back";
+}
+
+void LoggingPresenter::replaceMainPage()
+{
+    qCInfo(lcPresenter) << "main page replaced";
+}
+
+void LoggingPresenter::openUrl(const QString& url)
+{
+    Q_UNUSED(url)
+    qCInfo(lcPresenter) << "open url";
+}

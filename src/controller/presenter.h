@@ -2,6 +2,7 @@
 
 #include <QString>
 
+#include <functional>
 #include <memory>
 
 // What controllers ask of the user interface. vesk_ui implements it; tests install a recorder.
@@ -16,6 +17,24 @@ public:
     virtual void showLoading() = 0;
     virtual void dismissLoading() = 0;
 
+    // The membership-expired dialog (its renew button opens the purchase page).
+    virtual void showVipDialog() = 0;
+    // The premium dialog for a line above the user's membership.
+    virtual void showPremiumDialog() = 0;
+    // The free-time reward dialog for a grant of that many milliseconds.
+    virtual void showRewardDialog(qint64 millis) = 0;
+    // The new-version dialog; onUpdate runs when its update button is pressed. Answers whether a dialog
+    // is now showing.
+    virtual bool showUpdateDialog(const QString& title, const QString& notes, bool forced,
+                                  std::function<void()> onUpdate) = 0;
+    virtual void dismissUpdateDialog() = 0;
+    // Goes back one page when more than the main page is open.
+    virtual void navigateBack() = 0;
+    // Replaces the whole navigation by a fresh main page.
+    virtual void replaceMainPage() = 0;
+    // Opens an address in the system browser.
+    virtual void openUrl(const QString& url) = 0;
+
     static Presenter& instance();
     static void setInstance(std::unique_ptr<Presenter> presenter);
 };
@@ -26,4 +45,13 @@ public:
     void showToast(const QString& text) override;
     void showLoading() override;
     void dismissLoading() override;
+    void showVipDialog() override;
+    void showPremiumDialog() override;
+    void showRewardDialog(qint64 millis) override;
+    bool showUpdateDialog(const QString& title, const QString& notes, bool forced,
+                          std::function<void()> onUpdate) override;
+    void dismissUpdateDialog() override;
+    void navigateBack() override;
+    void replaceMainPage() override;
+    void openUrl(const QString& url) override;
 };
