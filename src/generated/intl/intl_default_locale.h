@@ -2,10 +2,27 @@
 
 #include <QString>
 
-// The process-wide default message locale, set by every S::load and read by the text lookup
-// and by date formatting.
+#include <functional>
+#include <optional>
+
+// The message-formatting facility: the process-wide default message locale, set by every
+// S::load and read by the text lookup and by date formatting, and the locale-name forms that
+// the catalog lookup verifies names with.
 namespace Intl {
-QString defaultLocale();           // "en_US" on the first read while unset
+const QString& defaultLocale(); // "en_US" on the first read while unset
 void setDefaultLocale(const QString& locale);
 bool defaultLocaleIsSet();
+
+// "C" becomes "en_ISO"; "en-us" becomes "en_US"; names of up to four characters and names
+// without a separator at index 2 or 3 are kept as they are.
+QString canonicalizedLocale(const QString& name);
+
+// The language part: "pt_BR" gives "pt", "EN" gives "en".
+QString shortLocale(const QString& name);
+
+// The first of the name and its fallback forms that `accepts`: the canonical form, the short
+// form, then the name, the short and the canonical form with a deprecated language code
+// swapped ("iw"/"he", "fil"/"tl", "id"/"in", "no"/"nb"). None when no form is accepted.
+std::optional<QString> verifiedLocale(const QString& name,
+                                      const std::function<bool(const QString&)>& accepts);
 } // namespace Intl
