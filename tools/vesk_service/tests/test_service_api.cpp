@@ -428,7 +428,8 @@ void TestServiceApi::lineConfig_data() {
     QTest::newRow("guest, free line") << false << qint64(1) << "";
     QTest::newRow("guest, member line") << false << qint64(4) << "Please upgrade your membership";
     QTest::newRow("member, member line") << true << qint64(4) << "";
-    QTest::newRow("member, premium line") << true << qint64(5) << "Please upgrade your membership";
+    QTest::newRow("member, level-2 line") << true << qint64(5) << "";
+    QTest::newRow("member, level-3 line") << true << qint64(7) << "Please upgrade your membership";
     QTest::newRow("unknown line") << true << qint64(999) << "Line not found";
 }
 
