@@ -8,8 +8,7 @@
 #include <benchmark/benchmark.h>
 
 namespace {
-void readAllGetters()
-{
+void readAllGetters() {
     const S s = S::current();
     for (const SGetter& getter : kSGetters) {
         QString text = (s.*getter.read)();
@@ -17,8 +16,7 @@ void readAllGetters()
     }
 }
 
-void BM_GettersOneLanguage(benchmark::State& state)
-{
+void BM_GettersOneLanguage(benchmark::State& state) {
     S::load(Locale(QStringLiteral("de")));
     for (auto _ : state)
         readAllGetters();
@@ -28,8 +26,7 @@ BENCHMARK(BM_GettersOneLanguage)->Iterations(10000)->Unit(benchmark::kMicrosecon
 
 // A language change before every pass, as the language page does it (catalog registration,
 // default locale and the toolkit's translator).
-void BM_GettersAlternatingLoads(benchmark::State& state)
-{
+void BM_GettersAlternatingLoads(benchmark::State& state) {
     const Locale languages[] = {Locale(QStringLiteral("de")), Locale(QStringLiteral("fr"))};
     int pass = 0;
     for (auto _ : state) {
@@ -41,8 +38,7 @@ void BM_GettersAlternatingLoads(benchmark::State& state)
 BENCHMARK(BM_GettersAlternatingLoads)->Iterations(10000)->Unit(benchmark::kMicrosecond);
 
 // Only the default message locale alternates: the lookup resolves the catalog again at each change.
-void BM_GettersAlternatingLocale(benchmark::State& state)
-{
+void BM_GettersAlternatingLocale(benchmark::State& state) {
     S::load(Locale(QStringLiteral("de")));
     S::load(Locale(QStringLiteral("fr")));
     const QString locales[] = {QStringLiteral("de"), QStringLiteral("fr")};
@@ -56,8 +52,7 @@ void BM_GettersAlternatingLocale(benchmark::State& state)
 BENCHMARK(BM_GettersAlternatingLocale)->Iterations(10000)->Unit(benchmark::kMicrosecond);
 } // namespace
 
-int main(int argc, char** argv)
-{
+int main(int argc, char** argv) {
     QCoreApplication app(argc, argv); // S::load installs the toolkit's translator into it
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
