@@ -1,0 +1,157 @@
+#include "core_runtime.h"
+
+#include "session.h"
+#include "statistics.h"
+
+#include <asio/co_spawn.hpp>
+#include <asio/executor_work_guard.hpp>
+#include <asio/ip/v6_only.hpp>
+#include <asio/signal_set.hpp>
+#include <asio/steady_timer.hpp>
+
+#include <csignal>
+#include <cstdio>
+#include <thread>
+
+namespace vesk::core {
+
+struct CoreRuntime::Listener {
+    tcp::acceptor acceptor;
+    const InboundConfig* inbound = nullptr; // null: the statistics address
+    std::string kind;
+    std::string tag;
+};
+
+namespace {
+
+std::string endpointText(const tcp::endpoint& e) {
+    if (e.address().is_v6())
+        return "[" + e.address().to_string() + "]:" + std::to_string(e.port());
+    return e.address().to_string() + ":" + std::to_string(e.port());
+}
+
+void reportEscaped(const std::exception_ptr& error) {
+    if (!error)
+        return;
+    try {
+        std::rethrow_exception(error);
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "vesk_core: connection ended by an error: %s\n", e.what());
+    }
+}
+
+} // namespace
+
+CoreRuntime::CoreRuntime(CoreConfig config, bool debug, unsigned threads)
+    : m_config(std::move(config))
+    , m_env{m_config, m_traffic, debug} {
+    if (threads == 0)
+        threads = std::max(1u, std::thread::hardware_concurrency());
+    for (unsigned i = 0; i < threads; ++i)
+        m_contexts.push_back(std::make_unique<asio::io_context>(1));
+}
+
+CoreRuntime::~CoreRuntime() {
+    // Pending accepts on the first context hold sockets of the others, so it goes first.
+    m_listeners.clear();
+    for (auto& context : m_contexts)
+        context.reset();
+}
+
+void CoreRuntime::listen() {
+    const auto open = [this](const tcp::endpoint& endpoint, const std::string& what) {
+        tcp::acceptor acceptor(*m_contexts.front());
+        std::error_code ec;
+        acceptor.open(endpoint.protocol(), ec);
+        if (!ec)
+            acceptor.set_option(tcp::acceptor::reuse_address(true), ec);
+        if (!ec && endpoint.address().is_v6())
+            acceptor.set_option(asio::ip::v6_only(true), ec);
+        if (!ec)
+            acceptor.bind(endpoint, ec);
+        if (!ec)
+            acceptor.listen(asio::socket_base::max_listen_connections, ec);
+        if (ec == asio::error::address_in_use)
+            throw ResourceError(what + " " + endpointText(endpoint) + ": address busy");
+        if (ec)
+            throw ResourceError(what + " " + endpointText(endpoint) + ": " + ec.message());
+        return acceptor;
+    };
+    for (const auto& inbound : m_config.inbounds) {
+        m_listeners.push_back(std::make_unique<Listener>(
+            Listener{open(inbound.endpoint, "listen"), &inbound,
+                     inbound.type == InboundConfig::Type::mixed ? "mixed" : "socks", inbound.tag}));
+    }
+    if (m_config.statistics)
+        m_listeners.push_back(std::make_unique<Listener>(
+            Listener{open(*m_config.statistics, "statistics listen"), nullptr, "statistics", {}}));
+}
+
+std::string CoreRuntime::startLine() const {
+    std::string line = "vesk_core started:";
+    bool first = true;
+    for (const auto& l : m_listeners) {
+        std::error_code ec;
+        line += first ? " " : ", ";
+        first = false;
+        line += l->kind + " " + endpointText(l->acceptor.local_endpoint(ec));
+        if (!l->tag.empty())
+            line += " (" + l->tag + ")";
+    }
+    return line;
+}
+
+void CoreRuntime::run(const std::function<void()>& started) {
+    asio::io_context& main = *m_contexts.front();
+
+    for (auto& listener : m_listeners)
+        asio::co_spawn(main, acceptLoop(*listener), reportEscaped);
+
+    asio::signal_set signals(main, SIGINT, SIGTERM);
+    signals.async_wait([this](const std::error_code& ec, int) {
+        if (!ec)
+            stop();
+    });
+
+    std::vector<asio::executor_work_guard<asio::io_context::executor_type>> guards;
+    for (auto& context : m_contexts)
+        guards.push_back(asio::make_work_guard(*context));
+    if (started)
+        started();
+    std::vector<std::thread> threads;
+    for (std::size_t i = 1; i < m_contexts.size(); ++i)
+        threads.emplace_back([context = m_contexts[i].get()] { context->run(); });
+    main.run();
+    for (auto& t : threads)
+        t.join();
+    guards.clear();
+    std::error_code ignored;
+    signals.cancel(ignored);
+}
+
+awaitable<void> CoreRuntime::acceptLoop(Listener& l) {
+    for (;;) {
+        asio::io_context& target = *m_contexts[m_next++ % m_contexts.size()];
+        std::error_code ec;
+        tcp::socket socket = co_await l.acceptor.async_accept(target, ecAwaitable(ec));
+        if (ec == asio::error::operation_aborted || !l.acceptor.is_open())
+            co_return;
+        if (ec) {
+            // Out of descriptors or similar: wait a little instead of spinning.
+            asio::steady_timer pause(co_await asio::this_coro::executor, std::chrono::milliseconds(100));
+            co_await pause.async_wait(ecAwaitable(ec));
+            continue;
+        }
+        if (l.inbound)
+            asio::co_spawn(target, serveInbound(std::move(socket), *l.inbound, m_env), reportEscaped);
+        else
+            asio::co_spawn(target, serveStatistics(std::move(socket), m_traffic), reportEscaped);
+    }
+}
+
+void CoreRuntime::stop() {
+    for (auto& context : m_contexts)
+        context->stop();
+}
+
+} // namespace vesk::core

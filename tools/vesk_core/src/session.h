@@ -1,0 +1,24 @@
+#pragma once
+
+#include "core_config.h"
+#include "input_buffer.h"
+#include "net_common.h"
+
+namespace vesk::core {
+
+// What every connection of a running core shares; read-only but for the counters.
+struct SessionEnv {
+    const CoreConfig& config;
+    TrafficCounters& traffic;
+    bool debug = false;
+};
+
+constexpr std::size_t headBufferSize = 64 * 1024; // also the largest request or response head accepted
+
+// One accepted connection on an inbound, from the first byte to its end.
+awaitable<void> serveInbound(tcp::socket client, const InboundConfig& inbound, const SessionEnv& env);
+
+// HTTP side of a mixed inbound: CONNECT tunnels and plain (absolute-form) requests, keep-alive included.
+awaitable<void> serveHttp(tcp::socket& client, InputBuffer& in, const SessionEnv& env);
+
+} // namespace vesk::core

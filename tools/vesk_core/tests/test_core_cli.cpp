@@ -1,0 +1,254 @@
+#include "core_test_support.h"
+
+#include <QTcpServer>
+#include <QtTest>
+
+#include <csignal>
+
+namespace {
+
+QByteArray withInbound(const QByteArray& inbound, const QByteArray& rest = {}) {
+    return R"({"inbounds": [)" + inbound + "]" + rest + "}";
+}
+
+const QByteArray loopbackInbound =
+    R"({"type": "mixed", "tag": "mixed-in", "listen": "127.0.0.1", "listen_port": 0})";
+
+QByteArray inboundOnPort(quint16 port) {
+    return R"({"type": "mixed", "tag": "mixed-in", "listen": "127.0.0.1", "listen_port": )" +
+           QByteArray::number(port) + "}";
+}
+
+} // namespace
+
+// The core as a process: how it starts, refuses and ends.
+class TestCoreCli : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void badConfigurations_data();
+    void badConfigurations();
+    void heldPortIsBusy_data();
+    void heldPortIsBusy();
+    void signalsEndCleanly_data();
+    void signalsEndCleanly();
+    void clientConfigurationStarts();
+    void ruleSetCommands();
+};
+
+void TestCoreCli::badConfigurations_data() {
+    QTest::addColumn<QByteArray>("config"); // "@missing" writes no file at the given path
+    QTest::addColumn<QString>("error");
+
+    QTest::newRow("not JSON") << QByteArray("{\"inbounds\": [") << "not JSON";
+    QTest::newRow("empty file") << QByteArray() << "not JSON";
+    QTest::newRow("a list") << QByteArray("[]") << "must be a JSON object";
+    QTest::newRow("no inbounds") << QByteArray(R"({"outbounds": []})") << "\"inbounds\" is missing";
+    QTest::newRow("inbounds empty") << QByteArray(R"({"inbounds": []})") << "\"inbounds\" is empty";
+    QTest::newRow("port too large")
+        << withInbound(R"({"type": "mixed", "tag": "in", "listen": "127.0.0.1", "listen_port": 70000})")
+        << "inbound 1 (\"in\"): \"listen_port\" must be a port number from 0 to 65535, not 70000";
+    QTest::newRow("port negative") << withInbound(
+                                          R"({"type": "mixed", "listen": "127.0.0.1", "listen_port": -1})")
+                                   << "not -1";
+    QTest::newRow("port as text")
+        << withInbound(R"({"type": "mixed", "listen": "127.0.0.1", "listen_port": "20080"})")
+        << "\"listen_port\" must be a number, not the text \"20080\"";
+    QTest::newRow("port missing") << withInbound(R"({"type": "mixed", "listen": "127.0.0.1"})")
+                                  << "\"listen_port\" is missing";
+    QTest::newRow("listen not an address")
+        << withInbound(R"({"type": "mixed", "listen": "my-host", "listen_port": 0})")
+        << "is not an IP address";
+    QTest::newRow("unknown inbound type")
+        << withInbound(R"({"type": "tun", "listen": "127.0.0.1", "listen_port": 0})")
+        << "type \"tun\" is not supported";
+    QTest::newRow("unknown outbound type")
+        << withInbound(loopbackInbound, R"(, "outbounds": [{"type": "wireguard", "tag": "select"}])")
+        << "outbound 1 (\"select\"): type \"wireguard\" is not supported";
+    QTest::newRow("socks outbound without server")
+        << withInbound(loopbackInbound,
+                       R"(, "outbounds": [{"type": "socks", "tag": "select", "server_port": 1}])")
+        << "\"server\" is missing";
+    QTest::newRow("rule names an undefined outbound")
+        << withInbound(loopbackInbound, R"(, "outbounds": [{"type": "direct", "tag": "direct"}],
+              "route": {"rules": [{"domain": ["a.example"], "outbound": "select"}]})")
+        << "route rule 1: outbound \"select\" is not defined";
+    QTest::newRow("final names an undefined outbound")
+        << withInbound(loopbackInbound, R"(, "outbounds": [{"type": "direct", "tag": "direct"}],
+              "route": {"rules": [], "final": "select"})")
+        << "route \"final\": outbound \"select\" is not defined";
+    QTest::newRow("missing rule-set file")
+        << withInbound(loopbackInbound, R"(, "route": {"rules": [], "rule_set": [
+              {"tag": "ai", "type": "local", "format": "binary", "path": "no-such/ai.srs"}]})")
+        << "route rule set 1 (\"ai\"):";
+    QTest::newRow("rule-set file that is not one")
+        << withInbound(loopbackInbound, R"(, "route": {"rules": [], "rule_set": [
+              {"tag": "ai", "type": "local", "format": "binary", "path": "config.json"}]})")
+        << "not a rule set";
+    QTest::newRow("remote rule set")
+        << withInbound(loopbackInbound,
+                       R"(, "route": {"rule_set": [{"tag": "ai", "type": "remote", "url": "x"}]})")
+        << "type \"remote\" is not supported";
+    QTest::newRow("bad statistics address")
+        << withInbound(loopbackInbound, R"(, "experimental": {"clash_api": {"external_controller": "9090"}})")
+        << "\"external_controller\" \"9090\" is not an address:port";
+    QTest::newRow("no configuration file") << QByteArray("@missing") << "cannot read";
+}
+
+void TestCoreCli::badConfigurations() {
+    QFETCH(QByteArray, config);
+    QFETCH(QString, error);
+    CoreProcess core;
+    int code;
+    if (config == "@missing") {
+        core.process().start(core.executable(),
+                             {"run", "-c", core.folder() + "/absent.json", "-D", core.folder()});
+        code = core.waitForExit();
+    } else {
+        code = core.runToEnd(config);
+    }
+    QCOMPARE(code, 1);
+    const QString err = QString::fromUtf8(core.standardError());
+    QVERIFY2(err.contains(error), qPrintable(err));
+    QVERIFY2(err.startsWith("vesk_core: ") && err.count('\n') == 1, qPrintable(err)); // one clear line
+    QVERIFY(!err.contains("busy")); // the client would take it for a held port
+    QVERIFY(!core.standardOutput().contains("started"));
+}
+
+void TestCoreCli::heldPortIsBusy_data() {
+    QTest::addColumn<QString>("what"); // which port the other program holds
+    QTest::newRow("inbound port") << "inbound";
+    QTest::newRow("statistics port") << "statistics";
+    QTest::newRow("two inbounds on one port") << "twice";
+}
+
+void TestCoreCli::heldPortIsBusy() {
+    QFETCH(QString, what);
+    QTcpServer holder;
+    QVERIFY(holder.listen(QHostAddress::LocalHost, 0));
+    const QByteArray held = QByteArray::number(holder.serverPort());
+    QByteArray config;
+    if (what == "inbound") {
+        config = withInbound(inboundOnPort(holder.serverPort()));
+    } else if (what == "statistics") {
+        config = withInbound(loopbackInbound,
+                             R"(, "experimental": {"clash_api": {"external_controller": "127.0.0.1:)" + held +
+                                 "\"}}");
+    } else {
+        const quint16 port = holder.serverPort();
+        holder.close(); // free, but asked for twice
+        config = withInbound(inboundOnPort(port) + "," + inboundOnPort(port));
+    }
+    CoreProcess core;
+    const int code = core.runToEnd(config);
+    QVERIFY(code > 0);
+    const QString err = QString::fromUtf8(core.standardError());
+    QVERIFY2(err.contains("busy") && err.contains(QString::fromLatin1("127.0.0.1:" + held)), qPrintable(err));
+    QVERIFY(!core.standardOutput().contains("started"));
+}
+
+void TestCoreCli::signalsEndCleanly_data() {
+    QTest::addColumn<int>("number");
+    QTest::newRow("SIGTERM") << int(SIGTERM);
+    QTest::newRow("SIGINT") << int(SIGINT);
+}
+
+void TestCoreCli::signalsEndCleanly() {
+    QFETCH(int, number);
+    CoreProcess core;
+    QVERIFY2(
+        core.start(withInbound(loopbackInbound,
+                               R"(, "experimental": {"clash_api": {"external_controller": "127.0.0.1:0"}})")),
+        core.standardError().constData());
+    QVERIFY2(core.startLine().contains(QRegularExpression(
+                 R"(^vesk_core started: mixed 127\.0\.0\.1:\d+ \(mixed-in\), statistics 127\.0\.0\.1:\d+$)")),
+             qPrintable(core.startLine()));
+    // A connection in the middle of its handshake does not hold the core up.
+    QTcpSocket client;
+    QVERIFY(connectTo(client, core.ports().at(0)));
+    QVERIFY(writeAll(client, "GET http://localhost/ HT"));
+    core.signal(number);
+    QCOMPARE(core.waitForExit(), 0);
+    QCOMPARE(core.standardError(), QByteArray());   // no sanitizer report, no error line
+    QCOMPARE(core.standardOutput().count('\n'), 1); // only the start line
+}
+
+void TestCoreCli::clientConfigurationStarts() {
+    // The shape the client writes: the service's template with the local port filled in, the cache
+    // switched off and the user's rules and rule sets (full paths) appended, one tag without a file.
+    const QString srs = QStringLiteral(VESK_RULE_SETS_DIR);
+    const QByteArray config = R"({
+      "log": {"level": "info", "timestamp": true},
+      "inbounds": [{"type": "mixed", "tag": "mixed-in-0", "listen": "127.0.0.1", "listen_port": 0}],
+      "outbounds": [{"type": "socks", "tag": "select", "server": "127.0.0.1", "server_port": 1081},
+                    {"type": "direct", "tag": "direct"}, {"type": "block", "tag": "block"}],
+      "route": {
+        "rules": [{"domain_suffix": ["invalid"], "outbound": "block"},
+                  {"domain": ["my.example", "other.example"], "outbound": "select"},
+                  {"rule_set": ["ai", "gfw", "unknown"], "outbound": "select"}],
+        "rule_set": [{"tag": "ai", "type": "local", "format": "binary", "path": ")" +
+                              srs.toUtf8() + R"(/ai.srs"},
+                     {"tag": "gfw", "type": "local", "format": "binary", "path": ")" +
+                              srs.toUtf8() + R"(/proxy.srs"}],
+        "final": "direct"
+      },
+      "experimental": {"cache_file": {"enabled": false}, "clash_api": {"external_controller": "127.0.0.1:0"}}
+    })";
+    CoreProcess core;
+    QVERIFY2(core.start(config), core.standardError().constData());
+    QCOMPARE(core.ports().size(), 2);
+    const QString err = QString::fromUtf8(core.standardError());
+    QVERIFY2(err.contains("rule set \"unknown\" is not defined"), qPrintable(err));
+    QVERIFY(!err.contains("busy") && !err.contains("file exists"));
+    core.signal(SIGTERM);
+    QCOMPARE(core.waitForExit(), 0);
+}
+
+void TestCoreCli::ruleSetCommands() {
+    CoreProcess core;
+    const QString source = core.folder() + "/source.json";
+    const QString output = core.folder() + "/out.srs";
+    QFile file(source);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(
+        R"({"version": 1, "rules": [{"domain": ["a.example"], "domain_suffix": ["b.example", "c.example"],
+                                             "ip_cidr": ["10.0.0.0/8"]}]})");
+    file.close();
+
+    QProcess run;
+    run.start(core.executable(), {"rule-set", "compile", source, output});
+    QVERIFY(run.waitForFinished(hangGuardMs));
+    QCOMPARE(run.exitCode(), 0);
+    QVERIFY(!QFileInfo::exists(output + ".tmp"));
+
+    run.start(core.executable(), {"rule-set", "check", output});
+    QVERIFY(run.waitForFinished(hangGuardMs));
+    QCOMPARE(run.exitCode(), 0);
+    QCOMPARE(
+        run.readAllStandardOutput(),
+        (output + ": rule set version 1: 1 domains, 2 suffixes, 0 keywords, 1 address ranges\n").toUtf8());
+
+    run.start(core.executable(), {"rule-set", "check", source});
+    QVERIFY(run.waitForFinished(hangGuardMs));
+    QCOMPARE(run.exitCode(), 1);
+    QVERIFY(run.readAllStandardError().contains("not a rule set"));
+
+    // A bad source leaves an earlier output as it was.
+    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    file.write(R"({"version": 1, "rules": [{"ip_cidr": ["300.0.0.0/8"]}]})");
+    file.close();
+    run.start(core.executable(), {"rule-set", "compile", source, output});
+    QVERIFY(run.waitForFinished(hangGuardMs));
+    QCOMPARE(run.exitCode(), 1);
+    QVERIFY(run.readAllStandardError().contains("\"300.0.0.0/8\" is not an address range"));
+    run.start(core.executable(), {"rule-set", "check", output});
+    QVERIFY(run.waitForFinished(hangGuardMs));
+    QCOMPARE(run.exitCode(), 0);
+
+    run.start(core.executable(), {"compile"});
+    QVERIFY(run.waitForFinished(hangGuardMs));
+    QCOMPARE(run.exitCode(), 2);
+    QVERIFY(run.readAllStandardError().contains("usage:"));
+}
+
+QTEST_GUILESS_MAIN(TestCoreCli)
+#include "test_core_cli.moc"
