@@ -13,7 +13,9 @@ namespace {
 using nlohmann::json;
 
 std::string inQuotes(std::string_view s) {
-    return "\"" + std::string(s) + "\"";
+    std::string out;
+    out.reserve(s.size() + 2);
+    return out.append(1, '"').append(s).append(1, '"');
 }
 
 const json* member(const json& object, const char* key) {

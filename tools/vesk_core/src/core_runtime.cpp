@@ -25,9 +25,12 @@ struct CoreRuntime::Listener {
 namespace {
 
 std::string endpointText(const tcp::endpoint& e) {
+    std::string text;
     if (e.address().is_v6())
-        return "[" + e.address().to_string() + "]:" + std::to_string(e.port());
-    return e.address().to_string() + ":" + std::to_string(e.port());
+        text.append(1, '[').append(e.address().to_string()).append(1, ']');
+    else
+        text = e.address().to_string();
+    return text.append(1, ':').append(std::to_string(e.port()));
 }
 
 void reportEscaped(const std::exception_ptr& error) {
