@@ -108,4 +108,43 @@ QByteArray aesEncryptBase64(const QByteArray& plain, const QByteArray& key, cons
     return out.toBase64();
 }
 
+namespace {
+std::unique_ptr<EVP_PKEY, decltype(&EVP_PKEY_free)> ed25519Key(const QByteArray& seed) {
+    if (seed.size() != 32)
+        throw std::invalid_argument("Ed25519 needs a 32-byte seed");
+    std::unique_ptr<EVP_PKEY, decltype(&EVP_PKEY_free)> key(
+        EVP_PKEY_new_raw_private_key(EVP_PKEY_ED25519, nullptr,
+                                     reinterpret_cast<const unsigned char*>(seed.constData()), 32),
+        &EVP_PKEY_free);
+    if (!key)
+        throw std::runtime_error("Ed25519 key setup failed");
+    return key;
+}
+} // namespace
+
+QByteArray ed25519Sign(const QByteArray& message, const QByteArray& seed) {
+    const auto key = ed25519Key(seed);
+    const std::unique_ptr<EVP_MD_CTX, decltype(&EVP_MD_CTX_free)> ctx(EVP_MD_CTX_new(), &EVP_MD_CTX_free);
+    QByteArray signature(64, '\0');
+    size_t length = size_t(signature.size());
+    if (!ctx || EVP_DigestSignInit(ctx.get(), nullptr, nullptr, nullptr, key.get()) != 1 ||
+        EVP_DigestSign(ctx.get(), reinterpret_cast<unsigned char*>(signature.data()), &length,
+                       reinterpret_cast<const unsigned char*>(message.constData()),
+                       size_t(message.size())) != 1)
+        throw std::runtime_error("Ed25519 signing failed");
+    signature.resize(qsizetype(length));
+    return signature;
+}
+
+QByteArray ed25519PublicKey(const QByteArray& seed) {
+    const auto key = ed25519Key(seed);
+    QByteArray publicKey(32, '\0');
+    size_t length = size_t(publicKey.size());
+    if (EVP_PKEY_get_raw_public_key(key.get(), reinterpret_cast<unsigned char*>(publicKey.data()), &length) !=
+        1)
+        throw std::runtime_error("Ed25519 public key failed");
+    publicKey.resize(qsizetype(length));
+    return publicKey;
+}
+
 } // namespace service_crypto

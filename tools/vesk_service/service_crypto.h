@@ -23,4 +23,8 @@ bool verifyPassword(const QString& password, const QString& stored);
 // AES-128-CBC with PKCS7 padding, Base64-encoded. Key and vector are 16 bytes each.
 QByteArray aesEncryptBase64(const QByteArray& plain, const QByteArray& key, const QByteArray& iv);
 
+// Ed25519 with a 32-byte private seed: the 64-byte signature of `message`, and the 32-byte public key.
+QByteArray ed25519Sign(const QByteArray& message, const QByteArray& seed);
+QByteArray ed25519PublicKey(const QByteArray& seed);
+
 } // namespace service_crypto

@@ -64,5 +64,18 @@ std::optional<ServiceSettings> ServiceSettings::load(const QString& path, const 
     const QString updates = ini.value(QStringLiteral("updates/dir")).toString();
     if (!updates.isEmpty())
         s.updatesDir = QDir::cleanPath(base.absoluteFilePath(updates));
+    const QString updateFile = ini.value(QStringLiteral("updates/file")).toString();
+    if (!updateFile.isEmpty())
+        s.updatesFile = QDir::cleanPath(base.absoluteFilePath(updateFile));
+    const QString privateKey = ini.value(QStringLiteral("update/privateKey")).toString().trimmed();
+    if (!privateKey.isEmpty()) {
+        const auto seed =
+            QByteArray::fromBase64Encoding(privateKey.toLatin1(), QByteArray::AbortOnBase64DecodingErrors);
+        if (!seed || seed.decoded.size() != 32) {
+            *error = QStringLiteral("settings: update/privateKey must be Base64 of a 32-byte Ed25519 seed");
+            return std::nullopt;
+        }
+        s.updateSigningSeed = seed.decoded;
+    }
     return s;
 }

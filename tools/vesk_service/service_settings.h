@@ -25,7 +25,9 @@ struct ServiceSettings {
     bool isForce = false;
     std::optional<bool> hasNewVersion; // absent: newAppBuild is compared with the caller's build
     QString appUrl;
-    QString updatesDir; // served under /updates/; empty: none
+    QString updatesDir;           // served under /updates/; empty: none
+    QString updatesFile;          // the one package the feed lists instead of the folder's files; empty: none
+    QByteArray updateSigningSeed; // 32 bytes, update/privateKey; empty: the feed carries no signatures
 
     // Fails with a line fit for the console when a required value is missing or malformed.
     // `defaultLinesFile` is used when the file names none; a relative path is read from the

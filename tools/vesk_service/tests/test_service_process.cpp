@@ -50,6 +50,10 @@ void TestServiceProcess::refusesToStart_data() {
     QTest::newRow("exit port a word") << QStringList{"lines/exitPort=exit"} << QByteArray("lines/exitPort");
     QTest::newRow("missing lines file")
         << QStringList{"lines/file=nowhere.json"} << QByteArray("nowhere.json");
+    QTest::newRow("signing key not Base64")
+        << QStringList{"update/privateKey=not*base64"} << QByteArray("update/privateKey");
+    QTest::newRow("signing key too short")
+        << QStringList{"update/privateKey=c2hvcnQ="} << QByteArray("32-byte");
     QTest::newRow("lines file not a list")
         << QStringList{"lines/file=broken.json"} << QByteArray("broken.json");
 }
