@@ -232,8 +232,9 @@ awaitable<void> send(tcp::endpoint target, std::optional<std::uint16_t> viaSocks
         char byte;
         std::error_code ec;
         co_await s.async_read_some(asio::buffer(&byte, 1), asio::redirect_error(asio::use_awaitable, ec));
-    } catch (const std::exception&) {
-        failed = true;
+    } catch (const std::exception& e) {
+        if (!failed.exchange(true))
+            std::fprintf(stderr, "connection failed: %s\n", e.what());
     }
     ++done;
 }

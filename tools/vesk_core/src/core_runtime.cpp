@@ -68,8 +68,9 @@ void CoreRuntime::listen() {
         acceptor.open(endpoint.protocol(), ec);
         if (!ec)
             acceptor.set_option(tcp::acceptor::reuse_address(true), ec);
+        // "::" takes IPv4 as well, as listening on every address is meant to; "::1" only itself.
         if (!ec && endpoint.address().is_v6())
-            acceptor.set_option(asio::ip::v6_only(true), ec);
+            acceptor.set_option(asio::ip::v6_only(!endpoint.address().is_unspecified()), ec);
         if (!ec)
             acceptor.bind(endpoint, ec);
         if (!ec)

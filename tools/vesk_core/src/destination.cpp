@@ -34,12 +34,8 @@ asio::ip::address unmapped(const asio::ip::address& address) {
     return address;
 }
 
-std::string normalizedDomain(std::string_view name) {
-    if (!name.empty() && name.back() == '.')
-        name.remove_suffix(1);
-    if (name.empty() || name.size() > 253)
-        return {};
-    std::string out(name);
+std::string lowerCasedName(std::string_view text) {
+    std::string out(text);
     for (char& c : out) {
         const auto u = static_cast<unsigned char>(c);
         if (u >= 'A' && u <= 'Z')
@@ -47,9 +43,15 @@ std::string normalizedDomain(std::string_view name) {
         else if (!((u >= 'a' && u <= 'z') || (u >= '0' && u <= '9') || u == '-' || u == '_' || u == '.'))
             return {};
     }
-    if (out.front() == '.' || out.find("..") != std::string::npos)
-        return {};
     return out;
+}
+
+std::string normalizedDomain(std::string_view name) {
+    if (!name.empty() && name.back() == '.')
+        name.remove_suffix(1);
+    if (name.empty() || name.size() > 253 || name.front() == '.' || name.find("..") != std::string_view::npos)
+        return {};
+    return lowerCasedName(name);
 }
 
 } // namespace vesk::core

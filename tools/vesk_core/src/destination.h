@@ -25,6 +25,9 @@ struct Destination {
 // IPv4-mapped IPv6 addresses are treated as the IPv4 address they carry.
 asio::ip::address unmapped(const asio::ip::address& address);
 
+// Lower-case; empty when a character is not a letter, digit, '-', '_' or '.'.
+std::string lowerCasedName(std::string_view text);
+
 // Lower-case, without one trailing dot; empty when the text is not a plausible domain name.
 std::string normalizedDomain(std::string_view name);
 

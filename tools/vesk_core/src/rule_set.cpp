@@ -50,15 +50,7 @@ std::uint32_t getU32(std::string_view in, std::size_t at) {
 std::string normalizedKeyword(std::string_view keyword) {
     if (keyword.empty() || keyword.size() > 255)
         return {};
-    std::string out(keyword);
-    for (char& c : out) {
-        const auto u = static_cast<unsigned char>(c);
-        if (u >= 'A' && u <= 'Z')
-            c = static_cast<char>(u - 'A' + 'a');
-        else if (!((u >= 'a' && u <= 'z') || (u >= '0' && u <= '9') || u == '-' || u == '_' || u == '.'))
-            return {};
-    }
-    return out;
+    return lowerCasedName(keyword);
 }
 
 // Walks the entries of the body, refusing to read past its end.
