@@ -1,0 +1,35 @@
+#pragma once
+
+#include <QColor>
+#include <QFont>
+
+class QWidget;
+class QPalette;
+
+// A text style sets colour, pixel size and weight only; family, line height and decoration come
+// from the surrounding text (the widget's parent font), so it carries no family at all.
+struct TextStyle {
+    QColor color;
+    double size = 14;
+    int weight = 400; // CSS-like: 400 regular, 500 medium, 600 semi-bold
+
+    // base with this style's size and weight; nothing else of base is touched. Applied to a default
+    // QFont, only the size and weight are resolved, so a widget still inherits its parent's family.
+    QFont font(const QFont& base = QFont()) const;
+    void applyTo(QFont& font) const;
+    void applyTo(QPalette& palette) const;
+    // Font and foreground colour of a label (or any widget that draws text with WindowText/Text).
+    void applyTo(QWidget* widget) const;
+
+    bool operator==(const TextStyle&) const = default;
+};
+
+class MyTextStyle {
+public:
+    MyTextStyle() = delete;
+
+    // argb: 0xAARRGGBB. size: already scaled (sp), used unchanged.
+    static TextStyle regular(quint32 argb, double size);
+    static TextStyle medium(quint32 argb, double size);
+    static TextStyle semiBold(quint32 argb, double size);
+};

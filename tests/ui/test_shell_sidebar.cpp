@@ -1,0 +1,240 @@
+#include "bean/menu_close.h"
+#include "common/global_data.h"
+#include "ui/scale.h"
+#include "ui/style/icons.h"
+#include "ui/widget/animations.h"
+#include "ui/widget/sidebar_with_animation.h"
+#include "ui/widget/window_frame.h"
+
+#include <QtTest>
+
+#include <stdexcept>
+
+namespace {
+std::vector<SideBarItem> entries(std::optional<bool> newMsg = std::nullopt) {
+    auto item = [](IconName on, IconName off, const char* text) {
+        return SideBarItem{Icons::icon(on), Icons::icon(off), QString::fromUtf8(text), std::nullopt};
+    };
+    std::vector<SideBarItem> items{
+        item(IconName::Home, IconName::HomeOutlined, "Home"),
+        item(IconName::ManageAccounts, IconName::ManageAccountsOutlined, "My Account"),
+        item(IconName::Share, IconName::ShareOutlined, "Refer Friends & Earn"),
+        item(IconName::Message, IconName::MessageOutlined, "Message Center"),
+        item(IconName::Settings, IconName::SettingsOutlined, "Settings")};
+    items[3].hasNewMsg = newMsg;
+    return items;
+}
+
+// The menu laid over the left of a 500 x 664 content area, as the main page holds it.
+struct Fixture {
+    QWidget window;
+    SideBarAnimated* menu = nullptr;
+    QList<int> taps;
+
+    explicit Fixture(double selected = 0, std::optional<bool> newMsg = std::nullopt) {
+        window.resize(500, 664);
+        menu = new SideBarAnimated([this](int i) { taps << i; }, entries(newMsg), selected, &window);
+        menu->setFixedHeight(window.height());
+        window.show();
+    }
+
+    // A click as a user makes it: through the window, so the topmost widget under the pointer gets it.
+    void clickAt(QPoint inMenu) {
+        QTest::mouseClick(window.windowHandle(), Qt::LeftButton, {}, menu->mapTo(&window, inMenu));
+    }
+    void tapRow(int i) { clickAt(menu->rowRect(i).center()); }
+};
+} // namespace
+
+class TestShellSidebar : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void initTestCase() { UiAnimations::setEnabled(false); }
+    void startsFoldedWithIconsOnly();
+    void foldButtonUnfoldsWithAnimation();
+    void menuCloseFolds();
+    void entryTapFoldsAndReports();
+    void tapOnSelectedEntryChangesNothing();
+    void highlightFollowsSelection_data();
+    void highlightFollowsSelection();
+    void badge_data();
+    void badge();
+    void collapsedSurvivesRebuilds();
+    void emptyItemsThrow();
+    void subscriptionEndsWithMenu();
+    void screenshots();
+};
+
+void TestShellSidebar::startsFoldedWithIconsOnly() {
+    Fixture f;
+    QVERIFY(QTest::qWaitForWindowExposed(&f.window));
+    QVERIFY(f.menu->collapsed());
+    QCOMPARE(f.menu->width(), 85);
+    for (int i = 0; i < 5; ++i) {
+        QVERIFY(!f.menu->row(i)->labelShown());
+        QCOMPARE(f.menu->row(i)->height(), 48);
+    }
+    QCOMPARE(f.menu->highlight()->geometry(), f.menu->rowRect(0));
+    QCOMPARE(f.menu->rowRect(1).top() - f.menu->rowRect(0).bottom() - 1, 8); // 8 between rows
+    QVERIFY(f.menu->foldButton()->isVisible());
+}
+
+void TestShellSidebar::foldButtonUnfoldsWithAnimation() {
+    UiAnimations::setEnabled(true);
+    Fixture f;
+    QVERIFY(QTest::qWaitForWindowExposed(&f.window));
+    QTest::mouseClick(f.menu->foldButton(), Qt::LeftButton);
+    QVERIFY(!f.menu->collapsed());
+    QCOMPARE(f.menu->targetWidth(), 260);
+    QTRY_COMPARE(f.menu->width(), 260);
+    QVERIFY(f.menu->row(2)->labelShown());
+    QTest::mouseClick(f.menu->foldButton(), Qt::LeftButton);
+    QVERIFY(f.menu->collapsed());
+    QTRY_COMPARE(f.menu->width(), 85);
+    QVERIFY(!f.menu->row(2)->labelShown());
+    UiAnimations::setEnabled(false);
+}
+
+void TestShellSidebar::menuCloseFolds() {
+    Fixture f;
+    f.menu->setCollapsed(false);
+    QCOMPARE(f.menu->width(), 260);
+    GlobalData::eventBus().fire(MenuClose{});
+    QTRY_VERIFY(f.menu->collapsed()); // the bus delivers in a later loop turn
+    QCOMPARE(f.menu->width(), 85);
+    QVERIFY(f.taps.isEmpty());
+}
+
+void TestShellSidebar::entryTapFoldsAndReports() {
+    Fixture f;
+    f.menu->setCollapsed(false);
+    f.tapRow(2);
+    QCOMPARE(f.taps, QList<int>{2});
+    QVERIFY(f.menu->collapsed());
+    QCOMPARE(f.menu->width(), 85);
+    // Folded, the rows are still there to tap (icons only).
+    f.tapRow(4);
+    QCOMPARE(f.taps, (QList<int>{2, 4}));
+}
+
+void TestShellSidebar::tapOnSelectedEntryChangesNothing() {
+    Fixture f(1);
+    f.menu->setCollapsed(false);
+    f.tapRow(1);
+    QVERIFY(f.taps.isEmpty());
+    QVERIFY(!f.menu->collapsed());
+    QCOMPARE(f.menu->selectedIndex(), 1.0);
+}
+
+void TestShellSidebar::highlightFollowsSelection_data() {
+    QTest::addColumn<double>("index");
+    for (int i = 0; i < 5; ++i)
+        QTest::addRow("entry %d", i) << double(i);
+}
+
+void TestShellSidebar::highlightFollowsSelection() {
+    QFETCH(double, index);
+    Fixture f;
+    f.menu->setSelectedIndex(index);
+    const QRect area = f.menu->entriesRect();
+    QCOMPARE(f.menu->highlight()->y() - area.top(), 56 * int(index));
+    QCOMPARE(f.menu->highlight()->geometry(), f.menu->rowRect(int(index)));
+    // The selection moves when the owner says so, not by the tap itself.
+    f.tapRow(index == 0 ? 1 : 0);
+    QCOMPARE(f.menu->selectedIndex(), index);
+}
+
+void TestShellSidebar::badge_data() {
+    QTest::addColumn<std::optional<bool>>("flag");
+    QTest::addColumn<bool>("shown");
+    QTest::newRow("no flag") << std::optional<bool>() << false;
+    QTest::newRow("false") << std::optional<bool>(false) << false;
+    QTest::newRow("true") << std::optional<bool>(true) << true;
+}
+
+void TestShellSidebar::badge() {
+    QFETCH(std::optional<bool>, flag);
+    QFETCH(bool, shown);
+    Fixture f(0, flag);
+    QCOMPARE(f.menu->row(3)->badgeShown(), shown);
+    for (int i : {0, 1, 2, 4})
+        QVERIFY(!f.menu->row(i)->badgeShown());
+
+    // Drawn: the dot's red shows in the row's icon corner exactly while the flag is true.
+    auto redInRow = [&] {
+        const QImage img = f.menu->row(3)->grab().toImage();
+        for (int y = 0; y < img.height(); ++y)
+            for (int x = 0; x < img.width(); ++x)
+                if (const QColor c = img.pixelColor(x, y);
+                    c.red() > 200 && c.green() < 120 && c.alpha() > 200)
+                    return true;
+        return false;
+    };
+    QCOMPARE(redInRow(), shown);
+    f.menu->setNewMessage(3, !shown);
+    QCOMPARE(f.menu->row(3)->badgeShown(), !shown);
+    QCOMPARE(redInRow(), !shown);
+}
+
+void TestShellSidebar::collapsedSurvivesRebuilds() {
+    Fixture f;
+    f.menu->setCollapsed(false);
+    f.menu->setItems(entries(true));
+    f.menu->setSelectedIndex(3);
+    f.menu->setNewMessage(3, false);
+    QVERIFY(!f.menu->collapsed());
+    QCOMPARE(f.menu->width(), 260);
+    QVERIFY(f.menu->row(0)->labelShown());
+    QCOMPARE(f.menu->highlight()->geometry(), f.menu->rowRect(3));
+    f.tapRow(0); // rebuilt rows still reach the callback
+    QCOMPARE(f.taps, QList<int>{0});
+}
+
+void TestShellSidebar::emptyItemsThrow() {
+    QString error;
+    try {
+        SideBarAnimated menu([](int) {}, {}, 0);
+    } catch (const std::invalid_argument& e) {
+        error = QString::fromUtf8(e.what());
+    }
+    QCOMPARE(error, QStringLiteral("Side bar Items Can't be empty"));
+
+    Fixture f;
+    QVERIFY_THROWS_EXCEPTION(std::invalid_argument, f.menu->setItems({}));
+    QCOMPARE(int(f.menu->items().size()), 5);
+}
+
+void TestShellSidebar::subscriptionEndsWithMenu() {
+    {
+        Fixture f;
+        GlobalData::eventBus().fire(MenuClose{}); // pending when the menu goes
+    }
+    GlobalData::eventBus().fire(MenuClose{});
+    QTest::qWait(0);
+    QCoreApplication::processEvents();
+}
+
+// Set VESK_SCREENSHOT_DIR to look at the menu folded and unfolded in the window's frame.
+void TestShellSidebar::screenshots() {
+    const QString dir = qEnvironmentVariable("VESK_SCREENSHOT_DIR");
+    if (dir.isEmpty())
+        QSKIP("VESK_SCREENSHOT_DIR not set");
+    WindowFrame frame;
+    frame.resize(500, 700);
+    Scale::track(&frame);
+    auto* content = new QWidget;
+    frame.setContent(content);
+    QList<int> taps;
+    auto* menu = new SideBarAnimated([&](int i) { taps << i; }, entries(true), 0, content);
+    frame.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&frame));
+    menu->setFixedHeight(content->height());
+    QVERIFY(frame.grab().save(dir + QStringLiteral("/sidebar_folded.png")));
+    menu->setCollapsed(false);
+    menu->setSelectedIndex(2);
+    QVERIFY(frame.grab().save(dir + QStringLiteral("/sidebar_unfolded.png")));
+    frame.removeEventFilter(&Scale::instance());
+}
+
+QTEST_MAIN(TestShellSidebar)
+#include "test_shell_sidebar.moc"
