@@ -233,6 +233,13 @@ void TestShellSidebar::screenshots() {
     menu->setCollapsed(false);
     menu->setSelectedIndex(2);
     QVERIFY(frame.grab().save(dir + QStringLiteral("/sidebar_unfolded.png")));
+    QTest::mouseMove(frame.windowHandle(), menu->mapTo(&frame, menu->rowRect(1).center()));
+    QTRY_VERIFY(menu->row(1)->underMouse());
+    QVERIFY(frame.grab().save(dir + QStringLiteral("/sidebar_hover.png")));
+    WindowButton* close = frame.titleBar()->buttons()->closeButton();
+    QTest::mouseMove(frame.windowHandle(), close->mapTo(&frame, close->rect().center()));
+    QTRY_VERIFY(close->underMouse());
+    QVERIFY(frame.grab().save(dir + QStringLiteral("/close_hover.png")));
     frame.removeEventFilter(&Scale::instance());
 }
 

@@ -305,6 +305,8 @@ void SideBarAnimated::relayout() {
     m_highlight->setGeometry(area.left(), top, area.width(), kItemHeight);
     m_highlight->raise();
     const QRectF panel = panelRect();
+    const QWidget* win = window();
+    m_fold->setVisible(!win || win->width() >= m_style.leastExpandWindowWidth);
     m_fold->setGeometry(area.left(), static_cast<int>(std::floor(panel.bottom())) - kFoldGap - kItemHeight,
                         area.width(), kItemHeight);
 }
