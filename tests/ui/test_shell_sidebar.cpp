@@ -55,6 +55,7 @@ private Q_SLOTS:
     void menuCloseFolds();
     void entryTapFoldsAndReports();
     void tapOnSelectedEntryChangesNothing();
+    void iconColours();
     void highlightFollowsSelection_data();
     void highlightFollowsSelection();
     void badge_data();
@@ -124,6 +125,26 @@ void TestShellSidebar::tapOnSelectedEntryChangesNothing() {
     QVERIFY(f.taps.isEmpty());
     QVERIFY(!f.menu->collapsed());
     QCOMPARE(f.menu->selectedIndex(), 1.0);
+}
+
+void TestShellSidebar::iconColours() {
+    Fixture f;
+    auto count = [](const QImage& img, QColor want) {
+        int n = 0;
+        for (int y = 0; y < img.height(); ++y)
+            for (int x = 0; x < img.width(); ++x)
+                if (const QColor c = img.pixelColor(x, y);
+                    c.alpha() == 255 && qAbs(c.red() - want.red()) < 6 &&
+                    qAbs(c.green() - want.green()) < 6 && qAbs(c.blue() - want.blue()) < 6)
+                    ++n;
+        return n;
+    };
+    // The selected entry in white on the highlight, the others in light grey.
+    const QImage selected = f.menu->highlight()->grab().toImage();
+    const QImage other = f.menu->row(1)->grab().toImage();
+    QVERIFY(count(selected, Qt::white) > 20);
+    QVERIFY(count(other, f.menu->style().unselectedIconColor) > 20);
+    QCOMPARE(count(other, Qt::white), 0);
 }
 
 void TestShellSidebar::highlightFollowsSelection_data() {
