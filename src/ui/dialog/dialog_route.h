@@ -1,0 +1,48 @@
+#pragma once
+
+#include <QDialog>
+#include <QPointer>
+
+// A dialog opened over a window, as a route: a frameless window-modal layer that covers the
+// context's window, dims it (the barrier) and centres its content. It opens at once (no nested event
+// loop). A dismissible route closes on a press on the barrier and on a back request (Escape, the
+// window's close); a non-dismissible one only through closeRoute().
+class DialogRoute : public QDialog {
+    Q_OBJECT
+public:
+    static constexpr quint32 kBarrierColor = 0x8A000000; // black at 54 %
+
+    // content is reparented into the route; context may be null (then the route covers the screen).
+    DialogRoute(QWidget* context, QWidget* content, bool dismissible);
+
+    // Shows the route over its context's window; false when it could not be shown.
+    bool openRoute();
+    // Closes the route (whatever `dismissible` says) and deletes it later. False when it was not open.
+    bool closeRoute();
+
+    QWidget* content() const { return m_content; }
+    bool isDismissible() const { return m_dismissible; }
+
+Q_SIGNALS:
+    // Closed by the barrier or a back request (never by closeRoute()).
+    void dismissed();
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void reject() override;
+    void closeEvent(QCloseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void followContext();
+
+    QPointer<QWidget> m_window; // the context's window
+    QPointer<QWidget> m_content;
+    bool m_dismissible;
+    bool m_closing = false;
+};
+
+// An asset path such as "assets/images/x.png" as a picture of logical width `width` (height by its
+// aspect), sharp on this screen; a null pixmap when the file is missing.
+QPixmap assetPicture(const QString& assetPath, int width, qreal dpr);

@@ -1,0 +1,285 @@
+#include "common/const.h"
+#include "generated/l10n/l10n.h"
+#include "ui/dialog/dialog_route.h"
+#include "ui/dialog/reward_dialog.h"
+#include "ui/dialog/update_dialog.h"
+#include "ui/dialog/update_widget.h"
+#include "ui/widget/animations.h"
+#include "ui/widget/my_btn.h"
+
+#include <QAbstractButton>
+#include <QLabel>
+#include <QPainter>
+#include <QtTest>
+
+namespace {
+
+QList<DialogRoute*> openRoutes(QWidget* window) {
+    QList<DialogRoute*> open;
+    for (DialogRoute* route : window->findChildren<DialogRoute*>())
+        if (route->isVisible())
+            open << route;
+    return open;
+}
+
+// A point on the barrier, away from the content.
+const QPoint besideContent(5, 5);
+
+// The window with its open routes drawn over it, as a user sees it.
+QImage screenshot(QWidget* window) {
+    QImage image = window->grab().toImage();
+    QPainter p(&image);
+    for (DialogRoute* route : openRoutes(window))
+        p.drawPixmap(route->geometry().topLeft() - window->geometry().topLeft(), route->grab());
+    return image;
+}
+
+} // namespace
+
+class TestDialogs : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void initTestCase();
+    void init();
+    void cleanup();
+    void showTwiceOneDialog();
+    void dismissWhenHidden();
+    void staysOpen_data();
+    void staysOpen();
+    void closeButtonThenShowAgain();
+    void updateButtonRunsAction();
+    void notesGrowTheCard();
+    void rewardLayout();
+    void rewardCloses_data();
+    void rewardCloses();
+    void rewardTextsFromCatalog();
+    void screenshots();
+
+private:
+    std::unique_ptr<UpdateDialog> makeUpdate(bool forced,
+                                             const QString& notes = QStringLiteral("Faster lines."));
+
+    std::unique_ptr<QWidget> m_window;
+    int m_updates = 0;
+};
+
+void TestDialogs::initTestCase() {
+    UiAnimations::setEnabled(false);
+    Paths::setAssetsOverrideForTests(QStringLiteral(VESK_SOURCE_ASSETS));
+    S::load(Locale(QStringLiteral("en")));
+}
+
+void TestDialogs::init() {
+    m_window = std::make_unique<QWidget>();
+    QPalette palette = m_window->palette();
+    palette.setColor(QPalette::Window, QColor(0xFFF4F6F8));
+    m_window->setPalette(palette);
+    m_window->setAutoFillBackground(true);
+    m_window->resize(500, 700);
+    m_window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
+    m_updates = 0;
+}
+
+void TestDialogs::cleanup() {
+    m_window.reset();
+}
+
+std::unique_ptr<UpdateDialog> TestDialogs::makeUpdate(bool forced, const QString& notes) {
+    return std::make_unique<UpdateDialog>(
+        m_window.get(), forced, [this] { ++m_updates; }, QStringLiteral("New version available v1.2.0"),
+        QStringLiteral("assets/images/update_bg_app_top.png"), QStringLiteral("Update"), notes);
+}
+
+void TestDialogs::showTwiceOneDialog() {
+    auto dialog = UpdateDialog::showUpdate(
+        m_window.get(), false, [] {}, QStringLiteral("New version available v1.2.0"),
+        QStringLiteral("assets/images/update_bg_app_top.png"), QStringLiteral("Update"),
+        QStringLiteral("Notes"));
+    QVERIFY(dialog->isShowing());
+    QCOMPARE(dialog->show(), false);
+    QCOMPARE(openRoutes(m_window.get()).size(), 1);
+    QVERIFY(dialog->route()->isModal());
+    QCOMPARE(dialog->route()->geometry(), m_window->geometry()); // the barrier covers the window
+}
+
+void TestDialogs::dismissWhenHidden() {
+    auto dialog = makeUpdate(false);
+    QCOMPARE(dialog->dismiss(), false);
+    QVERIFY(openRoutes(m_window.get()).isEmpty());
+    QVERIFY(dialog->show());
+    QVERIFY(dialog->dismiss());
+    QCOMPARE(dialog->dismiss(), false);
+}
+
+void TestDialogs::staysOpen_data() {
+    QTest::addColumn<bool>("forced");
+    QTest::newRow("forced") << true;
+    QTest::newRow("closable") << false;
+}
+
+void TestDialogs::staysOpen() {
+    QFETCH(bool, forced);
+    auto dialog = makeUpdate(forced);
+    QVERIFY(dialog->show());
+    DialogRoute* route = dialog->route();
+    QCOMPARE(dialog->widget()->closeButton() == nullptr, forced);
+    QCOMPARE(route->findChild<QAbstractButton*>(QStringLiteral("updateClose")) == nullptr, forced);
+
+    // Neither a press beside the content, nor Escape, nor the window system's close request.
+    QTest::mouseClick(route, Qt::LeftButton, {}, besideContent);
+    QTest::keyClick(route, Qt::Key_Escape);
+    route->close();
+    QCoreApplication::processEvents();
+    QVERIFY(route->isVisible());
+    QVERIFY(dialog->isShowing());
+    QCOMPARE(openRoutes(m_window.get()).size(), 1);
+}
+
+void TestDialogs::closeButtonThenShowAgain() {
+    auto dialog = makeUpdate(false);
+    QVERIFY(dialog->show());
+    UpdateWidget* content = dialog->widget();
+    QPointer<DialogRoute> first = dialog->route();
+    QTest::mouseClick(content->closeButton(), Qt::LeftButton);
+    QVERIFY(!dialog->isShowing());
+    QTRY_VERIFY(!first); // the route is gone
+    QVERIFY(openRoutes(m_window.get()).isEmpty());
+    QCOMPARE(m_updates, 0);
+
+    QVERIFY(dialog->show());
+    QCOMPARE(dialog->widget(), content); // the same content, unchanged
+    QCOMPARE(content->window(), dialog->route());
+    QVERIFY(content->isVisible());
+    QCOMPARE(content->titleLabel()->text(), QStringLiteral("New version available v1.2.0"));
+    QCOMPARE(openRoutes(m_window.get()).size(), 1);
+}
+
+void TestDialogs::updateButtonRunsAction() {
+    auto dialog = makeUpdate(true);
+    QVERIFY(dialog->show());
+    QTest::mouseClick(dialog->widget()->updateButton(), Qt::LeftButton);
+    QTest::mouseClick(dialog->widget()->updateButton(), Qt::LeftButton);
+    QCOMPARE(m_updates, 2);
+    QVERIFY(dialog->isShowing()); // the dialog itself does not close
+    // The caller closes a forced dialog.
+    QVERIFY(dialog->dismiss());
+}
+
+void TestDialogs::notesGrowTheCard() {
+    auto shortNotes = makeUpdate(false, QStringLiteral("One line."));
+    auto longNotes =
+        makeUpdate(false, QStringLiteral("Faster connections.\nA new line list.\nFixes for sign-in.\n"
+                                         "Smaller downloads.\nBetter battery life."));
+    QVERIFY(shortNotes->show());
+    QVERIFY(longNotes->show());
+    for (UpdateDialog* d : {shortNotes.get(), longNotes.get()}) {
+        UpdateWidget* w = d->widget();
+        QCOMPARE(w->width(), UpdateWidget::kWidth);
+        QCOMPARE(w->card()->width(), UpdateWidget::kWidth);
+        QVERIFY(!w->picture()->pixmap().isNull());
+        QCOMPARE(w->picture()->geometry().bottom() + 1, w->card()->geometry().top());
+        QVERIFY(w->closeButton()->geometry().top() >=
+                w->card()->geometry().bottom() + UpdateWidget::kLineHeight);
+        QCOMPARE(w->closeButton()->size(), QSize(30, 30));
+        QCOMPARE(w->updateButton()->width(), w->card()->width() - 32); // full width inside the card
+    }
+    QVERIFY(longNotes->widget()->card()->height() > shortNotes->widget()->card()->height() + 40);
+}
+
+void TestDialogs::rewardLayout() {
+    RewardTexts texts{QStringLiteral("Free VIP"), QStringLiteral("Congratulations"),
+                      QStringLiteral("2 Day"),    QStringLiteral("Activate"),
+                      QStringLiteral("Close"),    QStringLiteral("Go Premium")};
+    RewardDialog* dialog = RewardDialog::showReward(m_window.get(), texts, [] {});
+    QCOMPARE(dialog->size(), QSize(350, 500));
+    QVERIFY(dialog->route()->isVisible());
+    QCOMPARE(dialog->durationLabel()->text(), QStringLiteral("2 Day"));
+    QCOMPARE(dialog->titleLabel()->font().weight(), QFont::Medium);
+    auto* closePill = qobject_cast<CycleButton*>(dialog->closeButton());
+    auto* premiumPill = qobject_cast<CycleButton*>(dialog->goPremiumButton());
+    QVERIFY(closePill && premiumPill);
+    QCOMPARE(closePill->fillColor(), QColor::fromRgba(0xFF9E9E9E));
+    QCOMPARE(premiumPill->fillColor(), QColor::fromRgba(CycleButton::kDefaultColor));
+    QVERIFY(closePill->mapTo(dialog, QPoint()).x() < premiumPill->mapTo(dialog, QPoint()).x());
+    // Spread evenly: the space left of, between and right of the pills differ by rounding only.
+    const int left = closePill->parentWidget()->geometry().left();
+    const int middle =
+        premiumPill->parentWidget()->geometry().left() - closePill->parentWidget()->geometry().right();
+    const int right = dialog->width() - 10 - premiumPill->parentWidget()->geometry().right();
+    QVERIFY2(qAbs(left - 10 - middle) <= 2 && qAbs(middle - right) <= 2,
+             qPrintable(QStringLiteral("%1 %2 %3").arg(left - 10).arg(middle).arg(right)));
+    // Everything fits in the card.
+    QVERIFY(premiumPill->parentWidget()->geometry().bottom() <= dialog->height() - 20);
+    dialog->dismiss();
+}
+
+void TestDialogs::rewardCloses_data() {
+    QTest::addColumn<QString>("how");
+    QTest::addColumn<bool>("premium");
+    QTest::newRow("press beside it") << "barrier" << false;
+    QTest::newRow("Escape") << "escape" << false;
+    QTest::newRow("close icon") << "icon" << false;
+    QTest::newRow("close button") << "close" << false;
+    QTest::newRow("go premium") << "premium" << true;
+}
+
+void TestDialogs::rewardCloses() {
+    QFETCH(QString, how);
+    QFETCH(bool, premium);
+    int premiumRuns = 0;
+    bool openDuringCallback = true;
+    QPointer<RewardDialog> dialog;
+    dialog = RewardDialog::showReward(m_window.get(), rewardTextsFor(86400000), [&] {
+        ++premiumRuns;
+        openDuringCallback = dialog && dialog->route()->isVisible();
+    });
+    QPointer<DialogRoute> route = dialog->route();
+    if (how == QLatin1String("barrier"))
+        QTest::mouseClick(route, Qt::LeftButton, {}, besideContent);
+    else if (how == QLatin1String("escape"))
+        QTest::keyClick(route, Qt::Key_Escape);
+    else if (how == QLatin1String("icon"))
+        QTest::mouseClick(dialog->closeIcon(), Qt::LeftButton);
+    else if (how == QLatin1String("close"))
+        QTest::mouseClick(dialog->closeButton(), Qt::LeftButton);
+    else
+        QTest::mouseClick(dialog->goPremiumButton(), Qt::LeftButton);
+    QVERIFY(!route->isVisible());
+    QCOMPARE(premiumRuns, premium ? 1 : 0);
+    if (premium)
+        QVERIFY(!openDuringCallback); // closed first, then the purchase page
+    QTRY_VERIFY(!route);
+    QVERIFY(!dialog);
+}
+
+void TestDialogs::rewardTextsFromCatalog() {
+    const RewardTexts t = rewardTextsFor(2 * 86400000LL);
+    QCOMPARE(t.title, QStringLiteral("Free VIP"));
+    QCOMPARE(t.congratulations, QStringLiteral("Congratulations, you have received Free VIP time today:"));
+    QCOMPARE(t.duration, QStringLiteral("3 Days"));
+    QCOMPARE(t.activate, QStringLiteral("Activate Premium VIP to enjoy a better service experience."));
+    QCOMPARE(t.close, QStringLiteral("Close"));
+    QCOMPARE(t.goPremium, QStringLiteral("Go Premium"));
+}
+
+void TestDialogs::screenshots() {
+    const QString dir = qEnvironmentVariable("VESK_SCREENSHOT_DIR", QDir::tempPath());
+    {
+        auto dialog = makeUpdate(
+            false, QStringLiteral("Faster connections.\nA clearer line list.\nFixes for sign-in."));
+        QVERIFY(dialog->show());
+        QVERIFY(screenshot(m_window.get()).save(dir + QStringLiteral("/vesk_update_dialog.png")));
+    }
+    {
+        auto dialog = makeUpdate(true, QStringLiteral("This version is required to keep connecting."));
+        QVERIFY(dialog->show());
+        QVERIFY(screenshot(m_window.get()).save(dir + QStringLiteral("/vesk_update_dialog_forced.png")));
+    }
+    RewardDialog* reward = RewardDialog::showReward(m_window.get(), rewardTextsFor(86400000), [] {});
+    QVERIFY(screenshot(m_window.get()).save(dir + QStringLiteral("/vesk_reward_dialog.png")));
+    reward->dismiss();
+}
+
+QTEST_MAIN(TestDialogs)
+#include "test_dialogs.moc"
