@@ -1,0 +1,261 @@
+#include "http/app_http.h"
+
+#include "common/app_config.h"
+#include "common/global_data.h"
+
+#include <QCoreApplication>
+#include <QNetworkAccessManager>
+#include <QNetworkProxy>
+#include <QNetworkReply>
+#include <QNetworkRequest>
+#include <QUrl>
+
+#include <qcoro/qcoronetworkreply.h>
+#include <qcoro/qcorotimer.h>
+
+#include <chrono>
+
+Q_LOGGING_CATEGORY(lcHttp, "vesk.http")
+
+namespace {
+
+struct HttpState {
+    std::unique_ptr<AppHttp> instance;
+    std::function<QCoro::Task<>()> guestSignIn;
+    bool guestRunning = false;
+    double waitScale = 1.0;
+};
+
+HttpState& httpState() {
+    static HttpState s;
+    return s;
+}
+
+// What one request came back with.
+struct Outcome {
+    int status = 0; // 0: no answer
+    Json body;      // decoded body (null when empty)
+    bool transportError = false;
+    bool formatError = false; // declared JSON that does not parse
+    QString errorText;
+
+    bool answered() const { return status > 0; }
+    bool ok() const { return !transportError && !formatError && status >= 200 && status <= 299; }
+};
+
+bool declaresJson(const QByteArray& contentType) {
+    const QByteArray mime = contentType.split(';').first().trimmed().toLower();
+    return mime == "application/json" || mime.endsWith("+json") || mime == "text/json";
+}
+
+Json decodeBody(const QByteArray& bytes, const QByteArray& contentType, bool* formatError) {
+    *formatError = false;
+    if (bytes.trimmed().isEmpty())
+        return nullptr;
+    Json parsed = Json::parse(bytes.constBegin(), bytes.constEnd(), nullptr, false);
+    if (!parsed.is_discarded())
+        return parsed;
+    if (declaresJson(contentType)) {
+        *formatError = true;
+        return nullptr;
+    }
+    return QString::fromUtf8(bytes).toStdString(); // a plain text answer: no envelope
+}
+
+QString messageOf(const Json& body) {
+    if (body.is_object()) {
+        auto it = body.find("msg");
+        if (it != body.end() && it->is_string())
+            return QString::fromStdString(it->get<std::string>());
+    }
+    return QString();
+}
+
+struct ReplyDeleter {
+    void operator()(QNetworkReply* reply) const { reply->deleteLater(); }
+};
+
+QCoro::Task<Outcome> sendOnce(QNetworkAccessManager* manager, QByteArray method, QUrl url,
+                              AppHttp::Headers headers, QByteArray payload) {
+    QNetworkRequest request(url);
+    request.setTransferTimeout(AppHttp::timeoutMs);
+    // No cookie jar of ours: the backend identifies us by the headers only.
+    request.setAttribute(QNetworkRequest::CookieLoadControlAttribute, QNetworkRequest::Manual);
+    request.setAttribute(QNetworkRequest::CookieSaveControlAttribute, QNetworkRequest::Manual);
+    for (const auto& [name, value] : headers)
+        request.setRawHeader(name, value);
+
+    std::unique_ptr<QNetworkReply, ReplyDeleter> reply(
+        method == "GET" ? manager->get(request) : manager->sendCustomRequest(request, method, payload));
+    co_await reply.get();
+
+    Outcome out;
+    out.status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+    const bool statusOk = out.status >= 200 && out.status <= 299;
+    if (!out.answered() || (statusOk && reply->error() != QNetworkReply::NoError)) {
+        out.status = out.answered() ? out.status : 0;
+        out.transportError = true;
+        out.errorText = reply->errorString();
+        co_return out;
+    }
+    out.body = decodeBody(reply->readAll(), reply->header(QNetworkRequest::ContentTypeHeader).toByteArray(),
+                          &out.formatError);
+    if (out.formatError)
+        out.errorText = QStringLiteral("the answer is not valid JSON");
+    else if (!statusOk)
+        out.errorText = QStringLiteral("HTTP status %1").arg(out.status);
+    co_return out;
+}
+
+bool worthRetry(const Outcome& outcome) {
+    if (outcome.formatError)
+        return false;
+    if (outcome.transportError)
+        return true;
+    return AppHttp::isRetryStatus(outcome.status);
+}
+
+// Detached: nobody awaits it, so it catches its own errors.
+QCoro::Task<> runGuestSignIn(std::function<QCoro::Task<>()> signIn) {
+    try {
+        co_await signIn();
+    } catch (const std::exception& e) {
+        qCWarning(lcHttp).noquote() << QStringLiteral("guest sign-in after HTTP 401 failed: ") +
+                                           QString::fromUtf8(e.what());
+    }
+    httpState().guestRunning = false;
+}
+
+} // namespace
+
+AppHttp& AppHttp::getInstance() {
+    auto& s = httpState();
+    if (!s.instance)
+        s.instance.reset(new AppHttp);
+    return *s.instance;
+}
+
+AppHttp::AppHttp() {
+    m_base = AppConfig::apiBase();
+    while (m_base.endsWith(QLatin1Char('/')))
+        m_base.chop(1);
+    qCInfo(lcHttp).noquote() << QStringLiteral("AppHttp client ready, base address ") + m_base;
+}
+
+AppHttp::~AppHttp() {
+    delete m_manager.data(); // null when the application already took it down
+}
+
+QNetworkAccessManager* AppHttp::manager() {
+    if (!m_manager) {
+        // A child of the application, so it never outlives the event loop's owner.
+        m_manager = new QNetworkAccessManager(QCoreApplication::instance());
+        m_manager->setAutoDeleteReplies(false);
+        m_manager->setTransferTimeout(timeoutMs);
+        // Backend calls go straight out, never through the local proxy that a connection installs.
+        m_manager->setProxy(QNetworkProxy::NoProxy);
+    }
+    return m_manager;
+}
+
+AppHttp::Headers AppHttp::buildHeaders() {
+    Headers headers;
+    const AppData& data = GlobalData::appData();
+    if (data.token)
+        headers.append(
+            {QByteArrayLiteral("Authorization"), QByteArrayLiteral("Bearer ") + data.token->toUtf8()});
+    if (data.userDevice.uuid) {
+        const std::string device =
+            data.userDevice.toJson().dump(-1, ' ', false, Json::error_handler_t::replace);
+        headers.append({QByteArrayLiteral("device"), QByteArray::fromStdString(device).toBase64()});
+    }
+    return headers;
+}
+
+bool AppHttp::isRetryStatus(int status) {
+    switch (status) {
+    case 408:
+    case 429:
+    case 440:
+    case 460:
+    case 499:
+    case 500:
+    case 502:
+    case 503:
+    case 504:
+    case 520:
+    case 521:
+    case 522:
+    case 523:
+    case 524:
+    case 525:
+    case 527:
+    case 598:
+    case 599:
+        return true;
+    default:
+        return false;
+    }
+}
+
+QCoro::Task<Json> AppHttp::send(QByteArray method, QString path, std::optional<Json> body) {
+    Headers headers = buildHeaders(); // fixed for every attempt of this call
+    headers.append({QByteArrayLiteral("Content-Type"), QByteArrayLiteral("application/json")});
+    const QUrl url(m_base + path);
+    const QByteArray payload =
+        body ? QByteArray::fromStdString(body->dump(-1, ' ', false, Json::error_handler_t::replace))
+             : QByteArray();
+
+    Outcome outcome;
+    for (int retry = 0;;) {
+        outcome = co_await sendOnce(manager(), method, url, headers, payload);
+        if (outcome.ok() || !worthRetry(outcome) || retry == maxRetries)
+            break;
+        ++retry;
+        const int waitMs = retry * 1000;
+        qCInfo(lcHttp).noquote() << QStringLiteral("[") + path +
+                                        QStringLiteral(
+                                            "] An error occurred during request, trying again (attempt: ") +
+                                        QString::number(retry) + QLatin1Char('/') +
+                                        QString::number(maxRetries) + QStringLiteral(", wait ") +
+                                        QString::number(waitMs) + QStringLiteral(" ms, error: ") +
+                                        outcome.errorText + QLatin1Char(')');
+        co_await QCoro::sleepFor(std::chrono::milliseconds(qRound64(waitMs * httpState().waitScale)));
+    }
+    if (outcome.ok())
+        co_return std::move(outcome.body);
+
+    if (outcome.status == 401) {
+        GlobalData::appData().token = std::nullopt; // in memory; the next save carries it
+        startGuestSignIn();
+    }
+    throw AppHttpError(outcome.formatError ? QString() : messageOf(outcome.body));
+}
+
+void AppHttp::setGuestSignIn(std::function<QCoro::Task<>()> signIn) {
+    httpState().guestSignIn = std::move(signIn);
+}
+
+bool AppHttp::guestSignInRunning() {
+    return httpState().guestRunning;
+}
+
+void AppHttp::startGuestSignIn() {
+    auto& s = httpState();
+    if (!s.guestSignIn || s.guestRunning)
+        return; // one at a time: a 401 to the guest sign-in itself starts nothing new
+    s.guestRunning = true;
+    runGuestSignIn(s.guestSignIn);
+}
+
+void AppHttp::setWaitScaleForTests(double scale) {
+    httpState().waitScale = scale;
+}
+
+void AppHttp::resetForTests() {
+    auto& s = httpState();
+    s.instance.reset();
+    s.guestSignIn = nullptr;
+    s.guestRunning = false;
+    s.waitScale = 1.0;
+}

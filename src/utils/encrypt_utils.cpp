@@ -1,0 +1,80 @@
+#include "utils/encrypt_utils.h"
+
+#include "common/app_config.h"
+
+#include <QByteArray>
+#include <QLoggingCategory>
+
+#include <openssl/evp.h>
+
+#include <memory>
+#include <stdexcept>
+
+Q_LOGGING_CATEGORY(lcCrypto, "vesk.crypto")
+
+namespace {
+
+constexpr int kBlock = 16;
+
+class DecodeError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+QByteArray decodeBase64(const QString& text) {
+    // Strict: a character outside the alphabet (blanks and non-Latin-1 ones, which become '?',
+    // included) or a broken padding is a failure.
+    const auto result =
+        QByteArray::fromBase64Encoding(text.toLatin1(), QByteArray::AbortOnBase64DecodingErrors);
+    if (!result)
+        throw DecodeError("FormatException: Invalid Base64 text");
+    return *result;
+}
+
+QByteArray decrypt(const QByteArray& cipher) {
+    const QByteArray key = AppConfig::aesKey().toUtf8();
+    const QByteArray iv = AppConfig::aesIv().toUtf8();
+    if (key.size() != kBlock || iv.size() != kBlock)
+        throw DecodeError("Invalid argument(s): the key and the initialisation vector must be 16 bytes each");
+    if (cipher.isEmpty() || cipher.size() % kBlock != 0)
+        throw DecodeError("Invalid argument(s): the input is not a whole, non-zero number of 16-byte blocks");
+
+    std::unique_ptr<EVP_CIPHER_CTX, decltype(&EVP_CIPHER_CTX_free)> ctx(EVP_CIPHER_CTX_new(),
+                                                                        &EVP_CIPHER_CTX_free);
+    QByteArray plain(cipher.size() + kBlock, Qt::Uninitialized);
+    int written = 0;
+    int tail = 0;
+    const auto* in = reinterpret_cast<const unsigned char*>(cipher.constData());
+    auto* out = reinterpret_cast<unsigned char*>(plain.data());
+    if (!ctx ||
+        EVP_DecryptInit_ex(ctx.get(), EVP_aes_128_cbc(), nullptr,
+                           reinterpret_cast<const unsigned char*>(key.constData()),
+                           reinterpret_cast<const unsigned char*>(iv.constData())) != 1 ||
+        EVP_CIPHER_CTX_set_padding(ctx.get(), 0) != 1 ||
+        EVP_DecryptUpdate(ctx.get(), out, &written, in, static_cast<int>(cipher.size())) != 1 ||
+        EVP_DecryptFinal_ex(ctx.get(), out + written, &tail) != 1)
+        throw DecodeError("the cipher failed");
+    plain.truncate(written + tail);
+
+    // PKCS7, checked here rather than by the cipher so that every wrong pad is caught the same way.
+    const int pad = static_cast<unsigned char>(plain.back());
+    if (pad < 1 || pad > kBlock)
+        throw DecodeError("Invalid argument(s): Invalid or corrupted pad block");
+    for (qsizetype i = plain.size() - pad; i < plain.size(); ++i)
+        if (static_cast<unsigned char>(plain.at(i)) != pad)
+            throw DecodeError("Invalid argument(s): Invalid or corrupted pad block");
+    plain.chop(pad);
+    return plain;
+}
+
+} // namespace
+
+QString EncryptUtils::aesDecrypt(const QString& text) {
+    try {
+        // fromUtf8 puts U+FFFD in place of malformed sequences; that is no failure.
+        return QString::fromUtf8(decrypt(decodeBase64(text)));
+    } catch (const DecodeError& e) {
+        qCInfo(lcCrypto).noquote() << QStringLiteral("aes decode error:") + QString::fromUtf8(e.what());
+        return text;
+    }
+}

@@ -1,0 +1,357 @@
+#include "common/app_config.h"
+#include "common/global_data.h"
+#include "http/app_http.h"
+#include "support/await_task.h"
+#include "support/log_capture.h"
+#include "support/scripted_http_server.h"
+
+#include <QStandardPaths>
+#include <QtTest>
+#include <qcoro/qcorotask.h>
+#include <qcoro/qcorotimer.h>
+
+namespace {
+
+const QString kToken = QStringLiteral("tok-9f8e7d6c5b4a");
+
+struct Outcome {
+    bool ok = false;
+    Json value;
+    QString error;
+};
+
+template <class T> Outcome outcomeOf(QCoro::Task<T> task) {
+    try {
+        T value = awaitTask(std::move(task));
+        if constexpr (std::is_same_v<T, Json>)
+            return {true, std::move(value), {}};
+        else
+            return {true, value.toJson(), {}};
+    } catch (const AppHttpError& e) {
+        return {false, nullptr, e.text()};
+    }
+}
+
+QList<ScriptedResponse> repeated(int times, ScriptedResponse r) {
+    return QList<ScriptedResponse>(times, r);
+}
+
+// A stand-in for the account controller's guest sign-in: counts, stays in flight `ms`, may fail.
+QCoro::Task<> fakeGuestSignIn(int* count, int ms, bool fail) {
+    ++*count;
+    if (ms > 0)
+        co_await QCoro::sleepFor(std::chrono::milliseconds(ms));
+    if (fail)
+        throw AppHttpError(QStringLiteral("guest refused"));
+}
+
+} // namespace
+
+class TestAppHttp : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void headers_data();
+    void headers();
+    void retriedHeadersStayTheSame();
+    void retryWithRealWaits();
+    void retryStage_data();
+    void retryStage();
+    void refusedConnection();
+    void unauthorized();
+    void concurrentUnauthorizedStartOneSignIn();
+    void unauthorizedEnvelopeIsOrdinary();
+    void envelope_data();
+    void envelope();
+
+private:
+    std::unique_ptr<ScriptedHttpServer> server;
+    std::unique_ptr<LogCapture> logs;
+    int guestSignIns = 0;
+    QStringList retryLines() const {
+        return logs->linesStartingWith(QStringLiteral("[/v1/user] An error occurred"));
+    }
+};
+
+void TestAppHttp::initTestCase() {
+    QStandardPaths::setTestModeEnabled(true);
+}
+
+void TestAppHttp::init() {
+    logs = std::make_unique<LogCapture>();
+    server = std::make_unique<ScriptedHttpServer>();
+    AppConfig::resetForTests();
+    AppConfig::setForTests(QStringLiteral("api/base"), server->base());
+    AppHttp::resetForTests();
+    AppHttp::setWaitScaleForTests(0.01);
+    GlobalData::appData() = AppData();
+    GlobalData::appData().token = kToken;
+    guestSignIns = 0;
+}
+
+void TestAppHttp::cleanup() {
+    QVERIFY2(!logs->anyContains(kToken), "the bearer token reached a log line");
+    logs.reset();
+    server.reset();
+}
+
+void TestAppHttp::headers_data() {
+    QTest::addColumn<std::optional<QString>>("token");
+    QTest::addColumn<QString>("uuid");
+    QTest::addColumn<QByteArray>("authorization"); // empty: no such header
+
+    QTest::newRow("fresh installation")
+        << std::optional<QString>(QString()) << QString() << QByteArray("Bearer ");
+    QTest::newRow("signed in, device known")
+        << std::optional(kToken) << QStringLiteral("4f1c-uuid") << QByteArray("Bearer " + kToken.toUtf8());
+    QTest::newRow("token dropped") << std::optional<QString>() << QStringLiteral("4f1c-uuid") << QByteArray();
+}
+
+void TestAppHttp::headers() {
+    QFETCH(std::optional<QString>, token);
+    QFETCH(QString, uuid);
+    QFETCH(QByteArray, authorization);
+
+    AppData& data = GlobalData::appData();
+    data.token = token;
+    if (!uuid.isEmpty()) {
+        data.userDevice.uuid = uuid;
+        data.userDevice.model = QStringLiteral("ThinkPad");
+        data.userDevice.city = QStringLiteral("Zürich 東京");
+        data.userDevice.appVersionCode = 100;
+    }
+    server->push(ScriptedResponse::json(200, R"({"code":0,"data":{}})"));
+    QVERIFY(outcomeOf(AppHttp::getInstance().post<Json>(QStringLiteral("/v1/user"))).ok);
+
+    QCOMPARE(server->requests.size(), 1);
+    const RecordedRequest& sent = server->requests.first();
+    QCOMPARE(sent.method, QByteArray("POST"));
+    QCOMPARE(sent.body, QByteArray("{}"));
+    QCOMPARE(sent.hasHeader("Authorization"), !authorization.isEmpty());
+    QCOMPARE(sent.header("Authorization"), authorization.isEmpty() ? QByteArray() : authorization);
+    QCOMPARE(sent.header("Content-Type"), QByteArray("application/json"));
+
+    QCOMPARE(sent.hasHeader("device"), !uuid.isEmpty());
+    if (!uuid.isEmpty()) {
+        const QByteArray text = QByteArray::fromBase64(sent.header("device"));
+        QCOMPARE(sent.header("device"), text.toBase64()); // standard alphabet, padded
+        const Json device = Json::parse(text.toStdString());
+        QCOMPARE(device.size(), size_t(22));
+        QCOMPARE(QByteArray::fromStdString(device.dump()), text); // compact
+        QVERIFY(text.contains(R"("city":"Zürich 東京")"));        // not escaped
+        QVERIFY(text.contains(R"("lat":0.0,"lon":0.0)"));
+        QVERIFY(text.contains(R"("osVersion":null)"));
+        QCOMPARE(UserDevice::fromJson(device), data.userDevice);
+    }
+
+    // Nothing of our own besides these; the rest is what the transport itself adds.
+    const QList<QByteArray> ours{"authorization", "device", "content-type"};
+    const QList<QByteArray> transport{
+        "host", "content-length", "connection", "accept-encoding", "accept-language", "user-agent"};
+    for (const auto& [name, value] : sent.headers)
+        QVERIFY2(ours.contains(name.toLower()) || transport.contains(name.toLower()), name.constData());
+    QCOMPARE(sent.header("User-Agent"), QByteArray("Mozilla/5.0")); // Qt's placeholder, not ours
+}
+
+// The headers are taken when the call starts; a retry resends them even if AppData changed.
+void TestAppHttp::retriedHeadersStayTheSame() {
+    server->push(ScriptedResponse::json(503, R"({"msg":"busy"})"));
+    server->push(ScriptedResponse::json(200, R"({"code":0,"data":null})"));
+    auto task = AppHttp::getInstance().get<Json>(QStringLiteral("/v1/user"));
+    GlobalData::appData().token = QStringLiteral("changed"); // before anything was sent
+    QVERIFY(outcomeOf(std::move(task)).ok);
+    QCOMPARE(server->requests.size(), 2);
+    QCOMPARE(server->requests[0].header("Authorization"), QByteArray("Bearer " + kToken.toUtf8()));
+    QCOMPARE(server->requests[1].header("Authorization"), QByteArray("Bearer " + kToken.toUtf8()));
+    QCOMPARE(server->requests[1].method, QByteArray("GET"));
+    QVERIFY(server->requests[1].body.isEmpty());
+}
+
+// The one case with the true waits of 1, 2 and 3 seconds.
+void TestAppHttp::retryWithRealWaits() {
+    AppHttp::setWaitScaleForTests(1.0);
+    server->push(repeated(3, ScriptedResponse::json(503, R"({"code":503,"msg":"busy"})")));
+    server->push(ScriptedResponse::json(200, R"({"code":0,"data":{"token":"w","recharge":"r","help":"h"}})"));
+
+    const Outcome got = outcomeOf(AppHttp::getInstance().get<WebTokenData>(QStringLiteral("/v1/user")));
+    QVERIFY(got.ok);
+    QCOMPARE(got.value["recharge"], "r");
+    QCOMPARE(server->requests.size(), 4);
+    QCOMPARE(retryLines(), (QStringList{"[/v1/user] An error occurred during request, trying again (attempt: "
+                                        "1/3, wait 1000 ms, error: HTTP status 503)",
+                                        "[/v1/user] An error occurred during request, trying again (attempt: "
+                                        "2/3, wait 2000 ms, error: HTTP status 503)",
+                                        "[/v1/user] An error occurred during request, trying again (attempt: "
+                                        "3/3, wait 3000 ms, error: HTTP status 503)"}));
+}
+
+void TestAppHttp::retryStage_data() {
+    QTest::addColumn<QList<ScriptedResponse>>("script");
+    QTest::addColumn<int>("requests");
+    QTest::addColumn<bool>("ok");
+    QTest::addColumn<QString>("error");
+
+    const auto busy = [](int n) {
+        return ScriptedResponse::json(503, "{\"msg\":\"busy " + QByteArray::number(n) + "\"}");
+    };
+    const ScriptedResponse fine = ScriptedResponse::json(200, R"({"code":0})");
+    QTest::newRow("503 four times: the last msg, no fifth request")
+        << QList<ScriptedResponse>{busy(1), busy(2), busy(3), busy(4), fine} << 4 << false << "busy 4";
+    QTest::newRow("404 not retried") << QList<ScriptedResponse>{ScriptedResponse::json(404,
+                                                                                       R"({"msg":"gone"})"),
+                                                                fine}
+                                     << 1 << false << "gone";
+    QTest::newRow("400 not retried") << QList<ScriptedResponse>{ScriptedResponse::json(400,
+                                                                                       R"({"msg":"bad"})"),
+                                                                fine}
+                                     << 1 << false << "bad";
+    QTest::newRow("403 without a body")
+        << QList<ScriptedResponse>{ScriptedResponse::json(403, ""), fine} << 1 << false << "";
+    QTest::newRow("each listed status retried")
+        << QList<ScriptedResponse>{ScriptedResponse::json(429, "{}"), ScriptedResponse::json(599, "{}"),
+                                   ScriptedResponse::json(408, "{}"), fine}
+        << 4 << true << "";
+    QTest::newRow("500 with a text body, then success")
+        << QList<ScriptedResponse>{{500, "oops", "text/html"}, fine} << 2 << true << "";
+    QTest::newRow("JSON that does not parse is not retried")
+        << QList<ScriptedResponse>{ScriptedResponse::json(200, "{\"code\":"), fine} << 1 << false << "";
+}
+
+void TestAppHttp::retryStage() {
+    QFETCH(QList<ScriptedResponse>, script);
+    QFETCH(int, requests);
+    QFETCH(bool, ok);
+    QFETCH(QString, error);
+
+    server->push(script);
+    const Outcome got = outcomeOf(AppHttp::getInstance().get<Json>(QStringLiteral("/v1/user")));
+    QCOMPARE(got.ok, ok);
+    QCOMPARE(got.error, error);
+    QCOMPARE(server->requests.size(), requests);
+    QCOMPARE(retryLines().size(), requests - 1);
+    QCOMPARE(GlobalData::appData().token, std::optional(kToken));
+}
+
+void TestAppHttp::refusedConnection() {
+    AppConfig::setForTests(QStringLiteral("api/base"),
+                           QStringLiteral("http://127.0.0.1:%1").arg(ScriptedHttpServer::closedPort()));
+    AppHttp::resetForTests();
+    AppHttp::setWaitScaleForTests(0.01);
+
+    const Outcome got = outcomeOf(AppHttp::getInstance().get<UserData>(QStringLiteral("/v1/user")));
+    QVERIFY(!got.ok);
+    QCOMPARE(got.error, QString());
+    const QStringList lines = retryLines();
+    QCOMPARE(lines.size(), 3);
+    for (int i = 0; i < 3; ++i)
+        QVERIFY2(
+            lines[i].startsWith(QStringLiteral("[/v1/user] An error occurred during request, trying again "
+                                               "(attempt: %1/3, wait %2 ms, error: Connection refused")
+                                    .arg(i + 1)
+                                    .arg((i + 1) * 1000)),
+            qPrintable(lines[i]));
+}
+
+void TestAppHttp::unauthorized() {
+    AppHttp::setGuestSignIn([this] { return fakeGuestSignIn(&guestSignIns, 0, false); });
+    server->push(ScriptedResponse::json(401, R"({"code":401,"msg":"Please sign in again"})"));
+    server->push(ScriptedResponse::json(200, R"({"code":0})"));
+
+    const Outcome got = outcomeOf(AppHttp::getInstance().get<Json>(QStringLiteral("/v1/user")));
+    QVERIFY(!got.ok);
+    QCOMPARE(got.error, QStringLiteral("Please sign in again"));
+    QCOMPARE(GlobalData::appData().token, std::nullopt);
+    QCOMPARE(server->requests.size(), 1); // 401 is not retried
+    QTRY_COMPARE(guestSignIns, 1);
+    QTRY_VERIFY(!AppHttp::guestSignInRunning());
+
+    // Until a new token is stored, requests go without the header.
+    QVERIFY(outcomeOf(AppHttp::getInstance().get<Json>(QStringLiteral("/v1/message"))).ok);
+    QVERIFY(!server->requests.last().hasHeader("Authorization"));
+    QCOMPARE(guestSignIns, 1);
+}
+
+void TestAppHttp::concurrentUnauthorizedStartOneSignIn() {
+    // The sign-in stays in flight for a while, like a real request would; a 401 meanwhile starts nothing.
+    AppHttp::setGuestSignIn([this] { return fakeGuestSignIn(&guestSignIns, 300, true); });
+    server->setFallback(ScriptedResponse::json(401, R"({"msg":"expired"})"));
+
+    auto first = AppHttp::getInstance().get<Json>(QStringLiteral("/v1/user"));
+    auto second = AppHttp::getInstance().post<Json>(QStringLiteral("/v1/message"));
+    QCOMPARE(outcomeOf(std::move(first)).error, QStringLiteral("expired"));
+    QCOMPARE(outcomeOf(std::move(second)).error, QStringLiteral("expired"));
+    QCOMPARE(server->requests.size(), 2);
+    QVERIFY(AppHttp::guestSignInRunning());
+    QTRY_VERIFY(!AppHttp::guestSignInRunning());
+    QCOMPARE(guestSignIns, 1);
+    QVERIFY(logs->anyContains(QStringLiteral("guest sign-in after HTTP 401 failed: guest refused")));
+}
+
+void TestAppHttp::unauthorizedEnvelopeIsOrdinary() {
+    AppHttp::setGuestSignIn([this] { return fakeGuestSignIn(&guestSignIns, 0, false); });
+    server->push(ScriptedResponse::json(200, R"({"code":401,"msg":"token invalid"})"));
+    const Outcome got = outcomeOf(AppHttp::getInstance().get<Json>(QStringLiteral("/v1/user")));
+    QCOMPARE(got.error, QStringLiteral("token invalid"));
+    QCOMPARE(GlobalData::appData().token, std::optional(kToken));
+    QCoreApplication::processEvents();
+    QCOMPARE(guestSignIns, 0);
+}
+
+void TestAppHttp::envelope_data() {
+    QTest::addColumn<QByteArray>("body");
+    QTest::addColumn<bool>("typed");     // WebTokenData, else untyped
+    QTest::addColumn<QString>("result"); // "ok:<payload as JSON>", "fail:<text>" or "conversion"
+
+    const QByteArray token = R"({"token":"t","recharge":"https://shop/?a=1","help":"https://help/"})";
+    QTest::newRow("code 0 with data, model") << QByteArray(R"({"code":0,"msg":"","data":)" + token + "}")
+                                             << true << "ok:" + QString::fromUtf8(token);
+    QTest::newRow("code 0 with data, untyped")
+        << QByteArray(R"({"code":0,"data":{"checkToken":"c","url":"u"}})") << false
+        << R"(ok:{"checkToken":"c","url":"u"})";
+    QTest::newRow("code 0 without data, untyped")
+        << QByteArray(R"({"code":0,"msg":"ok"})") << false << "ok:null";
+    QTest::newRow("code 0, data null, untyped")
+        << QByteArray(R"({"code":0,"data":null})") << false << "ok:null";
+    QTest::newRow("code 0 without data, model") << QByteArray(R"({"code":0})") << true << "conversion";
+    QTest::newRow("code 0, data a list, model")
+        << QByteArray(R"({"code":0,"data":[1]})") << true << "conversion";
+    QTest::newRow("no code") << QByteArray(R"({"msg":"Maintenance","data":{}})") << false
+                             << "fail:Maintenance";
+    QTest::newRow("code null") << QByteArray(R"({"code":null,"msg":"m"})") << true << "fail:m";
+    QTest::newRow("code 1 without msg") << QByteArray(R"({"code":1,"data":{}})") << true << "fail:";
+    QTest::newRow("code 1, msg null") << QByteArray(R"({"code":1,"msg":null})") << false << "fail:";
+    QTest::newRow("body a list") << QByteArray(R"([{"code":0}])") << false << "conversion";
+    QTest::newRow("body a number") << QByteArray("0") << true << "conversion";
+    QTest::newRow("empty body") << QByteArray() << false << "conversion";
+    QTest::newRow("code a text") << QByteArray(R"({"code":"0","data":{}})") << false << "conversion";
+    QTest::newRow("code a fraction") << QByteArray(R"({"code":0.0,"data":{}})") << false << "conversion";
+    QTest::newRow("msg a number") << QByteArray(R"({"code":2,"msg":5})") << false << "conversion";
+}
+
+void TestAppHttp::envelope() {
+    QFETCH(QByteArray, body);
+    QFETCH(bool, typed);
+    QFETCH(QString, result);
+
+    server->push(ScriptedResponse::json(200, body));
+    const auto path = QStringLiteral("/web/user/token");
+    const Outcome got = typed ? outcomeOf(AppHttp::getInstance().post<WebTokenData>(path))
+                              : outcomeOf(AppHttp::getInstance().post<Json>(path));
+    if (result == QLatin1String("conversion")) {
+        QVERIFY(!got.ok);
+        QVERIFY2(got.error.startsWith(QStringLiteral("type '")), qPrintable(got.error));
+    } else if (result.startsWith(QLatin1String("fail:"))) {
+        QVERIFY(!got.ok);
+        QCOMPARE(got.error, result.mid(5));
+    } else {
+        QVERIFY2(got.ok, qPrintable(got.error));
+        QCOMPARE(QString::fromStdString(got.value.dump()), result.mid(3));
+    }
+    QCOMPARE(server->requests.size(), 1);
+}
+
+QTEST_GUILESS_MAIN(TestAppHttp)
+#include "test_app_http.moc"
