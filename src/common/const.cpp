@@ -13,6 +13,11 @@ std::optional<QString>& supportPath()
     static std::optional<QString> path;
     return path;
 }
+QString& assetsOverride()
+{
+    static QString dir;
+    return dir;
+}
 } // namespace
 
 QString VeskVPNConst::name()
@@ -65,6 +70,8 @@ void VeskVPNConst::resetForTests()
 
 QString Paths::assets()
 {
+    if (!assetsOverride().isEmpty())
+        return QDir::toNativeSeparators(QDir::cleanPath(assetsOverride()));
     const QString exeDir = QFileInfo(QCoreApplication::applicationFilePath()).absolutePath();
     return QDir::toNativeSeparators(QDir::cleanPath(exeDir + QStringLiteral("/data/assets")));
 }
@@ -72,4 +79,9 @@ QString Paths::assets()
 QString Paths::assetsBin()
 {
     return QDir::toNativeSeparators(QDir::cleanPath(assets() + QStringLiteral("/bin")));
+}
+
+void Paths::setAssetsOverrideForTests(const QString& dir)
+{
+    assetsOverride() = dir;
 }

@@ -24,4 +24,8 @@ public:
     Paths() = delete;
     static QString assets();    // data/assets beside the running executable, normalised
     static QString assetsBin(); // assets/bin
+
+    // Tests: use this folder as the asset bundle (an empty text restores the real one), so a test's
+    // core copy lives in a folder of its own.
+    static void setAssetsOverrideForTests(const QString& dir);
 };

@@ -1,0 +1,118 @@
+#include "channel/process_manager.h"
+
+#include "channel/core_log.h"
+#include "channel/vesk_core_client.h"
+#include "common/app_exit.h"
+#include "controller/presenter.h"
+#include "platform/system_proxy.h"
+
+#include <qcoro/qcorosignal.h>
+
+#include <stdexcept>
+
+namespace {
+
+const QString kStartupFailed =
+    QStringLiteral("Startup failed. Please try disconnecting other VPNs or Reboot the device");
+
+// Runs detached from the stream handler that saw the failure, so it catches its own errors.
+QCoro::Task<> stopAfterFailedStart()
+{
+    try {
+        co_await VeskCoreClient::stopVPN();
+    } catch (const std::exception& e) {
+        qCWarning(lcVeskCore) << "stopVPN failed:" << e.what();
+    }
+}
+
+} // namespace
+
+ProcessManager::ProcessManager(QString executable, QStringList arguments, QObject* parent)
+    : QObject(parent), m_executable(std::move(executable)), m_arguments(std::move(arguments))
+{
+}
+
+ProcessManager::~ProcessManager() = default;
+
+QCoro::Task<> ProcessManager::run()
+{
+    auto* process = new QProcess(this);
+    // Without a shell, in the client's own working folder and environment.
+    connect(process, &QProcess::readyReadStandardOutput, this, &ProcessManager::readStdout);
+    m_stderrSubscription = connect(process, &QProcess::readyReadStandardError, this, &ProcessManager::readStderr);
+    // Wait, without blocking the loop, until it runs or has failed to start.
+    connect(process, &QProcess::started, this, &ProcessManager::startSettled);
+    connect(process, &QProcess::errorOccurred, this, [this](QProcess::ProcessError error) {
+        if (error == QProcess::FailedToStart)
+            Q_EMIT startSettled();
+    });
+    process->start(m_executable, m_arguments);
+    if (process->state() == QProcess::Starting)
+        co_await qCoro(this, &ProcessManager::startSettled);
+    if (process->state() != QProcess::Running) {
+        const QString error = process->errorString();
+        disconnect(m_stderrSubscription);
+        m_stderrSubscription = {};
+        process->deleteLater();
+        throw std::runtime_error("cannot start " + m_executable.toStdString() + ": " + error.toStdString());
+    }
+    m_process = process;
+}
+
+void ProcessManager::readStdout()
+{
+    auto* process = qobject_cast<QProcess*>(sender());
+    QString chunk = m_stdoutDecoder(process->readAllStandardOutput());
+    if (chunk.endsWith(QLatin1Char('\n')))
+        chunk.chop(1);
+    if (!chunk.isEmpty())
+        qCDebug(lcVeskCore).noquote() << chunk;
+}
+
+// Each chunk is judged on its own, as it was read: a word split over two reads is not seen.
+void ProcessManager::readStderr()
+{
+    auto* process = qobject_cast<QProcess*>(sender());
+    const QString chunk = m_stderrDecoder(process->readAllStandardError());
+    if (!chunk.contains(QLatin1String("busy")) && !chunk.contains(QLatin1String("file exists")))
+        return;
+    Presenter::instance().showToast(kStartupFailed);
+    stopAfterFailedStart();
+}
+
+void ProcessManager::watchExit()
+{
+    m_signalSubscription = InterruptSignal::instance().watch([] {
+        qCInfo(lcVeskCore).noquote() << "exit: sigint";
+        exitApp(); // never completes: it ends the process
+    });
+}
+
+QCoro::Task<> ProcessManager::stop()
+{
+    co_await SystemProxy::instance().cleanSystemProxy();
+    m_signalSubscription.cancel();
+    if (m_stderrSubscription) {
+        disconnect(m_stderrSubscription);
+        m_stderrSubscription = {};
+    }
+    exit();
+}
+
+void ProcessManager::exit()
+{
+    if (!m_process) {
+        qCInfo(lcVeskCore).noquote() << "null";
+        return;
+    }
+    const bool running = m_process->state() != QProcess::NotRunning;
+    if (running)
+        m_process->kill();
+    qCInfo(lcVeskCore).noquote() << (running ? "true" : "false");
+}
+
+void ProcessManager::killProcess()
+{
+    if (m_process && m_process->state() != QProcess::NotRunning)
+        m_process->kill();
+}

@@ -1,0 +1,58 @@
+#pragma once
+
+#include "platform/interrupt_signal.h"
+
+#include <QMetaObject>
+#include <QObject>
+#include <QPointer>
+#include <QProcess>
+#include <QStringDecoder>
+#include <QStringList>
+
+#include <qcoro/qcorotask.h>
+
+// One started core process: reads its output and error streams, watches the interrupt signal while
+// it runs, and clears the system proxy when it is stopped.
+class ProcessManager : public QObject {
+    Q_OBJECT
+public:
+    ProcessManager(QString executable, QStringList arguments, QObject* parent = nullptr);
+    ~ProcessManager() override;
+
+    // Starts the process and attaches the output handling; throws when it cannot be started
+    // (the manager then has no process).
+    QCoro::Task<> run();
+    // Each interrupt: the line "exit: sigint", then exitApp, not awaited.
+    void watchExit();
+    // Clears the system proxy (awaited; a failure leaves everything else as it is), drops the
+    // subscriptions and kills the process.
+    QCoro::Task<> stop();
+    // Kills the process and prints whether the signal was delivered ("true"/"false"), or "null"
+    // when there is no process.
+    void exit();
+    // Sends the kill signal without a word (a newer connect replaces this core).
+    void killProcess();
+
+    QProcess* process() const { return m_process; }
+    QString executable() const { return m_executable; }
+    QStringList arguments() const { return m_arguments; }
+    bool hasStderrSubscription() const { return bool(m_stderrSubscription); }
+    bool hasSignalSubscription() const { return m_signalSubscription.active(); }
+
+Q_SIGNALS:
+    // The process runs, or failed to start (internal).
+    void startSettled();
+
+private:
+    void readStdout();
+    void readStderr();
+
+    QPointer<QProcess> m_process;
+    QString m_executable;
+    QStringList m_arguments;
+    QMetaObject::Connection m_stderrSubscription;
+    InterruptSignal::Subscription m_signalSubscription;
+
+    QStringDecoder m_stdoutDecoder{QStringDecoder::Utf8};
+    QStringDecoder m_stderrDecoder{QStringDecoder::Utf8};
+};

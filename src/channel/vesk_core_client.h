@@ -1,0 +1,58 @@
+#pragma once
+
+#include "channel/vesk_core_status.h"
+
+#include <QObject>
+#include <QString>
+
+#include <qcoro/qcorotask.h>
+
+#include <chrono>
+
+class ProcessManager;
+
+// Broadcast stream of the core's status. A value added reaches every listener connected at the time
+// of delivery, in a later turn of the event loop, in the order added; nothing is replayed.
+class VeskCoreStatusStream : public QObject {
+    Q_OBJECT
+public:
+    using QObject::QObject;
+
+    void add(VeskCoreStatus status);
+    // Completes once every value added so far has been delivered.
+    QCoro::Task<> delivered();
+
+Q_SIGNALS:
+    void stateChanged(VeskCoreStatus status);
+    void drained();
+};
+
+// Writes the core's configuration, starts and ends the core, and announces the connection state.
+// Static members only.
+class VeskCoreClient {
+public:
+    VeskCoreClient() = delete;
+
+    // Ends any earlier core, writes the configuration, starts the core and announces `connected`.
+    // Throws when the file cannot be written or the process cannot be started (nothing announced).
+    static QCoro::Task<> startVPN(QString config);
+    // Writes the file and starts the core (used by startVPN).
+    static QCoro::Task<> start(QString config);
+    // Announces `disconnecting`, ends the core, stops the manager, announces `disconnected`.
+    // Completes with an empty text.
+    static QCoro::Task<QString> stopVPN();
+    // The client never asks the core: always `disconnected`.
+    static QCoro::Task<VeskCoreStatus> currentState();
+
+    static VeskCoreStatusStream* onStateChanged();
+    // The value added last to the stream (`none` before the first).
+    static VeskCoreStatus lastAnnounced();
+    // The manager of the core started last, or nullptr.
+    static ProcessManager* processManager();
+
+    // The pause between ending an earlier core and starting the next (one second by default).
+    static void setRestartDelay(std::chrono::milliseconds delay);
+
+    // Tests: kill every core this process started and forget all state but the stream.
+    static void resetForTests();
+};

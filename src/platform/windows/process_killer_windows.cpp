@@ -1,0 +1,33 @@
+#include "platform/process_killer.h"
+
+#include <QFileInfo>
+#include <QProcess>
+
+#include <windows.h>
+
+namespace {
+
+// "taskkill" ends every process of the image name; its output and exit code do not matter.
+class TaskkillProcessKiller final : public ProcessKiller {
+public:
+    void killAll(const QString& executablePath) override
+    {
+        QProcess taskkill;
+        taskkill.setProcessChannelMode(QProcess::MergedChannels);
+        taskkill.setCreateProcessArgumentsModifier(
+            [](QProcess::CreateProcessArguments* args) { args->flags |= CREATE_NO_WINDOW; });
+        taskkill.start(QStringLiteral("taskkill"),
+                       {QStringLiteral("/f"), QStringLiteral("/im"), QFileInfo(executablePath).fileName()});
+        if (!taskkill.waitForStarted())
+            return;
+        taskkill.waitForFinished(-1);
+        (void)taskkill.readAll(); // the output does not matter
+    }
+};
+
+} // namespace
+
+std::unique_ptr<ProcessKiller> createPlatformProcessKiller()
+{
+    return std::make_unique<TaskkillProcessKiller>();
+}

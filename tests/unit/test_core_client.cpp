@@ -1,0 +1,565 @@
+#include "channel/process_manager.h"
+#include "channel/vesk_core_client.h"
+#include "common/app_exit.h"
+#include "common/const.h"
+#include "platform/interrupt_signal.h"
+#include "platform/system_proxy.h"
+#include "recording_presenter.h"
+
+#include <QPointer>
+#include <QTcpServer>
+#include <QTcpSocket>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <nlohmann/json.hpp>
+#include <qcoro/qcoroabstractsocket.h>
+#include <qcoro/qcorotask.h>
+#include <qcoro/qcorotimer.h>
+
+#include <csignal>
+#include <stdexcept>
+
+using namespace std::chrono_literals;
+using Status = VeskCoreStatus;
+using StatusList = QList<VeskCoreStatus>;
+
+namespace {
+
+const QString kToast =
+    QStringLiteral("toast:Startup failed. Please try disconnecting other VPNs or Reboot the device");
+
+// Records the resets; refuses them when asked.
+struct ProxyLog {
+    int calls = 0;
+    bool refuse = false;
+};
+ProxyLog g_proxy;
+
+class RecordingProxy : public SystemProxy {
+public:
+    QCoro::Task<> cleanSystemProxy() override
+    {
+        ++g_proxy.calls;
+        if (g_proxy.refuse)
+            throw std::runtime_error("proxy reset refused");
+        co_return;
+    }
+};
+
+// The client's console lines.
+QStringList g_lines;
+QtMessageHandler g_previous = nullptr;
+void captureLines(QtMsgType type, const QMessageLogContext& context, const QString& text)
+{
+    if (context.category && QByteArray(context.category) == "vesk.core")
+        g_lines << text;
+    g_previous(type, context, text);
+}
+
+QString canonical(const QString& path)
+{
+    return QFileInfo(path).canonicalFilePath();
+}
+
+bool processEnded(qint64 pid)
+{
+    QFile stat(QStringLiteral("/proc/%1/stat").arg(pid));
+    if (!stat.open(QIODevice::ReadOnly))
+        return true;
+    const QByteArray line = stat.readAll();
+    return line.mid(line.lastIndexOf(')') + 2, 1) == "Z";
+}
+
+// Live processes running the core file of this test.
+QList<qint64> runningCores()
+{
+    const QString core = canonical(VeskVPNConst::corePath());
+    QList<qint64> pids;
+    for (const QString& entry : QDir(QStringLiteral("/proc")).entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+        bool numeric = false;
+        const qint64 pid = entry.toLongLong(&numeric);
+        if (numeric && QFile::symLinkTarget(QStringLiteral("/proc/%1/exe").arg(pid)) == core && !processEnded(pid))
+            pids << pid;
+    }
+    return pids;
+}
+
+QString readText(const QString& path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? QString::fromUtf8(f.readAll()) : QString();
+}
+
+// QCoro::waitFor loses an exception (its loop never ends); these hand it on.
+void waitForTask(QCoro::Task<> task)
+{
+    std::exception_ptr error;
+    QCoro::waitFor([](QCoro::Task<> t, std::exception_ptr& err) -> QCoro::Task<> {
+        try {
+            co_await std::move(t);
+        } catch (...) {
+            err = std::current_exception();
+        }
+    }(std::move(task), error));
+    if (error)
+        std::rethrow_exception(error);
+}
+
+template <class T> T waitForTask(QCoro::Task<T> task)
+{
+    std::exception_ptr error;
+    T result{};
+    QCoro::waitFor([](QCoro::Task<T> t, T& out, std::exception_ptr& err) -> QCoro::Task<> {
+        try {
+            out = co_await std::move(t);
+        } catch (...) {
+            err = std::current_exception();
+        }
+    }(std::move(task), result, error));
+    if (error)
+        std::rethrow_exception(error);
+    return result;
+}
+
+void waitDelivered()
+{
+    waitForTask(VeskCoreClient::onStateChanged()->delivered());
+}
+
+// A loopback HTTP server answering every request with one fixed body.
+class LoopbackHttp : public QTcpServer {
+public:
+    LoopbackHttp()
+    {
+        connect(this, &QTcpServer::newConnection, this, [this] {
+            while (QTcpSocket* s = nextPendingConnection()) {
+                connect(s, &QTcpSocket::readyRead, s, [this, s] {
+                    request += s->readAll();
+                    if (!request.contains("\r\n\r\n"))
+                        return;
+                    s->write("HTTP/1.1 200 OK\r\nContent-Length: 19\r\nConnection: close\r\n\r\nhello from loopback");
+                    s->disconnectFromHost();
+                });
+                connect(s, &QTcpSocket::disconnected, s, &QObject::deleteLater);
+            }
+        });
+        listen(QHostAddress::LocalHost, 0);
+    }
+    QByteArray request;
+};
+
+quint16 freePort()
+{
+    QTcpServer probe;
+    probe.listen(QHostAddress::LocalHost, 0);
+    return probe.serverPort();
+}
+
+// GET through the core's mixed inbound; the core may still be binding its port at first.
+QCoro::Task<QByteArray> getThroughProxy(quint16 proxyPort, quint16 serverPort)
+{
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        QTcpSocket socket;
+        if (!co_await qCoro(socket).connectToHost(QHostAddress(QHostAddress::LocalHost), proxyPort, QIODevice::ReadWrite, 1s)) {
+            co_await QCoro::sleepFor(50ms);
+            continue;
+        }
+        const QByteArray target = "127.0.0.1:" + QByteArray::number(serverPort);
+        socket.write("GET http://" + target + "/hello HTTP/1.1\r\nHost: " + target + "\r\nConnection: close\r\n\r\n");
+        QByteArray reply;
+        while (socket.state() == QAbstractSocket::ConnectedState || socket.bytesAvailable() > 0) {
+            reply += co_await qCoro(socket).readAll(5s);
+            if (socket.state() != QAbstractSocket::ConnectedState) {
+                reply += socket.readAll();
+                break;
+            }
+        }
+        co_return reply;
+    }
+    co_return QByteArray();
+}
+
+} // namespace
+
+// Readable failures.
+char* toString(VeskCoreStatus status)
+{
+    return qstrdup(qPrintable(veskCoreStatusText(status)));
+}
+
+class TestCoreClient : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void startWritesConfigAndStartsCore();
+    void earlierCoreIsEnded_data();
+    void earlierCoreIsEnded();
+    void statusReachesEveryListenerInALaterTurn();
+    void stopSequence_data();
+    void stopSequence();
+    void stopFailsWhenProxyRefuses();
+    void standardErrorChunks_data();
+    void standardErrorChunks();
+    void currentStateIsDisconnected();
+    void interruptStopsConnectedCoreAndExits();
+    void realCoreCarriesHttp();
+    void realCoreWithHeldPortIsBusy();
+
+private:
+    void installCore(const QString& source);
+    QString fakeConfig(nlohmann::json fake = nlohmann::json::object()) const;
+    qint64 recordedPid() const;
+    QString realCore() const;
+
+    QTemporaryDir m_dir;
+    QString m_argsFile;
+    StatusList m_statuses;
+    RecordingPresenter* m_presenter = nullptr;
+    bool m_realCoreInstalled = false;
+};
+
+void TestCoreClient::initTestCase()
+{
+    QVERIFY(m_dir.isValid());
+    QStandardPaths::setTestModeEnabled(true);
+    VeskVPNConst::resetForTests();
+    VeskVPNConst::setAppSupportPath(m_dir.filePath(QStringLiteral("support")));
+    Paths::setAssetsOverrideForTests(m_dir.filePath(QStringLiteral("assets")));
+    QVERIFY(QDir().mkpath(VeskVPNConst::coreDirPath()));
+    installCore(QStringLiteral(VESK_FAKE_CORE));
+    m_argsFile = m_dir.filePath(QStringLiteral("args.txt"));
+
+    SystemProxy::setInstance(std::make_unique<RecordingProxy>());
+    VeskCoreClient::setRestartDelay(0ms);
+    connect(VeskCoreClient::onStateChanged(), &VeskCoreStatusStream::stateChanged, this,
+            [this](Status s) { m_statuses << s; });
+    g_previous = qInstallMessageHandler(captureLines);
+}
+
+void TestCoreClient::init()
+{
+    waitDelivered();
+    m_statuses.clear();
+    g_lines.clear();
+    g_proxy = {};
+    QFile::remove(m_argsFile);
+    m_presenter = RecordingPresenter::install();
+}
+
+void TestCoreClient::cleanup()
+{
+    VeskCoreClient::resetForTests();
+    QTRY_VERIFY(runningCores().isEmpty());
+    // The managers go once their processes are reaped, and their interrupt watch with them.
+    QTRY_COMPARE(InterruptSignal::instance().watcherCount(), 0);
+    if (std::exchange(m_realCoreInstalled, false))
+        installCore(QStringLiteral(VESK_FAKE_CORE));
+}
+
+void TestCoreClient::installCore(const QString& source)
+{
+    const QString core = VeskVPNConst::corePath();
+    QFile::remove(core);
+    QVERIFY(QFile::copy(source, core));
+    QVERIFY(QFile::setPermissions(core, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+}
+
+QString TestCoreClient::fakeConfig(nlohmann::json fake) const
+{
+    fake["argsFile"] = m_argsFile.toStdString();
+    return QString::fromStdString(nlohmann::ordered_json{{"log", {{"level", "warn"}}}, {"fake", fake}}.dump());
+}
+
+qint64 TestCoreClient::recordedPid() const
+{
+    const QStringList lines = readText(m_argsFile).split(QLatin1Char('\n'));
+    return lines.value(0).startsWith(QLatin1String("pid ")) ? lines[0].mid(4).toLongLong() : -1;
+}
+
+QString TestCoreClient::realCore() const
+{
+    return qEnvironmentVariable("VESK_BUILD_DIR") + QStringLiteral("/data/assets/bin/vesk_core");
+}
+
+void TestCoreClient::startWritesConfigAndStartsCore()
+{
+    const QString config = fakeConfig();
+    waitForTask(VeskCoreClient::startVPN(config));
+
+    QCOMPARE(readText(VeskVPNConst::configPath()), config);
+    QTRY_VERIFY(QFile::exists(m_argsFile));
+    const QStringList expected{QStringLiteral("run"), QStringLiteral("-c"), VeskVPNConst::configPath(),
+                               QStringLiteral("-D"), VeskVPNConst::coreDirPath()};
+    QCOMPARE(readText(m_argsFile).split(QLatin1Char('\n'), Qt::SkipEmptyParts).mid(1), expected);
+    QCOMPARE(runningCores(), QList<qint64>{recordedPid()});
+    QVERIFY(VeskCoreClient::processManager() && VeskCoreClient::processManager()->process());
+    QCOMPARE(VeskCoreClient::processManager()->process()->processId(), recordedPid());
+    QTRY_COMPARE(m_statuses, StatusList{Status::connected});
+    QCOMPARE(InterruptSignal::instance().watcherCount(), 1);
+}
+
+void TestCoreClient::earlierCoreIsEnded_data()
+{
+    QTest::addColumn<bool>("startedByThisRun");
+    QTest::newRow("the core of the last connect") << true;
+    QTest::newRow("a core left over by an earlier run") << false;
+}
+
+// Whether the client remembers the earlier core or not, exactly one core runs afterwards.
+void TestCoreClient::earlierCoreIsEnded()
+{
+    QFETCH(bool, startedByThisRun);
+    QProcess leftover;
+    qint64 earlier = -1;
+    if (startedByThisRun) {
+        waitForTask(VeskCoreClient::startVPN(fakeConfig()));
+        QTRY_VERIFY(QFile::exists(m_argsFile));
+        earlier = recordedPid();
+    } else {
+        const QString config = m_dir.filePath(QStringLiteral("leftover.json"));
+        QFile f(config);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write("{}");
+        f.close();
+        leftover.start(VeskVPNConst::corePath(), {QStringLiteral("run"), QStringLiteral("-c"), config});
+        QVERIFY(leftover.waitForStarted());
+        earlier = leftover.processId();
+    }
+    QFile::remove(m_argsFile);
+
+    waitForTask(VeskCoreClient::startVPN(fakeConfig()));
+    QVERIFY(processEnded(earlier));
+    QTRY_VERIFY(QFile::exists(m_argsFile));
+    QCOMPARE(runningCores(), QList<qint64>{recordedPid()});
+    if (!startedByThisRun)
+        leftover.waitForFinished();
+}
+
+void TestCoreClient::statusReachesEveryListenerInALaterTurn()
+{
+    StatusList second;
+    QObject context;
+    connect(VeskCoreClient::onStateChanged(), &VeskCoreStatusStream::stateChanged, &context,
+            [&second](Status s) { second << s; });
+    auto stop = VeskCoreClient::stopVPN(); // nothing to await without a core
+    QVERIFY(stop.isReady());
+    QVERIFY(m_statuses.isEmpty());
+    QVERIFY(second.isEmpty());
+    QCOMPARE(VeskCoreClient::lastAnnounced(), Status::disconnected);
+    const StatusList expected{Status::disconnecting, Status::disconnected};
+    QTRY_COMPARE(m_statuses, expected);
+    QCOMPARE(second, expected);
+}
+
+namespace {
+enum class Before { Nothing, RunningCore, StartFailed, WriteFailed };
+}
+
+void TestCoreClient::stopSequence_data()
+{
+    QTest::addColumn<int>("before");
+    QTest::addColumn<int>("proxyResets");
+    QTest::addColumn<QStringList>("exitLines");
+    QTest::newRow("no core") << int(Before::Nothing) << 0 << QStringList{};
+    QTest::newRow("running core") << int(Before::RunningCore) << 1 << QStringList{"true"};
+    QTest::newRow("core failed to start") << int(Before::StartFailed) << 1 << QStringList{"null"};
+    QTest::newRow("configuration not written") << int(Before::WriteFailed) << 0 << QStringList{};
+}
+
+// The proxy is reset exactly when a manager is remembered, also one whose process never started.
+void TestCoreClient::stopSequence()
+{
+    QFETCH(int, before);
+    QFETCH(int, proxyResets);
+    QFETCH(QStringList, exitLines);
+
+    const QString core = VeskVPNConst::corePath();
+    const QString config = VeskVPNConst::configPath();
+    switch (Before(before)) {
+    case Before::Nothing:
+        break;
+    case Before::RunningCore:
+        waitForTask(VeskCoreClient::startVPN(fakeConfig()));
+        break;
+    case Before::StartFailed:
+        QVERIFY(QFile::rename(core, core + QStringLiteral(".away")));
+        QVERIFY_THROWS_EXCEPTION(std::runtime_error, waitForTask(VeskCoreClient::startVPN(fakeConfig())));
+        QVERIFY(QFile::rename(core + QStringLiteral(".away"), core));
+        QVERIFY(VeskCoreClient::processManager());
+        QVERIFY(!VeskCoreClient::processManager()->process());
+        break;
+    case Before::WriteFailed:
+        QFile::remove(config);
+        QVERIFY(QDir().mkpath(config)); // a folder where the file should go
+        QVERIFY_THROWS_EXCEPTION(std::runtime_error, waitForTask(VeskCoreClient::startVPN(fakeConfig())));
+        QVERIFY(QDir().rmdir(config));
+        QVERIFY(!VeskCoreClient::processManager());
+        break;
+    }
+    waitDelivered();
+    QCOMPARE(m_statuses, Before(before) == Before::RunningCore ? StatusList{Status::connected} : StatusList{});
+    m_statuses.clear();
+    g_lines.clear();
+
+    QCOMPARE(waitForTask(VeskCoreClient::stopVPN()), QString());
+    waitDelivered();
+    QCOMPARE(m_statuses, (StatusList{Status::disconnecting, Status::disconnected}));
+    QCOMPARE(g_proxy.calls, proxyResets);
+    QCOMPARE(g_lines, exitLines);
+    QVERIFY(!VeskCoreClient::processManager());
+    QVERIFY(runningCores().isEmpty());
+}
+
+// A refused proxy reset stops the sequence after the core was ended by name.
+void TestCoreClient::stopFailsWhenProxyRefuses()
+{
+    waitForTask(VeskCoreClient::startVPN(fakeConfig()));
+    QTRY_VERIFY(QFile::exists(m_argsFile));
+    const qint64 pid = recordedPid();
+
+    g_proxy.refuse = true;
+    QVERIFY_THROWS_EXCEPTION(std::runtime_error, waitForTask(VeskCoreClient::stopVPN()));
+    waitDelivered();
+    QCOMPARE(m_statuses, (StatusList{Status::connected, Status::disconnecting}));
+    QVERIFY(processEnded(pid));
+    QVERIFY(VeskCoreClient::processManager());
+    QVERIFY(VeskCoreClient::processManager()->hasSignalSubscription());
+    QVERIFY(VeskCoreClient::processManager()->hasStderrSubscription());
+
+    g_proxy.refuse = false;
+    waitForTask(VeskCoreClient::stopVPN());
+    waitDelivered();
+    QCOMPARE(m_statuses,
+             (StatusList{Status::connected, Status::disconnecting, Status::disconnecting, Status::disconnected}));
+    QCOMPARE(g_proxy.calls, 2);
+    QVERIFY(!VeskCoreClient::processManager());
+}
+
+void TestCoreClient::standardErrorChunks_data()
+{
+    QTest::addColumn<QStringList>("errors");
+    QTest::addColumn<QStringList>("output");
+    QTest::addColumn<bool>("recognised");
+    QTest::newRow("busy port") << QStringList{"listen 127.0.0.1:20080: address busy\n"} << QStringList{} << true;
+    QTest::newRow("file exists") << QStringList{"create tun: file exists\n"} << QStringList{} << true;
+    QTest::newRow("after another chunk") << QStringList{"starting\n", "device busy\n"} << QStringList{} << true;
+    QTest::newRow("split over two reads") << QStringList{"bu", "sy\n"} << QStringList{} << false;
+    QTest::newRow("other case") << QStringList{"Device Busy\n"} << QStringList{} << false;
+    QTest::newRow("on standard output") << QStringList{} << QStringList{"busy\n"} << false;
+}
+
+// The fake core writes its texts, then ends; a core that ends by itself changes no status.
+void TestCoreClient::standardErrorChunks()
+{
+    QFETCH(QStringList, errors);
+    QFETCH(QStringList, output);
+    QFETCH(bool, recognised);
+
+    nlohmann::json fake{{"exit", true}, {"stderr", nlohmann::json::array()}, {"stdout", nlohmann::json::array()}};
+    for (const QString& e : errors)
+        fake["stderr"].push_back(e.toStdString());
+    for (const QString& o : output)
+        fake["stdout"].push_back(o.toStdString());
+    waitForTask(VeskCoreClient::startVPN(fakeConfig(fake)));
+
+    if (recognised) {
+        QTRY_COMPARE(m_statuses, (StatusList{Status::connected, Status::disconnecting, Status::disconnected}));
+        QCOMPARE(m_presenter->calls, QStringList{kToast});
+        QCOMPARE(g_proxy.calls, 1);
+        QVERIFY(!VeskCoreClient::processManager());
+    } else {
+        QVERIFY(VeskCoreClient::processManager());
+        QPointer<QProcess> process = VeskCoreClient::processManager()->process();
+        // QProcess reports the end only after it has read everything the core wrote.
+        QTRY_VERIFY(!process || process->state() == QProcess::NotRunning);
+        waitDelivered();
+        QCOMPARE(m_statuses, StatusList{Status::connected});
+        QCOMPARE(m_presenter->calls, QStringList{});
+        QCOMPARE(g_proxy.calls, 0);
+        QVERIFY(VeskCoreClient::processManager());
+    }
+}
+
+void TestCoreClient::currentStateIsDisconnected()
+{
+    waitForTask(VeskCoreClient::startVPN(fakeConfig()));
+    QTRY_COMPARE(m_statuses, StatusList{Status::connected});
+    QCOMPARE(waitForTask(VeskCoreClient::currentState()), Status::disconnected);
+    QCOMPARE(veskCoreStatusText(Status::connected), QStringLiteral("VeskCoreStatus.connected"));
+}
+
+// SIGINT while connected: the line, the core stopped and heard of, then the end with code 0.
+void TestCoreClient::interruptStopsConnectedCoreAndExits()
+{
+    int endCode = -1;
+    StatusList heardAtEnd;
+    AppExit::setProcessEnd([&](int code) {
+        endCode = code;
+        heardAtEnd = m_statuses;
+    });
+    waitForTask(VeskCoreClient::startVPN(fakeConfig()));
+    QTRY_VERIFY(QFile::exists(m_argsFile));
+    const qint64 pid = recordedPid();
+    waitDelivered();
+
+    QCOMPARE(::raise(SIGINT), 0);
+    QTRY_COMPARE(endCode, 0);
+    AppExit::setProcessEnd([](int) {});
+    QVERIFY(g_lines.contains(QStringLiteral("exit: sigint")));
+    QCOMPARE(heardAtEnd, (StatusList{Status::connected, Status::disconnecting, Status::disconnected}));
+    QCOMPARE(g_proxy.calls, 1);
+    QVERIFY(processEnded(pid));
+    // Stopped: the interrupt is the platform's again.
+    QCOMPARE(InterruptSignal::instance().watcherCount(), 0);
+}
+
+void TestCoreClient::realCoreCarriesHttp()
+{
+    if (!QFile::exists(realCore()))
+        QSKIP("vesk_core has not been built");
+    installCore(realCore());
+    m_realCoreInstalled = true;
+
+    LoopbackHttp server;
+    QVERIFY(server.isListening());
+    const quint16 port = freePort();
+    const nlohmann::ordered_json config{
+        {"inbounds", {{{"type", "mixed"}, {"tag", "mixed-in"}, {"listen", "127.0.0.1"}, {"listen_port", port}}}},
+        {"outbounds", {{{"type", "direct"}, {"tag", "direct"}}}},
+        {"route", {{"final", "direct"}}}};
+    waitForTask(VeskCoreClient::startVPN(QString::fromStdString(config.dump())));
+    QTRY_COMPARE(m_statuses, StatusList{Status::connected});
+
+    const QByteArray reply = waitForTask(getThroughProxy(port, server.serverPort()));
+    QVERIFY2(reply.startsWith("HTTP/1.1 200"), reply.constData());
+    QVERIFY(reply.endsWith("hello from loopback"));
+    QVERIFY(server.request.startsWith("GET /hello"));
+    QVERIFY(m_presenter->calls.isEmpty());
+}
+
+void TestCoreClient::realCoreWithHeldPortIsBusy()
+{
+    if (!QFile::exists(realCore()))
+        QSKIP("vesk_core has not been built");
+    installCore(realCore());
+    m_realCoreInstalled = true;
+
+    QTcpServer holder;
+    QVERIFY(holder.listen(QHostAddress::LocalHost, 0));
+    const nlohmann::ordered_json config{
+        {"inbounds",
+         {{{"type", "mixed"}, {"tag", "mixed-in"}, {"listen", "127.0.0.1"}, {"listen_port", holder.serverPort()}}}},
+        {"outbounds", {{{"type", "direct"}, {"tag", "direct"}}}}};
+    waitForTask(VeskCoreClient::startVPN(QString::fromStdString(config.dump())));
+
+    QTRY_COMPARE(m_statuses, (StatusList{Status::connected, Status::disconnecting, Status::disconnected}));
+    QCOMPARE(m_presenter->calls, QStringList{kToast});
+    QCOMPARE(g_proxy.calls, 1);
+}
+
+QTEST_GUILESS_MAIN(TestCoreClient)
+#include "test_core_client.moc"
