@@ -1,15 +1,19 @@
 #include "common/const.h"
 #include "generated/l10n/l10n.h"
+#include "recording_presenter.h"
 #include "ui/dialog/dialog_route.h"
 #include "ui/dialog/reward_dialog.h"
 #include "ui/dialog/update_dialog.h"
 #include "ui/dialog/update_widget.h"
+#include "ui/dialog/updater_ui.h"
 #include "ui/widget/animations.h"
 #include "ui/widget/my_btn.h"
 
 #include <QAbstractButton>
 #include <QLabel>
+#include <QMessageBox>
 #include <QPainter>
+#include <QProgressBar>
 #include <QtTest>
 
 namespace {
@@ -53,6 +57,9 @@ private Q_SLOTS:
     void rewardCloses_data();
     void rewardCloses();
     void rewardTextsFromCatalog();
+    void updaterAsks_data();
+    void updaterAsks();
+    void updaterProgressAndMessages();
     void screenshots();
 
 private:
@@ -263,6 +270,57 @@ void TestDialogs::rewardTextsFromCatalog() {
     QCOMPARE(t.goPremium, QStringLiteral("Go Premium"));
 }
 
+void TestDialogs::updaterAsks_data() {
+    QTest::addColumn<QString>("answer");
+    QTest::addColumn<bool>("yes");
+    QTest::newRow("yes") << "yes" << true;
+    QTest::newRow("no") << "no" << false;
+    QTest::newRow("box gone unanswered") << "gone" << false;
+}
+
+void TestDialogs::updaterAsks() {
+    QFETCH(QString, answer);
+    QFETCH(bool, yes);
+    UpdaterUi ui = makeUpdaterUi(m_window.get());
+    UpdateItem item;
+    item.version = QStringLiteral("1.2.0");
+    item.notes = QStringLiteral("Faster connections.");
+    auto asked = ui.confirm(item); // opens the box and waits for it without a nested loop
+    auto* box = m_window->findChild<QMessageBox*>();
+    QVERIFY(box && box->isVisible());
+    QCOMPARE(box->windowModality(), Qt::WindowModal);
+    QVERIFY(box->text().contains(QStringLiteral("1.2.0")));
+    QCOMPARE(box->informativeText(), item.notes);
+    if (answer == QLatin1String("gone"))
+        delete box;
+    else
+        box->button(answer == QLatin1String("yes") ? QMessageBox::Yes : QMessageBox::No)->click();
+    QCOMPARE(QCoro::waitFor(std::move(asked)), yes);
+}
+
+void TestDialogs::updaterProgressAndMessages() {
+    RecordingPresenter* presenter = RecordingPresenter::install();
+    UpdaterUi ui = makeUpdaterUi(m_window.get());
+    ui.progress(0, -1);
+    QCOMPARE(openRoutes(m_window.get()).size(), 1);
+    auto* view = m_window->findChild<UpdateProgressView*>();
+    QVERIFY(view);
+    QCOMPARE(view->bar()->maximum(), 0); // busy while the size is unknown
+    ui.progress(250, 1000);
+    QCOMPARE(view->bar()->value(), 250);
+    ui.progress(qint64(3) << 32, qint64(4) << 32); // sizes beyond int
+    QCOMPARE(view->bar()->value(), 750);
+    QCOMPARE(m_window->findChildren<UpdateProgressView*>().size(), 1);
+    QTest::keyClick(openRoutes(m_window.get()).first(), Qt::Key_Escape); // the download cannot be waved away
+    QCOMPARE(openRoutes(m_window.get()).size(), 1);
+    ui.downloadEnded();
+    QVERIFY(openRoutes(m_window.get()).isEmpty());
+    ui.downloadEnded(); // twice is harmless
+    ui.message(QString::fromLatin1(update_text::notVerified));
+    QCOMPARE(presenter->calls, QStringList{QStringLiteral("toast:") + update_text::notVerified});
+    Presenter::setInstance(nullptr);
+}
+
 void TestDialogs::screenshots() {
     const QString dir = qEnvironmentVariable("VESK_SCREENSHOT_DIR", QDir::tempPath());
     {
@@ -279,6 +337,10 @@ void TestDialogs::screenshots() {
     RewardDialog* reward = RewardDialog::showReward(m_window.get(), rewardTextsFor(86400000), [] {});
     QVERIFY(screenshot(m_window.get()).save(dir + QStringLiteral("/vesk_reward_dialog.png")));
     reward->dismiss();
+    UpdaterUi ui = makeUpdaterUi(m_window.get());
+    ui.progress(420, 1000);
+    QVERIFY(screenshot(m_window.get()).save(dir + QStringLiteral("/vesk_update_progress.png")));
+    ui.downloadEnded();
 }
 
 QTEST_MAIN(TestDialogs)
