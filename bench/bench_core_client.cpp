@@ -1,0 +1,66 @@
+// Connect and disconnect block the event loop while the core is ended by its file (a /proc scan);
+// these measure that scan alone and a whole connect/stop cycle with the real core.
+#include "channel/vesk_core_client.h"
+#include "common/const.h"
+#include "platform/process_killer.h"
+#include "platform/system_proxy.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QLoggingCategory>
+#include <QTemporaryDir>
+
+#include <benchmark/benchmark.h>
+#include <qcoro/qcorotask.h>
+
+namespace {
+
+// Never touch the machine's proxy from a benchmark.
+class NoProxy : public SystemProxy {
+public:
+    QCoro::Task<> cleanSystemProxy() override { co_return; }
+};
+
+void BM_EndCoreByFile(benchmark::State& state)
+{
+    const QString core = VeskVPNConst::corePath(); // not running: the scan finds nothing to end
+    for (auto _ : state)
+        ProcessKiller::instance().killAll(core);
+}
+BENCHMARK(BM_EndCoreByFile)->Unit(benchmark::kMicrosecond);
+
+void BM_ConnectAndStop(benchmark::State& state)
+{
+    const QString config = QStringLiteral(
+        R"({"inbounds":[{"type":"mixed","tag":"mixed-in","listen":"127.0.0.1","listen_port":0}],)"
+        R"("outbounds":[{"type":"direct","tag":"direct"}]})");
+    for (auto _ : state) {
+        QCoro::waitFor(VeskCoreClient::startVPN(config));
+        QCoro::waitFor(VeskCoreClient::stopVPN());
+    }
+    QCoreApplication::processEvents();
+}
+BENCHMARK(BM_ConnectAndStop)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    QCoreApplication app(argc, argv);
+    QLoggingCategory::setFilterRules(QStringLiteral("vesk.core.debug=false\nvesk.core.info=false"));
+    QTemporaryDir dir;
+    VeskVPNConst::setAppSupportPath(dir.filePath(QStringLiteral("support")));
+    Paths::setAssetsOverrideForTests(dir.filePath(QStringLiteral("assets")));
+    QDir().mkpath(VeskVPNConst::coreDirPath());
+    if (!QFile::copy(QStringLiteral(VESK_CORE_EXECUTABLE), VeskVPNConst::corePath()))
+        return 1;
+    QFile::setPermissions(VeskVPNConst::corePath(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    SystemProxy::setInstance(std::make_unique<NoProxy>());
+    VeskCoreClient::setRestartDelay(std::chrono::milliseconds(0));
+
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
