@@ -2,9 +2,11 @@
 #include "channel/vesk_core_client.h"
 #include "common/app_exit.h"
 #include "common/const.h"
+#include "core_processes.h"
 #include "platform/interrupt_signal.h"
 #include "platform/system_proxy.h"
 #include "recording_presenter.h"
+#include "support/await_task.h"
 
 #include <QPointer>
 #include <QTcpServer>
@@ -62,15 +64,6 @@ QString canonical(const QString& path)
     return QFileInfo(path).canonicalFilePath();
 }
 
-bool processEnded(qint64 pid)
-{
-    QFile stat(QStringLiteral("/proc/%1/stat").arg(pid));
-    if (!stat.open(QIODevice::ReadOnly))
-        return true;
-    const QByteArray line = stat.readAll();
-    return line.mid(line.lastIndexOf(')') + 2, 1) == "Z";
-}
-
 // Live processes running the core file of this test.
 QList<qint64> runningCores()
 {
@@ -91,40 +84,9 @@ QString readText(const QString& path)
     return f.open(QIODevice::ReadOnly) ? QString::fromUtf8(f.readAll()) : QString();
 }
 
-// QCoro::waitFor loses an exception (its loop never ends); these hand it on.
-void waitForTask(QCoro::Task<> task)
-{
-    std::exception_ptr error;
-    QCoro::waitFor([](QCoro::Task<> t, std::exception_ptr& err) -> QCoro::Task<> {
-        try {
-            co_await std::move(t);
-        } catch (...) {
-            err = std::current_exception();
-        }
-    }(std::move(task), error));
-    if (error)
-        std::rethrow_exception(error);
-}
-
-template <class T> T waitForTask(QCoro::Task<T> task)
-{
-    std::exception_ptr error;
-    T result{};
-    QCoro::waitFor([](QCoro::Task<T> t, T& out, std::exception_ptr& err) -> QCoro::Task<> {
-        try {
-            out = co_await std::move(t);
-        } catch (...) {
-            err = std::current_exception();
-        }
-    }(std::move(task), result, error));
-    if (error)
-        std::rethrow_exception(error);
-    return result;
-}
-
 void waitDelivered()
 {
-    waitForTask(VeskCoreClient::onStateChanged()->delivered());
+    awaitTask(VeskCoreClient::onStateChanged()->delivered());
 }
 
 // A loopback HTTP server answering every request with one fixed body.
@@ -213,7 +175,7 @@ private:
     void installCore(const QString& source);
     QString fakeConfig(nlohmann::json fake = nlohmann::json::object()) const;
     qint64 recordedPid() const;
-    QString realCore() const;
+    bool useRealCore();
 
     QTemporaryDir m_dir;
     QString m_argsFile;
@@ -280,15 +242,21 @@ qint64 TestCoreClient::recordedPid() const
     return lines.value(0).startsWith(QLatin1String("pid ")) ? lines[0].mid(4).toLongLong() : -1;
 }
 
-QString TestCoreClient::realCore() const
+// The real core, when the build has made it, in place of the fake for this test.
+bool TestCoreClient::useRealCore()
 {
-    return qEnvironmentVariable("VESK_BUILD_DIR") + QStringLiteral("/data/assets/bin/vesk_core");
+    const QString real = qEnvironmentVariable("VESK_BUILD_DIR") + QStringLiteral("/data/assets/bin/vesk_core");
+    if (!QFile::exists(real))
+        return false;
+    installCore(real);
+    m_realCoreInstalled = true;
+    return true;
 }
 
 void TestCoreClient::startWritesConfigAndStartsCore()
 {
     const QString config = fakeConfig();
-    waitForTask(VeskCoreClient::startVPN(config));
+    awaitTask(VeskCoreClient::startVPN(config));
 
     QCOMPARE(readText(VeskVPNConst::configPath()), config);
     QTRY_VERIFY(QFile::exists(m_argsFile));
@@ -316,7 +284,7 @@ void TestCoreClient::earlierCoreIsEnded()
     QProcess leftover;
     qint64 earlier = -1;
     if (startedByThisRun) {
-        waitForTask(VeskCoreClient::startVPN(fakeConfig()));
+        awaitTask(VeskCoreClient::startVPN(fakeConfig()));
         QTRY_VERIFY(QFile::exists(m_argsFile));
         earlier = recordedPid();
     } else {
@@ -331,7 +299,7 @@ void TestCoreClient::earlierCoreIsEnded()
     }
     QFile::remove(m_argsFile);
 
-    waitForTask(VeskCoreClient::startVPN(fakeConfig()));
+    awaitTask(VeskCoreClient::startVPN(fakeConfig()));
     QVERIFY(processEnded(earlier));
     QTRY_VERIFY(QFile::exists(m_argsFile));
     QCOMPARE(runningCores(), QList<qint64>{recordedPid()});
@@ -383,11 +351,11 @@ void TestCoreClient::stopSequence()
     case Before::Nothing:
         break;
     case Before::RunningCore:
-        waitForTask(VeskCoreClient::startVPN(fakeConfig()));
+        awaitTask(VeskCoreClient::startVPN(fakeConfig()));
         break;
     case Before::StartFailed:
         QVERIFY(QFile::rename(core, core + QStringLiteral(".away")));
-        QVERIFY_THROWS_EXCEPTION(std::runtime_error, waitForTask(VeskCoreClient::startVPN(fakeConfig())));
+        QVERIFY_THROWS_EXCEPTION(std::runtime_error, awaitTask(VeskCoreClient::startVPN(fakeConfig())));
         QVERIFY(QFile::rename(core + QStringLiteral(".away"), core));
         QVERIFY(VeskCoreClient::processManager());
         QVERIFY(!VeskCoreClient::processManager()->process());
@@ -395,7 +363,7 @@ void TestCoreClient::stopSequence()
     case Before::WriteFailed:
         QFile::remove(config);
         QVERIFY(QDir().mkpath(config)); // a folder where the file should go
-        QVERIFY_THROWS_EXCEPTION(std::runtime_error, waitForTask(VeskCoreClient::startVPN(fakeConfig())));
+        QVERIFY_THROWS_EXCEPTION(std::runtime_error, awaitTask(VeskCoreClient::startVPN(fakeConfig())));
         QVERIFY(QDir().rmdir(config));
         QVERIFY(!VeskCoreClient::processManager());
         break;
@@ -405,7 +373,7 @@ void TestCoreClient::stopSequence()
     m_statuses.clear();
     g_lines.clear();
 
-    QCOMPARE(waitForTask(VeskCoreClient::stopVPN()), QString());
+    QCOMPARE(awaitTask(VeskCoreClient::stopVPN()), QString());
     waitDelivered();
     QCOMPARE(m_statuses, (StatusList{Status::disconnecting, Status::disconnected}));
     QCOMPARE(g_proxy.calls, proxyResets);
@@ -417,12 +385,12 @@ void TestCoreClient::stopSequence()
 // A refused proxy reset stops the sequence after the core was ended by name.
 void TestCoreClient::stopFailsWhenProxyRefuses()
 {
-    waitForTask(VeskCoreClient::startVPN(fakeConfig()));
+    awaitTask(VeskCoreClient::startVPN(fakeConfig()));
     QTRY_VERIFY(QFile::exists(m_argsFile));
     const qint64 pid = recordedPid();
 
     g_proxy.refuse = true;
-    QVERIFY_THROWS_EXCEPTION(std::runtime_error, waitForTask(VeskCoreClient::stopVPN()));
+    QVERIFY_THROWS_EXCEPTION(std::runtime_error, awaitTask(VeskCoreClient::stopVPN()));
     waitDelivered();
     QCOMPARE(m_statuses, (StatusList{Status::connected, Status::disconnecting}));
     QVERIFY(processEnded(pid));
@@ -431,7 +399,7 @@ void TestCoreClient::stopFailsWhenProxyRefuses()
     QVERIFY(VeskCoreClient::processManager()->hasStderrSubscription());
 
     g_proxy.refuse = false;
-    waitForTask(VeskCoreClient::stopVPN());
+    awaitTask(VeskCoreClient::stopVPN());
     waitDelivered();
     QCOMPARE(m_statuses,
              (StatusList{Status::connected, Status::disconnecting, Status::disconnecting, Status::disconnected}));
@@ -464,7 +432,7 @@ void TestCoreClient::standardErrorChunks()
         fake["stderr"].push_back(e.toStdString());
     for (const QString& o : output)
         fake["stdout"].push_back(o.toStdString());
-    waitForTask(VeskCoreClient::startVPN(fakeConfig(fake)));
+    awaitTask(VeskCoreClient::startVPN(fakeConfig(fake)));
 
     if (recognised) {
         QTRY_COMPARE(m_statuses, (StatusList{Status::connected, Status::disconnecting, Status::disconnected}));
@@ -486,9 +454,9 @@ void TestCoreClient::standardErrorChunks()
 
 void TestCoreClient::currentStateIsDisconnected()
 {
-    waitForTask(VeskCoreClient::startVPN(fakeConfig()));
+    awaitTask(VeskCoreClient::startVPN(fakeConfig()));
     QTRY_COMPARE(m_statuses, StatusList{Status::connected});
-    QCOMPARE(waitForTask(VeskCoreClient::currentState()), Status::disconnected);
+    QCOMPARE(awaitTask(VeskCoreClient::currentState()), Status::disconnected);
     QCOMPARE(veskCoreStatusText(Status::connected), QStringLiteral("VeskCoreStatus.connected"));
 }
 
@@ -501,7 +469,7 @@ void TestCoreClient::interruptStopsConnectedCoreAndExits()
         endCode = code;
         heardAtEnd = m_statuses;
     });
-    waitForTask(VeskCoreClient::startVPN(fakeConfig()));
+    awaitTask(VeskCoreClient::startVPN(fakeConfig()));
     QTRY_VERIFY(QFile::exists(m_argsFile));
     const qint64 pid = recordedPid();
     waitDelivered();
@@ -519,10 +487,8 @@ void TestCoreClient::interruptStopsConnectedCoreAndExits()
 
 void TestCoreClient::realCoreCarriesHttp()
 {
-    if (!QFile::exists(realCore()))
+    if (!useRealCore())
         QSKIP("vesk_core has not been built");
-    installCore(realCore());
-    m_realCoreInstalled = true;
 
     LoopbackHttp server;
     QVERIFY(server.isListening());
@@ -531,10 +497,10 @@ void TestCoreClient::realCoreCarriesHttp()
         {"inbounds", {{{"type", "mixed"}, {"tag", "mixed-in"}, {"listen", "127.0.0.1"}, {"listen_port", port}}}},
         {"outbounds", {{{"type", "direct"}, {"tag", "direct"}}}},
         {"route", {{"final", "direct"}}}};
-    waitForTask(VeskCoreClient::startVPN(QString::fromStdString(config.dump())));
+    awaitTask(VeskCoreClient::startVPN(QString::fromStdString(config.dump())));
     QTRY_COMPARE(m_statuses, StatusList{Status::connected});
 
-    const QByteArray reply = waitForTask(getThroughProxy(port, server.serverPort()));
+    const QByteArray reply = awaitTask(getThroughProxy(port, server.serverPort()));
     QVERIFY2(reply.startsWith("HTTP/1.1 200"), reply.constData());
     QVERIFY(reply.endsWith("hello from loopback"));
     QVERIFY(server.request.startsWith("GET /hello"));
@@ -543,10 +509,8 @@ void TestCoreClient::realCoreCarriesHttp()
 
 void TestCoreClient::realCoreWithHeldPortIsBusy()
 {
-    if (!QFile::exists(realCore()))
+    if (!useRealCore())
         QSKIP("vesk_core has not been built");
-    installCore(realCore());
-    m_realCoreInstalled = true;
 
     QTcpServer holder;
     QVERIFY(holder.listen(QHostAddress::LocalHost, 0));
@@ -554,7 +518,7 @@ void TestCoreClient::realCoreWithHeldPortIsBusy()
         {"inbounds",
          {{{"type", "mixed"}, {"tag", "mixed-in"}, {"listen", "127.0.0.1"}, {"listen_port", holder.serverPort()}}}},
         {"outbounds", {{{"type", "direct"}, {"tag", "direct"}}}}};
-    waitForTask(VeskCoreClient::startVPN(QString::fromStdString(config.dump())));
+    awaitTask(VeskCoreClient::startVPN(QString::fromStdString(config.dump())));
 
     QTRY_COMPARE(m_statuses, (StatusList{Status::connected, Status::disconnecting, Status::disconnected}));
     QCOMPARE(m_presenter->calls, QStringList{kToast});

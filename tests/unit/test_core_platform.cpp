@@ -1,3 +1,4 @@
+#include "core_processes.h"
 #include "platform/interrupt_signal.h"
 #include "platform/process_killer.h"
 #include "platform/system_proxy.h"
@@ -14,15 +15,6 @@
 #include <unistd.h>
 
 namespace {
-
-bool processEnded(qint64 pid)
-{
-    QFile stat(QStringLiteral("/proc/%1/stat").arg(pid));
-    if (!stat.open(QIODevice::ReadOnly))
-        return true;
-    const QByteArray line = stat.readAll();
-    return line.mid(line.lastIndexOf(')') + 2, 1) == "Z";
-}
 
 bool copyExecutable(const QString& from, const QString& to)
 {
