@@ -27,7 +27,7 @@ QByteArray decodeBase64(const QString& text) {
     const auto result =
         QByteArray::fromBase64Encoding(text.toLatin1(), QByteArray::AbortOnBase64DecodingErrors);
     if (!result)
-        throw DecodeError("FormatException: Invalid Base64 text");
+        throw DecodeError("the text is not Base64");
     return *result;
 }
 
@@ -35,9 +35,9 @@ QByteArray decrypt(const QByteArray& cipher) {
     const QByteArray key = AppConfig::aesKey().toUtf8();
     const QByteArray iv = AppConfig::aesIv().toUtf8();
     if (key.size() != kBlock || iv.size() != kBlock)
-        throw DecodeError("Invalid argument(s): the key and the initialisation vector must be 16 bytes each");
+        throw DecodeError("the key and the initialisation vector must be 16 bytes each");
     if (cipher.isEmpty() || cipher.size() % kBlock != 0)
-        throw DecodeError("Invalid argument(s): the input is not a whole, non-zero number of 16-byte blocks");
+        throw DecodeError("the input is not a whole, non-zero number of 16-byte blocks");
 
     std::unique_ptr<EVP_CIPHER_CTX, decltype(&EVP_CIPHER_CTX_free)> ctx(EVP_CIPHER_CTX_new(),
                                                                         &EVP_CIPHER_CTX_free);
@@ -59,10 +59,10 @@ QByteArray decrypt(const QByteArray& cipher) {
     // PKCS7, checked here rather than by the cipher so that every wrong pad is caught the same way.
     const int pad = static_cast<unsigned char>(plain.back());
     if (pad < 1 || pad > kBlock)
-        throw DecodeError("Invalid argument(s): Invalid or corrupted pad block");
+        throw DecodeError("invalid or corrupted pad block");
     for (qsizetype i = plain.size() - pad; i < plain.size(); ++i)
         if (static_cast<unsigned char>(plain.at(i)) != pad)
-            throw DecodeError("Invalid argument(s): Invalid or corrupted pad block");
+            throw DecodeError("invalid or corrupted pad block");
     plain.chop(pad);
     return plain;
 }

@@ -127,8 +127,8 @@ private:
         socket->disconnectFromHost();
     }
 
-    QTcpServer m_server;
     QList<ScriptedResponse> m_script;
     ScriptedResponse m_fallback{404, R"({"code":404,"msg":"not scripted"})"};
     QHash<QTcpSocket*, QByteArray> m_buffers;
+    QTcpServer m_server; // last: its sockets go first, while what their handlers touch still exists
 };

@@ -93,8 +93,8 @@ void takeIpApiCo(IpModel& model, const IpApiCoData& d) {
     model.lon = d.longitude.value_or(0);
 }
 
-// One public-service step: the answer read as `Answer` and mapped into the model; any failure leaves
-// the model as it was, silently.
+// One public-service step: the answer read as `Answer` and mapped into the model; any failure, and an
+// answer without an address, leaves the model as it was, silently.
 template <class Answer, class Map>
 QCoro::Task<> publicStep(QNetworkAccessManager* manager, QString url, IpModel& model, Map map) {
     const std::optional<Json> body = co_await fetchObject(manager, std::move(url));
@@ -103,7 +103,9 @@ QCoro::Task<> publicStep(QNetworkAccessManager* manager, QString url, IpModel& m
     try {
         IpModel next = model;
         map(next, Answer::fromJson(*body));
-        model = std::move(next);
+        // An answer without an address counts as none, so that the next service is still asked.
+        if (next.ip && !next.ip->isEmpty())
+            model = std::move(next);
     } catch (const std::exception&) {
     }
 }
