@@ -199,6 +199,7 @@ bool AppHttp::isRetryStatus(int status) {
 }
 
 QCoro::Task<Json> AppHttp::send(QByteArray method, QString path, std::optional<Json> body) {
+    const std::optional<QString> sentToken = GlobalData::appData().token;
     Headers headers = buildHeaders(); // fixed for every attempt of this call
     headers.append({QByteArrayLiteral("Content-Type"), QByteArrayLiteral("application/json")});
     const QUrl url(m_base + path);
@@ -225,7 +226,9 @@ QCoro::Task<Json> AppHttp::send(QByteArray method, QString path, std::optional<J
     if (outcome.ok())
         co_return std::move(outcome.body);
 
-    if (outcome.status == 401) {
+    // A 401 to a request that went out with a token since replaced (a guest sign-in finished in the
+    // meantime) says nothing about the new one: dropping it would only start another sign-in.
+    if (outcome.status == 401 && GlobalData::appData().token == sentToken) {
         GlobalData::appData().token = std::nullopt; // in memory; the next save carries it
         startGuestSignIn();
     }

@@ -64,6 +64,7 @@ private Q_SLOTS:
     void unauthorized();
     void concurrentUnauthorizedStartOneSignIn();
     void unauthorizedEnvelopeIsOrdinary();
+    void lateUnauthorizedKeepsNewerToken();
     void envelope_data();
     void envelope();
 
@@ -296,6 +297,18 @@ void TestAppHttp::unauthorizedEnvelopeIsOrdinary() {
     const Outcome got = outcomeOf(AppHttp::getInstance().get<Json>(QStringLiteral("/v1/user")));
     QCOMPARE(got.error, QStringLiteral("token invalid"));
     QCOMPARE(GlobalData::appData().token, std::optional(kToken));
+    QCoreApplication::processEvents();
+    QCOMPARE(guestSignIns, 0);
+}
+
+// A 401 to a request sent with a token that a sign-in has replaced since leaves the new token alone.
+void TestAppHttp::lateUnauthorizedKeepsNewerToken() {
+    AppHttp::setGuestSignIn([this] { return fakeGuestSignIn(&guestSignIns, 0, false); });
+    server->push(ScriptedResponse::json(401, R"({"msg":"expired"})"));
+    auto task = AppHttp::getInstance().get<Json>(QStringLiteral("/v1/user"));
+    GlobalData::appData().token = QStringLiteral("fresh"); // stored while the old request was out
+    QCOMPARE(outcomeOf(std::move(task)).error, QStringLiteral("expired"));
+    QCOMPARE(GlobalData::appData().token, std::optional<QString>(QStringLiteral("fresh")));
     QCoreApplication::processEvents();
     QCOMPARE(guestSignIns, 0);
 }
