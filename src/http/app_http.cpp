@@ -93,7 +93,6 @@ QCoro::Task<Outcome> sendOnce(QNetworkAccessManager* manager, QByteArray method,
     out.status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
     const bool statusOk = out.status >= 200 && out.status <= 299;
     if (!out.answered() || (statusOk && reply->error() != QNetworkReply::NoError)) {
-        out.status = out.answered() ? out.status : 0;
         out.transportError = true;
         out.errorText = reply->errorString();
         co_return out;

@@ -82,15 +82,32 @@ bool stillEmpty(const IpModel& model) {
     return model.ip && model.ip->isEmpty();
 }
 
-void takeIpApiCo(IpModel& model, const IpApiCoData& d) {
-    model.ip = d.ip;
-    model.region = d.region;
-    model.isp = d.org;
-    model.country = d.country;
-    model.countryCode = d.country_code;
-    model.city = d.city;
-    model.lat = d.latitude.value_or(0);
-    model.lon = d.longitude.value_or(0);
+// Each answer record mapped onto the model's fields (ip, region, isp, country, countryCode, city,
+// lat, lon).
+IpModel fromIpApiCo(const IpApiCoData& d) {
+    return IpModel{d.ip,
+                   d.region,
+                   d.org,
+                   d.country,
+                   d.country_code,
+                   d.city,
+                   d.latitude.value_or(0),
+                   d.longitude.value_or(0)};
+}
+
+IpModel fromGeoJs(const GeoIpData& d) {
+    return IpModel{d.ip,           QString(), d.organization_name,    d.country,
+                   d.country_code, QString(), coordinate(d.latitude), coordinate(d.longitude)};
+}
+
+IpModel fromIpApi(const IpApiData& d) {
+    return IpModel{d.query,           d.regionName,     d.isp, d.country, d.countryCode, d.city,
+                   d.lat.value_or(0), d.lon.value_or(0)};
+}
+
+IpModel fromOwn(const MyGeoIpDataData& d) {
+    return IpModel{
+        d.ip, d.region, d.isp, d.country, d.countryCode, d.city, d.lat.value_or(0), d.lon.value_or(0)};
 }
 
 // One public-service step: the answer read as `Answer` and mapped into the model; any failure, and an
@@ -101,35 +118,12 @@ QCoro::Task<> publicStep(QNetworkAccessManager* manager, QString url, IpModel& m
     if (!body)
         co_return;
     try {
-        IpModel next = model;
-        map(next, Answer::fromJson(*body));
+        IpModel next = map(Answer::fromJson(*body));
         // An answer without an address counts as none, so that the next service is still asked.
         if (next.ip && !next.ip->isEmpty())
             model = std::move(next);
     } catch (const std::exception&) {
     }
-}
-
-void takeGeoJs(IpModel& model, const GeoIpData& d) {
-    model.ip = d.ip;
-    model.region = QString();
-    model.isp = d.organization_name;
-    model.country = d.country;
-    model.countryCode = d.country_code;
-    model.city = QString();
-    model.lat = coordinate(d.latitude);
-    model.lon = coordinate(d.longitude);
-}
-
-void takeIpApi(IpModel& model, const IpApiData& d) {
-    model.ip = d.query;
-    model.region = d.regionName;
-    model.isp = d.isp;
-    model.country = d.country;
-    model.countryCode = d.countryCode;
-    model.city = d.city;
-    model.lat = d.lat.value_or(0);
-    model.lon = d.lon.value_or(0);
 }
 
 // The service's own endpoint, in the backend's envelope; its errors are logged.
@@ -144,15 +138,7 @@ QCoro::Task<> ownStep(QNetworkAccessManager* manager, QString url, IpModel& mode
             MyGeoIpData::fromJson(Json::parse(got.body.constBegin(), got.body.constEnd()));
         if (answer.code != 0)
             co_return;
-        const MyGeoIpDataData d = answer.data.value_or(MyGeoIpDataData{});
-        model.ip = d.ip;
-        model.region = d.region;
-        model.isp = d.isp;
-        model.country = d.country;
-        model.countryCode = d.countryCode;
-        model.city = d.city;
-        model.lat = d.lat.value_or(0);
-        model.lon = d.lon.value_or(0);
+        model = fromOwn(answer.data.value_or(MyGeoIpDataData{})); // no data: every field absent
     } catch (const std::exception& e) {
         qCInfo(lcGeo).noquote() << QString::fromUtf8(e.what());
     }
@@ -191,15 +177,15 @@ QCoro::Task<IpModel> IpUtils::getIpInfo() {
     IpModel model;
     const QString ipApiCo = joined(AppConfig::ipApiCoBase(), QStringLiteral("/json/"));
     // The first service is asked twice: the richest answer, and a single miss is common.
-    co_await publicStep<IpApiCoData>(manager(), ipApiCo, model, takeIpApiCo);
+    co_await publicStep<IpApiCoData>(manager(), ipApiCo, model, fromIpApiCo);
     if (stillEmpty(model))
-        co_await publicStep<IpApiCoData>(manager(), ipApiCo, model, takeIpApiCo);
+        co_await publicStep<IpApiCoData>(manager(), ipApiCo, model, fromIpApiCo);
     if (stillEmpty(model))
         co_await publicStep<GeoIpData>(
-            manager(), joined(AppConfig::geoJsBase(), QStringLiteral("/v1/ip/geo.json")), model, takeGeoJs);
+            manager(), joined(AppConfig::geoJsBase(), QStringLiteral("/v1/ip/geo.json")), model, fromGeoJs);
     if (stillEmpty(model))
         co_await publicStep<IpApiData>(manager(), joined(AppConfig::ipApiBase(), QStringLiteral("/json")),
-                                       model, takeIpApi);
+                                       model, fromIpApi);
     if (stillEmpty(model))
         co_await ownStep(manager(), joined(AppConfig::geoBase(), QStringLiteral("/v1/geoIp")), model);
     co_return model;
