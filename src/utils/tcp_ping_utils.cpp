@@ -6,10 +6,19 @@
 #include <QTcpSocket>
 
 #include <qcoro/qcorosignal.h>
+#include <qcoro/qcorotimer.h>
 
 #include <cmath>
 
 namespace {
+// Waits for the socket's next state change, then leaves the socket's own signal emission before
+// going on: acting on it from inside that emission (closing right after "connected") can stall it.
+QCoro::Task<> nextState(QTcpSocket& socket)
+{
+    co_await qCoro(&socket, &QAbstractSocket::stateChanged);
+    co_await QCoro::sleepFor(std::chrono::milliseconds(0));
+}
+
 // One attempt: the elapsed time from before the connect to after the close, or nullopt.
 // No limit of our own: the operating system's connect time-out applies.
 QCoro::Task<std::optional<qint64>> attempt(const QString& host, quint16 port)
@@ -19,12 +28,12 @@ QCoro::Task<std::optional<qint64>> attempt(const QString& host, quint16 port)
     QTcpSocket socket;
     socket.connectToHost(host, port);
     while (socket.state() != QAbstractSocket::ConnectedState && socket.state() != QAbstractSocket::UnconnectedState)
-        co_await qCoro(&socket, &QAbstractSocket::stateChanged);
+        co_await nextState(socket);
     if (socket.state() != QAbstractSocket::ConnectedState)
         co_return std::nullopt;
     socket.disconnectFromHost();
     while (socket.state() != QAbstractSocket::UnconnectedState)
-        co_await qCoro(&socket, &QAbstractSocket::stateChanged);
+        co_await nextState(socket);
     co_return timer.elapsed();
 }
 } // namespace

@@ -1,3 +1,4 @@
+#include <QTcpServer>
 #include <QtTest>
 
 // Real client processes in a private runtime and home folder.
@@ -19,6 +20,22 @@ private:
         env.insert("XDG_DATA_HOME", root + "/data");
         env.insert("XDG_CACHE_HOME", root + "/cache");
         env.insert("QT_QPA_PLATFORM", "offscreen");
+        // Every address of the client on a loopback port nobody listens on: nothing leaves the machine.
+        QTcpServer probe;
+        probe.listen(QHostAddress::LocalHost, 0);
+        const QString refused = QStringLiteral("http://127.0.0.1:%1").arg(probe.serverPort());
+        probe.close();
+        QFile ini(root + "/VeskVPN.ini");
+        if (ini.open(QIODevice::WriteOnly)) {
+            QByteArray text = "[api]\nbase=" + refused.toUtf8() + "\n[web]\nbase=" + refused.toUtf8() +
+                              "\n[geo]\n";
+            for (const char* key : {"base", "ipapiCo", "geoJs", "ipApi"})
+                text += QByteArray(key) + "=" + refused.toUtf8() + "\n";
+            text += "[google]\nauthorize=" + refused.toUtf8() + "\ntoken=" + refused.toUtf8() +
+                    "\n[apple]\nauthorize=" + refused.toUtf8() + "\n";
+            ini.write(text);
+        }
+        env.insert("VESK_SETTINGS", root + "/VeskVPN.ini");
         return env;
     }
 };

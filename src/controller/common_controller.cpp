@@ -1,0 +1,189 @@
+#include "controller/common_controller.h"
+
+#include "common/global_data.h"
+#include "common/instance_registry.h"
+#include "controller/line_controller.h"
+#include "controller/user_controller.h"
+#include "generated/l10n/l10n.h"
+#include "platform/launch_at_login.h"
+
+#include <QDir>
+#include <QFile>
+#include <QSaveFile>
+#include <QStringDecoder>
+#include <QTimer>
+
+#include <stdexcept>
+
+namespace {
+QString& handOverOverride()
+{
+    static QString path;
+    return path;
+}
+} // namespace
+
+CommonController::CommonController(QObject* parent)
+    : BaseController(parent)
+    , m_languageList({{"English", "English", "en"},
+                      {"Spanish", "Español", "es"},
+                      {"French", "Français", "fr"},
+                      {"German", "Deutsch", "de"},
+                      {"Italian", "Italiano", "it"},
+                      {"Japanese", "日本語", "ja"},
+                      {"Korean", "한국어", "ko"},
+                      {"Portuguese", "Português", "pt"},
+                      {"Russian", "Русский", "ru"},
+                      {"Arabic", "العربية", "ar"},
+                      {"Dutch", "Nederlands", "af"},
+                      {"Greek", "Ελληνικά", "el"},
+                      {"Hindi", "हिन्दी", "hi"},
+                      {"Indonesian", "Bahasa Indonesia", "id"},
+                      {"Persian", "فارسی", "fa"},
+                      {"Malaysia", "Bahasa Malaysia", "ms"}})
+    , m_autoConnect(GlobalData::appData().autoConnect)
+    , m_startUp(GlobalData::appData().startUp)
+    , m_background(GlobalData::appData().background)
+{
+    if (!GlobalData::appData().currentLocale.isEmpty())
+        initLocale();
+}
+
+const QList<QString>& CommonController::pages()
+{
+    static const QList<QString> keys = {"home", "setting", "account", "share", "login", "msg"};
+    return keys;
+}
+
+QString CommonController::canonicalLanguage(const QString& code)
+{
+    static const QHash<QString, QString> replaced = {{"in", "id"}, {"iw", "he"}, {"ji", "yi"},
+                                                     {"jw", "jv"}, {"mo", "ro"}, {"tl", "fil"}};
+    const QString lower = code.toLower();
+    return replaced.value(lower, lower);
+}
+
+QString CommonController::handOverFile()
+{
+    if (!handOverOverride().isEmpty())
+        return handOverOverride();
+    return QDir::current().filePath(QStringLiteral("ServiceCfg.ini"));
+}
+
+void CommonController::setHandOverFileForTests(const QString& path)
+{
+    handOverOverride() = path;
+}
+
+void CommonController::initLocale()
+{
+    setLocale(GlobalData::appData().currentLocale);
+    readInitLang(); // completes at once; its rewrite is not waited for
+}
+
+void CommonController::readInitLang()
+{
+    try {
+        QFile file(handOverFile());
+        if (!file.open(QIODevice::ReadOnly))
+            throw std::runtime_error("Cannot open file, path = '" + file.fileName().toStdString() + "' (" +
+                                     file.errorString().toStdString() + ")");
+        const QByteArray bytes = file.readAll();
+        auto decode = QStringDecoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+        const QString text = decode(bytes);
+        if (decode.hasError())
+            throw std::runtime_error("FormatException: Unexpected extension byte");
+        if (text.contains(QLatin1String("false")))
+            return;
+        for (const Language& row : m_languageList) {
+            if (text.contains(row.value)) {
+                setLocale(row.type.isEmpty() ? QStringLiteral("en") : row.type);
+                break;
+            }
+        }
+        const QString path = file.fileName();
+        const QString marked = text + QStringLiteral("\nInit=false\n");
+        QTimer::singleShot(0, [path, marked] {
+            QSaveFile out(path);
+            if (out.open(QIODevice::WriteOnly)) {
+                out.write(marked.toUtf8());
+                out.commit();
+            }
+        });
+    } catch (const std::exception& e) {
+        qInfo().noquote() << "Error reading INI file: " + QString::fromUtf8(e.what());
+    }
+}
+
+void CommonController::setLocale(const QString& languageCode)
+{
+    m_locale = languageCode;
+    GlobalData::appData().currentLocale = canonicalLanguage(languageCode);
+    GlobalData::saveAppData();
+    S::load(Locale(GlobalData::appData().currentLocale));
+    Q_EMIT localeChanged(GlobalData::appData().currentLocale);
+    update();
+}
+
+std::optional<double> CommonController::getTabIndex(const QString& key)
+{
+    if (key == QLatin1String("home")) {
+        if (auto* line = InstanceRegistry::find<LineController>())
+            line->getData();
+        return 0;
+    }
+    if (key == QLatin1String("account") || key == QLatin1String("login") || key == QLatin1String("share")) {
+        if (auto* user = InstanceRegistry::find<UserController>())
+            user->getData();
+        return key == QLatin1String("share") ? 2 : 1;
+    }
+    if (key == QLatin1String("msg"))
+        return 3;
+    if (key == QLatin1String("setting"))
+        return 4;
+    return std::nullopt;
+}
+
+void CommonController::toPage(const QString& key)
+{
+    const auto index = getTabIndex(key);
+    if (!index)
+        throw std::invalid_argument("unknown page key " + key.toStdString());
+    setItemIndex(*index);
+    m_currentPage = static_cast<int>(pages().indexOf(key));
+    Q_EMIT pageChanged(m_currentPage);
+}
+
+void CommonController::setItemIndex(double index)
+{
+    m_itemIndex = index;
+    update();
+}
+
+void CommonController::setAutoConnect(bool value)
+{
+    m_autoConnect = value;
+    GlobalData::appData().autoConnect = value;
+    GlobalData::saveAppData();
+    update();
+}
+
+void CommonController::setStartUp(bool value)
+{
+    m_startUp = value;
+    GlobalData::appData().startUp = value;
+    GlobalData::saveAppData();
+    update();
+    if (value)
+        LaunchAtLogin::instance().enable();
+    else
+        LaunchAtLogin::instance().disable();
+}
+
+void CommonController::setBackground(bool value)
+{
+    m_background = value;
+    GlobalData::appData().background = value;
+    GlobalData::saveAppData();
+    update();
+}

@@ -1,0 +1,485 @@
+#include "controller/line_controller.h"
+
+#include "channel/vesk_core_client.h"
+#include "common/const.h"
+#include "common/global_data.h"
+#include "common/instance_registry.h"
+#include "controller/presenter.h"
+#include "controller/user_controller.h"
+#include "http/app_api.h"
+#include "platform/country_table.h"
+#include "platform/network_info.h"
+#include "utils/encrypt_utils.h"
+#include "utils/tcp_ping_utils.h"
+
+#include <QDir>
+#include <QLoggingCategory>
+#include <QNetworkAccessManager>
+#include <QNetworkProxy>
+#include <QNetworkReply>
+
+#include <qcoro/qcoronetworkreply.h>
+
+#include <memory>
+#include <stdexcept>
+
+Q_LOGGING_CATEGORY(lcLine, "vesk.line")
+
+namespace {
+QString& trafficHostOverride()
+{
+    static QString host;
+    return host;
+}
+int& trafficPort()
+{
+    static int port = 9090;
+    return port;
+}
+} // namespace
+
+LineController::LineController(QObject* parent)
+    : BaseController(parent)
+    , m_proxyPort(GlobalData::appData().proxyPort)
+    , m_srsList(RuleSets::table())
+    , m_bypasserType(GlobalData::appData().bypasserType)
+    , m_trafficHttp(std::make_unique<QNetworkAccessManager>())
+{
+    m_trafficHttp->setProxy(QNetworkProxy::NoProxy); // the stream is local; never through a proxy
+    initSrs();                                       // not awaited: the task runs on by itself
+    getData();
+    initEvent();
+    [](QPointer<LineController> self) -> QCoro::Task<> {
+        const VeskCoreStatus state = co_await VeskCoreClient::currentState();
+        if (self)
+            self->onStatus(state);
+    }(this);
+}
+
+LineController::~LineController() = default;
+
+const VpnLine& LineController::selectLine() const
+{
+    return GlobalData::appData().selectLine;
+}
+
+const QList<VpnLine>& LineController::list() const
+{
+    return GlobalData::appData().lineList;
+}
+
+const Json& LineController::protocol() const
+{
+    return GlobalData::appData().protocol;
+}
+
+void LineController::setList(QList<VpnLine> lines)
+{
+    GlobalData::appData().lineList = std::move(lines);
+    GlobalData::saveAppData();
+    update();
+}
+
+void LineController::setSelectLine(const VpnLine& line)
+{
+    GlobalData::appData().selectLine = line;
+    GlobalData::saveAppData();
+    update();
+}
+
+void LineController::setProxyPort(const QString& port)
+{
+    m_proxyPort = port;
+    GlobalData::appData().proxyPort = port;
+    GlobalData::saveAppData();
+    update();
+}
+
+void LineController::setProtocol(const Json& protocol)
+{
+    GlobalData::appData().protocol = protocol;
+    GlobalData::saveAppData();
+    selectLineCheck(jsonConvert().convert<qint64>(protocol.value("type", Json())).value_or(0));
+    update();
+}
+
+void LineController::setBypasserType(qint64 type)
+{
+    m_bypasserType = type;
+    GlobalData::appData().bypasserType = type;
+    GlobalData::saveAppData();
+    update();
+}
+
+void LineController::setVpnStatus(VeskCoreStatus status)
+{
+    m_vpnStatus = status;
+    update();
+}
+
+void LineController::setTraffic(const Traffic& traffic)
+{
+    m_traffic = traffic;
+    update();
+}
+
+void LineController::setSectionList(QList<VpnLineSection> sections)
+{
+    m_sectionList = std::move(sections);
+    update();
+}
+
+qint64 LineController::userLevel()
+{
+    return GlobalData::appData().userData.level;
+}
+
+void LineController::getData()
+{
+    refresh(); // not awaited; errors end inside
+}
+
+QCoro::Task<> LineController::refresh()
+{
+    QPointer<LineController> self(this);
+    try {
+        const VpnLineList answer = co_await AppApi::getLineList(Json::object());
+        if (!self)
+            co_return;
+        QList<VpnLine> fresh = answer.list;
+        bool matched = false;
+        const qint64 selectedId = selectLine().id;
+        const QList<VpnLine>& old = list();
+        for (VpnLine& e : fresh) {
+            if (e.id == selectedId) {
+                setSelectLine(e);
+                matched = true;
+            }
+            for (const VpnLine& o : old) {
+                if (o.id == e.id) {
+                    e.pingValue = o.pingValue;
+                    break;
+                }
+            }
+        }
+        // The selection takes over the carried latency too.
+        for (const VpnLine& e : fresh)
+            if (matched && e.id == selectedId)
+                GlobalData::appData().selectLine = e;
+        if (!matched && !fresh.isEmpty())
+            setSelectLine(fresh.first());
+        setList(std::move(fresh));
+        if (m_isFirstLoad) {
+            m_isFirstLoad = false;
+            if (GlobalData::appData().autoConnect)
+                start(); // not awaited
+        }
+        initSection();
+        if (m_vpnStatus != VeskCoreStatus::connected)
+            ping();
+    } catch (const std::exception& e) {
+        qCInfo(lcLine).noquote() << "line list refresh failed:" << QString::fromUtf8(e.what());
+    }
+}
+
+QString LineController::areaName(const QString& area)
+{
+    if (area == QLatin1String("auto"))
+        return QStringLiteral("Auto Select");
+    const auto name = CountryTable::name(area.toUpper(), GlobalData::appData().currentLocale);
+    if (!name)
+        throw std::runtime_error("No country for the area \"" + area.toStdString() + "\"");
+    return *name;
+}
+
+void LineController::initSection()
+{
+    QList<VpnLineSection> sections;
+    const qint64 t = jsonConvert().convert<qint64>(protocol().value("type", Json())).value_or(0);
+    const qint64 level = userLevel();
+    for (const VpnLine& line : list()) {
+        if (t == 0 || t == 1) {
+            if (line.type == 1 || line.type == 2 || line.type == 4)
+                continue;
+        } else if (line.type == 3 || line.type == 5) {
+            continue;
+        }
+        VpnLineSection* group = nullptr;
+        for (VpnLineSection& s : sections) {
+            if (s.header.area.toUpper() == line.area.toUpper()) {
+                group = &s;
+                break;
+            }
+        }
+        if (group) {
+            const bool mayHead = line.level < 3 || (line.level == 3 && level >= 2);
+            if (line.pingValue < group->minPing && mayHead) {
+                group->header = line;
+                group->minPing = line.pingValue;
+            }
+            if (group->header.level == 3 && level < 2) {
+                group->header = line;
+                group->minPing = line.pingValue;
+            }
+            if (line.type != 0)
+                group->lines.push_back(line);
+        } else {
+            VpnLineSection s;
+            s.minPing = line.pingValue;
+            s.lines = {line};
+            s.header = line;
+            s.name = areaName(line.area);
+            sections.push_back(std::move(s));
+        }
+    }
+    setSectionList(std::move(sections));
+}
+
+void LineController::selectVpnLine(const VpnLine& line)
+{
+    if (userLevel() < 2 && line.level == 3) {
+        if (auto* user = InstanceRegistry::find<UserController>())
+            user->toRecharge();
+        return;
+    }
+    GlobalData::appData().selectLine = line;
+    GlobalData::saveAppData();
+    update();
+    if (userLevel() < 1) {
+        showVipDialog();
+        return;
+    }
+    Presenter::instance().navigateBack();
+    start(); // not awaited
+}
+
+bool LineController::fits(const VpnLine& line, qint64 type)
+{
+    if (type == 0 || type == 1)
+        return line.type == 0 || line.type == 3 || line.type == 5;
+    return line.type == 0 || line.type == 1 || line.type == 2 || line.type == 4;
+}
+
+void LineController::selectLineCheck(qint64 type)
+{
+    const VpnLine current = selectLine();
+    if (fits(current, type))
+        return;
+    // With no list the selection did not come from one: keep it.
+    if (list().isEmpty())
+        return;
+    QList<VpnLine> sameLevel;
+    for (const VpnLine& l : list())
+        if (l.level == current.level)
+            sameLevel.push_back(l);
+    VpnLine choice;
+    if (sameLevel.isEmpty()) {
+        choice = list().first();
+    } else {
+        QList<VpnLine> fitting;
+        for (const VpnLine& l : sameLevel)
+            if (fits(l, type))
+                fitting.push_back(l);
+        if (fitting.isEmpty()) {
+            choice = sameLevel.first();
+        } else {
+            choice = fitting.first();
+            for (const VpnLine& l : fitting) {
+                if (l.area == current.area) {
+                    choice = l;
+                    break;
+                }
+            }
+        }
+    }
+    GlobalData::appData().selectLine = choice;
+    GlobalData::saveAppData();
+    update();
+}
+
+void LineController::ping()
+{
+    const quint64 sweep = ++m_sweep;
+    QList<int> tested;
+    for (int i = 0; i < list().size(); ++i)
+        if (!list()[i].connAddress.isEmpty())
+            tested.push_back(i);
+    if (tested.isEmpty())
+        return;
+    auto remaining = std::make_shared<int>(static_cast<int>(tested.size()));
+    QPointer<LineController> self(this);
+    for (int i : tested) {
+        const VpnLine line = list()[i];
+        [](QPointer<LineController> self, quint64 sweep, int index, VpnLine line,
+           std::shared_ptr<int> remaining) -> QCoro::Task<> {
+            std::optional<qint64> value;
+            try {
+                value = line.type == 3 ? co_await TcpPingUtils::icmpPing(line.connAddress)
+                                       : co_await TcpPingUtils::ping(line.connAddress, line.connPort);
+            } catch (const std::exception& e) {
+                qCDebug(lcLine) << "latency test failed:" << e.what();
+            }
+            if (!self)
+                co_return;
+            // A newer list holds other line objects: results of an older sweep no longer land anywhere.
+            QList<VpnLine>& lines = GlobalData::appData().lineList;
+            if (value && sweep == self->m_sweep && index < lines.size() && lines[index].id == line.id)
+                lines[index].pingValue = *value;
+            if (--*remaining == 0)
+                self->update();
+        }(self, sweep, i, line, remaining);
+    }
+}
+
+QString LineController::handleConfig(const QString& text) const
+{
+    return RuleSets::rewriteConfig(text, GlobalData::appData(), m_srsDirectory);
+}
+
+QCoro::Task<> LineController::initSrs()
+{
+    m_srsDirectory = VeskVPNConst::appSupportPath();
+    RuleSets::copyAssets(QDir(Paths::assets()).filePath(QStringLiteral("core/srs")), m_srsDirectory);
+    co_return;
+}
+
+void LineController::startOrStop()
+{
+    if (m_vpnStatus == VeskCoreStatus::disconnected || m_vpnStatus == VeskCoreStatus::none ||
+        m_vpnStatus == VeskCoreStatus::connectError) {
+        if (userLevel() < 1)
+            showVipDialog();
+        else
+            start(); // not awaited
+        return;
+    }
+    stop();
+}
+
+QCoro::Task<> LineController::start()
+{
+    QPointer<LineController> self(this);
+    const VpnLine line = selectLine();
+    if (line.level > 1 && userLevel() < 1) {
+        Presenter::instance().showPremiumDialog();
+        co_return;
+    }
+    setVpnStatus(VeskCoreStatus::connecting);
+    try {
+        Json body = Json::object();
+        body["id"] = line.id;
+        body["level"] = line.level;
+        body["appType"] = "pc";
+        body["type"] = jsonConvert().convert<qint64>(protocol().value("type", Json())).value_or(0);
+        const LineConfigData answer = co_await AppApi::getLineConfig(body);
+        if (!self)
+            co_return;
+        QString config = EncryptUtils::aesDecrypt(answer.configData);
+        config.replace(QStringLiteral("VESK_LOCAL_LISTEN_PORT"), m_proxyPort);
+        config = handleConfig(config);
+        [](QString config) -> QCoro::Task<> {
+            try {
+                co_await VeskCoreClient::startVPN(config);
+            } catch (const std::exception& e) {
+                qCWarning(lcLine).noquote() << "unhandled error while starting the core:" << e.what();
+            }
+        }(config);
+    } catch (const std::exception& e) {
+        const QString text = QString::fromUtf8(e.what());
+        if (!text.isEmpty())
+            Presenter::instance().showToast(text);
+        if (self)
+            self->stop();
+    }
+}
+
+void LineController::stop()
+{
+    VeskCoreClient::stopVPN(); // not awaited; the status follows the stream
+}
+
+void LineController::initEvent()
+{
+    connect(VeskCoreClient::onStateChanged(), &VeskCoreStatusStream::stateChanged, this,
+            &LineController::onStatus);
+}
+
+void LineController::onStatus(VeskCoreStatus status)
+{
+    setVpnStatus(status);
+    if (status == VeskCoreStatus::connected)
+        loadTraffic(); // not awaited
+    else
+        forgetTraffic();
+}
+
+void LineController::forgetTraffic()
+{
+    m_trafficStream.clear();
+    m_trafficStarted = false;
+}
+
+void LineController::showVipDialog()
+{
+    Presenter::instance().showVipDialog();
+}
+
+void LineController::setTrafficHostForTests(const QString& host)
+{
+    trafficHostOverride() = host;
+}
+
+void LineController::setTrafficPortForTests(int port)
+{
+    trafficPort() = port;
+}
+
+QCoro::Task<> LineController::loadTraffic()
+{
+    if (m_vpnStatus != VeskCoreStatus::connected || m_trafficStarted)
+        co_return;
+    m_trafficStarted = true; // before the first await: two calls in one turn open one stream
+    QPointer<LineController> self(this);
+    try {
+        QNetworkReply* reply = co_await getTraffic();
+        if (!self || !reply)
+            co_return;
+        m_trafficStream = reply;
+        connect(reply, &QIODevice::readyRead, this, [this, reply] { readTrafficChunk(reply); });
+        connect(reply, &QNetworkReply::finished, this, [reply] {
+            if (reply->error() != QNetworkReply::NoError)
+                qCWarning(lcLine).noquote() << "get traffic err: " + reply->errorString();
+            else
+                qCInfo(lcLine).noquote() << "get traffic Donw";
+            reply->deleteLater();
+        });
+    } catch (const std::exception&) {
+        // Nothing answers on the port: the figures stay; no new attempt during this connection.
+    }
+}
+
+void LineController::readTrafficChunk(QNetworkReply* reply)
+{
+    const QByteArray chunk = reply->readAll();
+    if (chunk.trimmed().isEmpty())
+        return;
+    try {
+        setTraffic(Traffic::fromReport(chunk));
+    } catch (const std::exception& e) {
+        qCDebug(lcLine) << "traffic report dropped:" << e.what();
+    }
+}
+
+QCoro::Task<QNetworkReply*> LineController::getTraffic()
+{
+    qCInfo(lcLine).noquote() << "getTraffic>>>>>>>";
+    QString host = wifiIpv4Address().value_or(QStringLiteral("127.0.0.1"));
+    if (!trafficHostOverride().isEmpty() && !wifiIpv4Address())
+        host = trafficHostOverride();
+    const QString address = QStringLiteral("http://%1:%2/traffic").arg(host).arg(trafficPort());
+    qCInfo(lcLine).noquote() << "traffic ip: " + address;
+    QNetworkRequest request{QUrl(address)};
+    request.setRawHeader("Content-Type", "application/json; charset=UTF-8");
+    QNetworkReply* reply = m_trafficHttp->get(request);
+    co_return reply;
+}
