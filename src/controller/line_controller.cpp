@@ -17,6 +17,7 @@
 #include <QNetworkAccessManager>
 #include <QNetworkProxy>
 #include <QNetworkReply>
+#include <QTimer>
 
 #include <qcoro/qcoronetworkreply.h>
 
@@ -439,22 +440,44 @@ QCoro::Task<> LineController::loadTraffic()
     if (m_vpnStatus != VeskCoreStatus::connected || m_trafficStarted)
         co_return;
     m_trafficStarted = true; // before the first await: two calls in one turn open one stream
+    co_await openTrafficStream(0);
+}
+
+// "connected" is announced as soon as the core process starts, often before it listens on the
+// statistics port: a refused stream that has delivered nothing is asked for again, a few times,
+// while this connection lasts.
+QCoro::Task<> LineController::openTrafficStream(int attempt)
+{
     QPointer<LineController> self(this);
     try {
         QNetworkReply* reply = co_await getTraffic();
         if (!self || !reply)
             co_return;
         m_trafficStream = reply;
-        connect(reply, &QIODevice::readyRead, this, [this, reply] { readTrafficChunk(reply); });
-        connect(reply, &QNetworkReply::finished, this, [reply] {
+        auto delivered = std::make_shared<bool>(false);
+        connect(reply, &QIODevice::readyRead, this, [this, reply, delivered] {
+            *delivered = true;
+            readTrafficChunk(reply);
+        });
+        connect(reply, &QNetworkReply::finished, this, [this, reply, delivered, attempt] {
+            reply->deleteLater();
+            const bool current = m_trafficStream == reply;
+            if (reply->error() == QNetworkReply::ConnectionRefusedError && !*delivered && current &&
+                m_vpnStatus == VeskCoreStatus::connected && attempt < kTrafficRetries) {
+                QTimer::singleShot(kTrafficRetryMs, this, [this, reply, attempt] {
+                    if (m_trafficStarted && m_vpnStatus == VeskCoreStatus::connected && m_trafficStream == nullptr)
+                        openTrafficStream(attempt + 1);
+                });
+                m_trafficStream.clear();
+                return;
+            }
             if (reply->error() != QNetworkReply::NoError)
                 qCWarning(lcLine).noquote() << "get traffic err: " + reply->errorString();
             else
                 qCInfo(lcLine).noquote() << "get traffic Donw";
-            reply->deleteLater();
         });
     } catch (const std::exception&) {
-        // Nothing answers on the port: the figures stay; no new attempt during this connection.
+        // Nothing answers on the port: the figures stay.
     }
 }
 

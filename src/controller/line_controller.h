@@ -87,6 +87,9 @@ private:
     void forgetTraffic();
     void onStatus(VeskCoreStatus status);
     void readTrafficChunk(QNetworkReply* reply);
+    QCoro::Task<> openTrafficStream(int attempt);
+    static constexpr int kTrafficRetries = 20;
+    static constexpr int kTrafficRetryMs = 250;
 
     QList<VpnLineSection> m_sectionList;
     bool m_isFirstLoad = true;

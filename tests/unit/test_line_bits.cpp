@@ -23,6 +23,8 @@ private Q_SLOTS:
     void initTestCase();
     void traffic_data();
     void traffic();
+    void badReports_data();
+    void badReports();
     void countryNames_data();
     void countryNames();
     void websites();
@@ -62,6 +64,22 @@ void TestLineBits::traffic()
     QCOMPARE(t.upUnit, upUnit);
     QVERIFY(qFuzzyCompare(t.downSpeed + 1, down + 1));
     QCOMPARE(t.downUnit, downUnit);
+}
+
+void TestLineBits::badReports_data()
+{
+    QTest::addColumn<QByteArray>("chunk");
+    QTest::newRow("two reports in one chunk") << QByteArray("{\"up\":1,\"down\":2}\n{\"up\":3,\"down\":4}\n");
+    QTest::newRow("an error page") << QByteArray("<html>404</html>");
+    QTest::newRow("a text count") << QByteArray(R"({"up":"1","down":2})");
+    QTest::newRow("no down") << QByteArray(R"({"up":1})");
+}
+
+// The stream's handler drops such a chunk and goes on.
+void TestLineBits::badReports()
+{
+    QFETCH(QByteArray, chunk);
+    QVERIFY_THROWS_EXCEPTION(std::exception, Traffic::fromReport(chunk));
 }
 
 void TestLineBits::countryNames_data()

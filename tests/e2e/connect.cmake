@@ -1,0 +1,6 @@
+if(TARGET vesk_service_harness)
+  vesk_add_test(test_connect_road SOURCES ${CMAKE_CURRENT_LIST_DIR}/test_connect_road.cpp
+    LIBS vesk_client vesk_service_harness LABELS e2e LOCK port9090)
+  target_include_directories(test_connect_road PRIVATE ${CMAKE_SOURCE_DIR}/tools/vesk_service/tests ${CMAKE_SOURCE_DIR}/tests/unit)
+  add_dependencies(test_connect_road vesk_core vesk_rule_sets)
+endif()

@@ -1,0 +1,221 @@
+// The whole connect road on loopback: the stand-in service, the real core as the local proxy and a
+// second core as the tunnel's exit.
+#include "channel/vesk_core_client.h"
+#include "controller/line_controller.h"
+#include "controller_fixture.h"
+#include "http/app_api.h"
+#include "http/app_http.h"
+#include "service_harness.h"
+#include "support/await_task.h"
+
+#include <QNetworkProxy>
+#include <QNetworkReply>
+#include <QProcess>
+#include <QTcpServer>
+#include <QtTest>
+
+namespace {
+quint16 freePort()
+{
+    QTcpServer probe;
+    probe.listen(QHostAddress::LocalHost, 0);
+    return probe.serverPort();
+}
+
+// Answers every request with a small page naming the path it got.
+class PageServer {
+public:
+    PageServer()
+    {
+        QObject::connect(&server, &QTcpServer::newConnection, &server, [this] {
+            while (QTcpSocket* s = server.nextPendingConnection()) {
+                QObject::connect(s, &QTcpSocket::readyRead, s, [s] {
+                    const QByteArray request = s->readAll();
+                    const QByteArray path = request.split(' ').value(1);
+                    const QByteArray body = "page " + path + QByteArray(64 * 1024, 'x');
+                    s->write("HTTP/1.1 200 OK\r\nContent-Length: " + QByteArray::number(body.size()) +
+                             "\r\nConnection: close\r\n\r\n" + body);
+                    s->disconnectFromHost();
+                });
+            }
+        });
+        server.listen(QHostAddress::LocalHost, 0);
+    }
+    QTcpServer server;
+};
+} // namespace
+
+class TestConnectRoad : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void initTestCase();
+    void cleanupTestCase();
+    void connectTrafficDisconnect();
+    void errorAnswerToastsAndDisconnects();
+
+private:
+    QTemporaryDir dir;
+    std::unique_ptr<ServiceProcess> service;
+    QProcess exitCore;
+    ControllerFixture fixture;
+    LineController* controller = nullptr;
+    quint16 proxyPort = 0;
+    QList<VeskCoreStatus> seen;
+};
+
+void TestConnectRoad::initTestCase()
+{
+    const QString build = qEnvironmentVariable("VESK_BUILD_DIR");
+    const QString core = build + "/data/assets/bin/vesk_core";
+    if (!QFileInfo::exists(core) || !QFileInfo::exists(build + "/vesk_service"))
+        QSKIP("the stand-in core and service are not built");
+
+    // The exit: a second core with a socks inbound and a direct outbound, from its own copy.
+    const quint16 exitPort = freePort();
+    QDir().mkpath(dir.filePath("exit"));
+    QVERIFY(QFile::copy(core, dir.filePath("exit/vesk_core")));
+    QFile exitConfig(dir.filePath("exit/config.json"));
+    QVERIFY(exitConfig.open(QIODevice::WriteOnly));
+    exitConfig.write(QByteArray::fromStdString(
+        Json{{"inbounds", Json::array({{{"type", "socks"}, {"tag", "in"}, {"listen", "127.0.0.1"},
+                                        {"listen_port", exitPort}}})},
+             {"outbounds", Json::array({{{"type", "direct"}, {"tag", "direct"}}})}}
+            .dump()));
+    exitConfig.close();
+    exitCore.start(dir.filePath("exit/vesk_core"), {"run", "-c", exitConfig.fileName(), "-D", dir.filePath("exit")});
+    QVERIFY(exitCore.waitForStarted());
+
+    service = std::make_unique<ServiceProcess>(dir.filePath("service"));
+    QDir().mkpath(dir.filePath("service"));
+    service->writeSettings({QStringLiteral("lines/exitPort=%1").arg(exitPort)});
+    QVERIFY(service->start());
+
+    // The client's own assets: a private copy of the core, so ending cores by their file reaches no other.
+    const QString assets = dir.filePath("assets");
+    QDir().mkpath(assets + "/bin");
+    QVERIFY(QFile::copy(core, assets + "/bin/vesk_core"));
+    QDir().mkpath(assets + "/core/srs");
+    for (const QString& f : QDir(build + "/data/assets/core/srs").entryList(QDir::Files))
+        QFile::copy(build + "/data/assets/core/srs/" + f, assets + "/core/srs/" + f);
+    Paths::setAssetsOverrideForTests(assets);
+
+    fixture.start(service->base());
+    AppConfig::setForTests("aes/key", HarnessSecrets::aesKey);
+    AppConfig::setForTests("aes/iv", HarnessSecrets::aesIv);
+    VeskCoreClient::setRestartDelay(std::chrono::milliseconds(0));
+
+    // A member: a fresh e-mail account has level 1.
+    GlobalData::appData().userDevice.uuid = QStringLiteral("road-test-device");
+    const Json body{{"loginType", "regEmail"}, {"account", "road@example.com"}, {"password", "long-password-1"},
+                    {"device", GlobalData::appData().userDevice.toJson()}, {"referrer", nullptr}};
+    const UserData user = awaitTask(AppApi::login(body));
+    GlobalData::appData().token = user.token;
+    GlobalData::appData().userData = awaitTask(AppApi::getUserInfo());
+    QCOMPARE(GlobalData::appData().userData.level, 1);
+
+    connect(VeskCoreClient::onStateChanged(), &VeskCoreStatusStream::stateChanged, this,
+            [this](VeskCoreStatus s) { seen << s; });
+    controller = InstanceRegistry::put(std::make_unique<LineController>());
+    QTRY_VERIFY_WITH_TIMEOUT(!controller->list().isEmpty(), 10000);
+    QTRY_COMPARE(controller->vpnStatus(), VeskCoreStatus::disconnected);
+    proxyPort = freePort();
+    controller->setProxyPort(QString::number(proxyPort));
+}
+
+void TestConnectRoad::cleanupTestCase()
+{
+    if (controller && controller->vpnStatus() == VeskCoreStatus::connected)
+        awaitTask(VeskCoreClient::stopVPN());
+    InstanceRegistry::clear();
+    VeskCoreClient::resetForTests();
+    if (exitCore.state() == QProcess::Running) {
+        exitCore.terminate();
+        exitCore.waitForFinished(5000);
+    }
+    service.reset();
+}
+
+void TestConnectRoad::connectTrafficDisconnect()
+{
+    // A level-1 line of type 0 ("jp"), with the protocol Auto.
+    VpnLine chosen;
+    for (const VpnLine& l : controller->list())
+        if (l.level == 1 && l.type == 0)
+            chosen = l;
+    QVERIFY(chosen.id != 0);
+    controller->setSelectLine(chosen);
+    seen.clear();
+    controller->startOrStop();
+    QCOMPARE(controller->vpnStatus(), VeskCoreStatus::connecting);
+    QTRY_COMPARE_WITH_TIMEOUT(controller->vpnStatus(), VeskCoreStatus::connected, 15000);
+
+    // The written configuration carries the port in both of the server's places.
+    QFile written(VeskVPNConst::configPath());
+    QVERIFY(written.open(QIODevice::ReadOnly));
+    const QByteArray text = written.readAll();
+    QVERIFY(!text.contains("VESK_LOCAL_LISTEN_PORT"));
+    QCOMPARE(text.count(QByteArray::number(proxyPort)), 2);
+    const Json config = Json::parse(text.toStdString());
+    QCOMPARE(config["experimental"]["cache_file"], Json::parse(R"({"enabled":false})"));
+
+    // A page through the local proxy, the tunnel and the exit.
+    PageServer pages;
+    QNetworkAccessManager http;
+    http.setProxy(QNetworkProxy(QNetworkProxy::HttpProxy, "127.0.0.1", proxyPort));
+    QByteArray page;
+    QTRY_VERIFY_WITH_TIMEOUT(
+        [&] {
+            QNetworkReply* r = http.get(QNetworkRequest(
+                QUrl(QStringLiteral("http://127.0.0.1:%1/through-the-tunnel").arg(pages.server.serverPort()))));
+            QSignalSpy done(r, &QNetworkReply::finished);
+            done.wait(5000);
+            page = r->readAll();
+            r->deleteLater();
+            return page.startsWith("page /through-the-tunnel");
+        }(),
+        15000);
+
+    // The statistics stream reports the bytes moved in each second: keep pages flowing until one arrives.
+    QTRY_VERIFY_WITH_TIMEOUT(controller->trafficStarted(), 5000);
+    QTRY_VERIFY_WITH_TIMEOUT(
+        [&] {
+            QNetworkReply* r = http.get(QNetworkRequest(
+                QUrl(QStringLiteral("http://127.0.0.1:%1/more").arg(pages.server.serverPort()))));
+            QSignalSpy done(r, &QNetworkReply::finished);
+            done.wait(5000);
+            r->deleteLater();
+            return controller->traffic().downSpeed > 0;
+        }(),
+        15000);
+
+    controller->startOrStop();
+    QTRY_COMPARE_WITH_TIMEOUT(controller->vpnStatus(), VeskCoreStatus::disconnected, 10000);
+    QVERIFY(!controller->trafficStarted());
+    QCOMPARE(seen, (QList<VeskCoreStatus>{VeskCoreStatus::connected, VeskCoreStatus::disconnecting,
+                                          VeskCoreStatus::disconnected}));
+
+    // A new connection opens a new statistics stream.
+    controller->startOrStop();
+    QTRY_COMPARE_WITH_TIMEOUT(controller->vpnStatus(), VeskCoreStatus::connected, 15000);
+    QTRY_VERIFY_WITH_TIMEOUT(controller->trafficStream() != nullptr, 8000);
+    controller->startOrStop();
+    QTRY_COMPARE_WITH_TIMEOUT(controller->vpnStatus(), VeskCoreStatus::disconnected, 10000);
+}
+
+void TestConnectRoad::errorAnswerToastsAndDisconnects()
+{
+    VpnLine missing;
+    missing.id = 999;
+    missing.level = 1;
+    controller->setSelectLine(missing);
+    fixture.presenter->calls.clear();
+    seen.clear();
+    controller->startOrStop();
+    QCOMPARE(controller->vpnStatus(), VeskCoreStatus::connecting);
+    QTRY_COMPARE_WITH_TIMEOUT(fixture.presenter->calls, QStringList{"toast:Line not found"}, 10000);
+    QTRY_COMPARE_WITH_TIMEOUT(controller->vpnStatus(), VeskCoreStatus::disconnected, 10000);
+    QCOMPARE(seen, (QList<VeskCoreStatus>{VeskCoreStatus::disconnecting, VeskCoreStatus::disconnected}));
+}
+
+QTEST_GUILESS_MAIN(TestConnectRoad)
+#include "test_connect_road.moc"
