@@ -11,12 +11,13 @@
 #include <cmath>
 
 namespace {
-// Waits for the socket's next state change, then leaves the socket's own signal emission before
-// going on: acting on it from inside that emission (closing right after "connected") can stall it.
-QCoro::Task<> nextState(QTcpSocket& socket)
+// Waits for the socket's next state change and answers the new state, after leaving the socket's own
+// signal emission: acting on it from inside that emission (closing right after "connected") can stall it.
+QCoro::Task<QAbstractSocket::SocketState> nextState(QTcpSocket& socket)
 {
-    co_await qCoro(&socket, &QAbstractSocket::stateChanged);
+    const auto state = co_await qCoro(&socket, &QAbstractSocket::stateChanged);
     co_await QCoro::sleepFor(std::chrono::milliseconds(0));
+    co_return state;
 }
 
 // One attempt: the elapsed time from before the connect to after the close, or nullopt.
@@ -27,9 +28,12 @@ QCoro::Task<std::optional<qint64>> attempt(const QString& host, quint16 port)
     timer.start();
     QTcpSocket socket;
     socket.connectToHost(host, port);
-    while (socket.state() != QAbstractSocket::ConnectedState && socket.state() != QAbstractSocket::UnconnectedState)
-        co_await nextState(socket);
-    if (socket.state() != QAbstractSocket::ConnectedState)
+    // A peer that closes at once may take the socket from connected to unconnected before we look again.
+    bool connected = socket.state() == QAbstractSocket::ConnectedState;
+    while (!connected && socket.state() != QAbstractSocket::UnconnectedState)
+        connected = co_await nextState(socket) == QAbstractSocket::ConnectedState ||
+                    socket.state() == QAbstractSocket::ConnectedState;
+    if (!connected)
         co_return std::nullopt;
     socket.disconnectFromHost();
     while (socket.state() != QAbstractSocket::UnconnectedState)

@@ -72,6 +72,17 @@ void TestLatency::tcpPing()
     const qint64 ms = QCoro::waitFor(TcpPingUtils::ping("127.0.0.1", server.serverPort()));
     QVERIFY2(ms >= 0 && ms < 10000, qPrintable(QString::number(ms)));
 
+    // A peer that closes at once still counts as reached.
+    QTcpServer closer;
+    QVERIFY(closer.listen(QHostAddress::LocalHost));
+    connect(&closer, &QTcpServer::newConnection, &closer, [&closer] {
+        while (auto* c = closer.nextPendingConnection()) {
+            c->close();
+            c->deleteLater();
+        }
+    });
+    QVERIFY(QCoro::waitFor(TcpPingUtils::ping("127.0.0.1", closer.serverPort())) < TcpPingUtils::kFailed);
+
     const quint16 closed = server.serverPort();
     server.close(); // now refused: both attempts fail quickly
     QCOMPARE(QCoro::waitFor(TcpPingUtils::ping("127.0.0.1", closed)), TcpPingUtils::kFailed);
