@@ -7,6 +7,7 @@
 #include "http/app_http.h"
 #include "service_harness.h"
 #include "support/await_task.h"
+#include "support/log_capture.h"
 
 #include <QNetworkProxy>
 #include <QNetworkReply>
@@ -54,6 +55,7 @@ private Q_SLOTS:
     void errorAnswerToastsAndDisconnects();
 
 private:
+    LogCapture logs; // a whole sign-in and connect: no secret may reach a log line
     QTemporaryDir dir;
     std::unique_ptr<ServiceProcess> service;
     QProcess exitCore;
@@ -118,12 +120,18 @@ void TestConnectRoad::initTestCase()
     controller = InstanceRegistry::put(std::make_unique<LineController>());
     QTRY_VERIFY_WITH_TIMEOUT(!controller->list().isEmpty(), 10000);
     QTRY_COMPARE(controller->vpnStatus(), VeskCoreStatus::disconnected);
+    QLoggingCategory::setFilterRules(QStringLiteral("vesk.*.debug=true")); // the chattiest logs count too
     proxyPort = freePort();
     controller->setProxyPort(QString::number(proxyPort));
 }
 
 void TestConnectRoad::cleanupTestCase()
 {
+    const QString token = GlobalData::appData().token.value_or(QString());
+    QVERIFY(token.size() > 16);
+    for (const QString& secret : {token, QString::fromLatin1(HarnessSecrets::aesKey),
+                                  QString::fromLatin1(HarnessSecrets::aesIv)})
+        QVERIFY2(!logs.anyContains(secret), "a secret reached a log line");
     if (controller && controller->vpnStatus() == VeskCoreStatus::connected)
         awaitTask(VeskCoreClient::stopVPN());
     InstanceRegistry::clear();
