@@ -9,10 +9,13 @@
 #include "controller/line_controller.h"
 #include "controller/user_controller.h"
 #include "generated/l10n/l10n.h"
+#include "platform/updater.h"
+#include "ui/dialog/updater_ui.h"
 #include "ui/main_window.h"
 
 #include <QApplication>
 #include <QDir>
+#include <QFont>
 #include <QLocale>
 #include <QLoggingCategory>
 #include <QMenu>
@@ -22,7 +25,24 @@ Q_LOGGING_CATEGORY(lcApp, "vesk.app")
 
 namespace {
 VeskApp* g_app = nullptr;
+
+// The Noto families of the sixteen languages; the CJK face of the current language goes first so
+// shared ideographs take its regional forms.
+QStringList fontFamiliesFor(const QString& lang)
+{
+    QStringList cjk{QStringLiteral("Noto Sans CJK JP"), QStringLiteral("Noto Sans CJK KR"),
+                    QStringLiteral("Noto Sans CJK SC")};
+    if (lang == QLatin1String("ko"))
+        cjk.move(1, 0);
+    QStringList families{QStringLiteral("Noto Sans")};
+    if (lang == QLatin1String("ar") || lang == QLatin1String("fa"))
+        families << QStringLiteral("Noto Sans Arabic");
+    families << cjk;
+    families << QStringLiteral("Noto Sans Arabic") << QStringLiteral("Noto Sans Devanagari");
+    families.removeDuplicates();
+    return families;
 }
+} // namespace
 
 VeskApp::VeskApp()
 {
@@ -34,11 +54,10 @@ VeskApp::VeskApp()
     connect(qApp, &QGuiApplication::applicationStateChanged, this, &VeskApp::onLifecycle);
     connect(m_common, &BaseController::updated, this, &VeskApp::rebuild);
 
-    resolveFirstRunLocale(*m_common, QLocale::system().uiLanguages().isEmpty()
-                                         ? std::nullopt
-                                         : std::optional<QString>(QLocale(QLocale::system().uiLanguages().first())
-                                                                      .name()
-                                                                      .section(QLatin1Char('_'), 0, 0)));
+    // The raw tag: going through QLocale would turn a retired code such as "in" into "C".
+    const QStringList preferred = QLocale::system().uiLanguages();
+    resolveFirstRunLocale(*m_common,
+                          preferred.isEmpty() ? std::nullopt : std::optional<QString>(preferred.first()));
     rebuildMainPage();
     rebuild();
 }
@@ -65,10 +84,11 @@ void VeskApp::resolveFirstRunLocale(CommonController& common, const std::optiona
 {
     if (!GlobalData::appData().currentLocale.isEmpty())
         return;
-    const QString code = preferred && !preferred->isEmpty() && *preferred != QLatin1String("C")
-                             ? CommonController::canonicalLanguage(*preferred)
-                             : QStringLiteral("en");
-    GlobalData::appData().currentLocale = code;
+    // Only the language subtag of "es-ES" or "pt_BR"; "C" is the system's way of saying none.
+    const QString language =
+        preferred ? preferred->section(QLatin1Char('-'), 0, 0).section(QLatin1Char('_'), 0, 0).trimmed() : QString();
+    const bool none = language.isEmpty() || language == QLatin1String("C") || language == QLatin1String("c");
+    GlobalData::appData().currentLocale = none ? QStringLiteral("en") : CommonController::canonicalLanguage(language);
     GlobalData::saveAppData();
     common.initLocale();
 }
@@ -97,12 +117,15 @@ void VeskApp::onLifecycle(Qt::ApplicationState state)
 
 void VeskApp::rebuildMainPage()
 {
-    const bool visible = m_window && m_window->isVisible();
-    const QPoint pos = m_window ? m_window->pos() : QPoint();
+    if (auto* window = qobject_cast<MainWindow*>(m_window.get())) {
+        window->replaceMainPage(); // same window, tray and presenter; every tab starts afresh
+        return;
+    }
     m_window = createMainWindow();
-    if (visible) {
-        m_window->move(pos);
-        m_window->show();
+    if (auto* user = InstanceRegistry::find<UserController>()) {
+        auto updater = std::make_unique<QtAppUpdater>();
+        updater->setUi(makeUpdaterUi(m_window.get()));
+        user->setUpdater(std::move(updater));
     }
 }
 
@@ -111,6 +134,12 @@ void VeskApp::rebuild()
     const QString lang = GlobalData::appData().currentLocale;
     const bool rtl = lang == QLatin1String("ar") || lang == QLatin1String("fa");
     QGuiApplication::setLayoutDirection(rtl ? Qt::RightToLeft : Qt::LeftToRight);
+    const QStringList families = fontFamiliesFor(lang);
+    if (QApplication::font().families() != families) {
+        QFont font = QApplication::font();
+        font.setFamilies(families);
+        QApplication::setFont(font);
+    }
     initSystemTray();
 }
 

@@ -24,7 +24,8 @@ public:
     QSystemTrayIcon* tray() const { return m_tray.get(); }
     QMenu* trayMenu() const { return m_menu.get(); }
 
-    // The first-run language: the system's preferred language (canonical code, "en" when none).
+    // The first-run language: the language of the system's preferred locale tag ("es-ES", "in"), in
+    // its canonical code; "en" when there is none.
     static void resolveFirstRunLocale(CommonController& common, const std::optional<QString>& preferred);
     // The console line of a lifecycle state.
     static QString lifecycleLine(Qt::ApplicationState state);

@@ -57,8 +57,9 @@ const QList<QString>& CommonController::pages()
 
 QString CommonController::canonicalLanguage(const QString& code)
 {
-    static const QHash<QString, QString> replaced = {{"in", "id"}, {"iw", "he"}, {"ji", "yi"},
-                                                     {"jw", "jv"}, {"mo", "ro"}, {"tl", "fil"}};
+    // Only retired codes: "tl" (Tagalog) is current and stays.
+    static const QHash<QString, QString> replaced = {
+        {"in", "id"}, {"iw", "he"}, {"ji", "yi"}, {"jw", "jv"}, {"mo", "ro"}};
     const QString lower = code.toLower();
     return replaced.value(lower, lower);
 }
@@ -117,11 +118,11 @@ void CommonController::readInitLang()
 
 void CommonController::setLocale(const QString& languageCode)
 {
-    m_locale = languageCode;
-    GlobalData::appData().currentLocale = canonicalLanguage(languageCode);
+    m_locale = canonicalLanguage(languageCode);
+    GlobalData::appData().currentLocale = m_locale;
     GlobalData::saveAppData();
-    S::load(Locale(GlobalData::appData().currentLocale));
-    Q_EMIT localeChanged(GlobalData::appData().currentLocale);
+    S::load(Locale(m_locale));
+    Q_EMIT localeChanged(m_locale);
     update();
 }
 

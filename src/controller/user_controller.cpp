@@ -113,16 +113,22 @@ QCoro::Task<> UserController::initData()
 
 QCoro::Task<> UserController::getIpData()
 {
-    const IpModel ip = co_await IpUtils::getInstance().getIpInfo();
-    UserDevice& d = GlobalData::appData().userDevice;
-    d.lon = ip.lon;
-    d.lat = ip.lat;
-    d.countryCode = ip.countryCode;
-    d.country = ip.country;
-    d.region = ip.region;
-    d.city = ip.city;
-    d.ipAddress = ip.ip;
-    d.isp = ip.isp;
+    // Detached: a failed chain is logged here and the device keeps no place.
+    try {
+        const IpModel ip = co_await IpUtils::getInstance().getIpInfo();
+        UserDevice& d = GlobalData::appData().userDevice;
+        d.lon = ip.lon;
+        d.lat = ip.lat;
+        d.countryCode = ip.countryCode;
+        d.country = ip.country;
+        d.region = ip.region;
+        d.city = ip.city;
+        d.ipAddress = ip.ip;
+        d.isp = ip.isp;
+    } catch (const std::exception& e) {
+        qCInfo(lcUser).noquote() << "geolocation failed:" << errorText(e);
+        co_return;
+    }
     if (auto* line = InstanceRegistry::find<LineController>())
         line->getData();
 }
@@ -341,8 +347,10 @@ QCoro::Task<> UserController::kickOut(UserSessionItem item)
         co_await AppApi::kickOut(body);
         if (self)
             self->getUserSession();
+    } catch (const AppHttpError& e) {
+        Presenter::instance().showToast(e.text());
     } catch (const std::exception& e) {
-        Presenter::instance().showToast(errorText(e));
+        qCWarning(lcUser).noquote() << "kick-out failed:" << errorText(e);
     }
 }
 
@@ -351,7 +359,11 @@ QCoro::Task<> UserController::getFreeTime()
     QPointer<UserController> self(this);
     try {
         const FreeTime answer = co_await AppApi::getFreeTime(Json::object());
-        if (!self || !answer.quantity.isSet() || answer.quantity.get() != 1)
+        if (!answer.quantity.isSet()) {
+            qCInfo(lcUser) << "free time: the answer has no quantity";
+            co_return;
+        }
+        if (!self || answer.quantity.get() != 1)
             co_return;
         getUserInfo();
         co_await sleepMs(10);

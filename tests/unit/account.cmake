@@ -1,0 +1,1 @@
+vesk_add_test(test_user_controller SOURCES ${CMAKE_CURRENT_LIST_DIR}/test_user_controller.cpp LIBS vesk_client LABELS unit)
