@@ -1,15 +1,66 @@
 #include "ui/main_window.h"
 
-#include <QLabel>
+#include "ui/pages/main_page.h"
+#include "ui/scale.h"
+#include "ui/ui_presenter.h"
+
+#include <QApplication>
+#include <QDateTime>
+#include <QEvent>
 #include <QVBoxLayout>
-#include <QWidget>
+
+#include <cstdio>
+
+MainWindow::MainWindow(QWidget* parent)
+    : QWidget(parent, Qt::Window | Qt::FramelessWindowHint)
+{
+    setObjectName(QStringLiteral("mainWindow"));
+    setFixedSize(kWidth, kHeight);
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    // Counted for the whole tree; a filter on the application sees every child's paint.
+    qApp->installEventFilter(this);
+    replaceMainPage();
+}
+
+MainPage* MainWindow::mainPage() const
+{
+    return m_page;
+}
+
+void MainWindow::replaceMainPage()
+{
+    MainPage* old = m_page;
+    m_page = new MainPage(this);
+    layout()->addWidget(m_page);
+    if (old) {
+        layout()->removeWidget(old);
+        old->hide();
+        old->deleteLater();
+    }
+}
+
+bool MainWindow::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::Paint && watched->isWidgetType() &&
+        static_cast<QWidget*>(watched)->window() == this) {
+        ++m_paints;
+        if (!m_firstFrameReported) {
+            m_firstFrameReported = true;
+            if (qEnvironmentVariableIntValue("VESK_REPORT_FIRST_FRAME") == 1) {
+                // Wall-clock milliseconds, so a launcher can subtract its own start time.
+                std::printf("VESK_FIRST_FRAME %lld\n", static_cast<long long>(QDateTime::currentMSecsSinceEpoch()));
+                std::fflush(stdout);
+            }
+        }
+    }
+    return QWidget::eventFilter(watched, event);
+}
 
 std::unique_ptr<QWidget> createMainWindow()
 {
-    auto window = std::make_unique<QWidget>();
-    auto* layout = new QVBoxLayout(window.get());
-    auto* label = new QLabel(QStringLiteral("VeskVPN"), window.get());
-    label->setAlignment(Qt::AlignCenter);
-    layout->addWidget(label);
+    auto window = std::make_unique<MainWindow>();
+    Scale::track(window.get());
+    UiPresenter::install(window.get());
     return window;
 }

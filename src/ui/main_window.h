@@ -1,8 +1,36 @@
 #pragma once
 
+#include <QPointer>
+#include <QWidget>
+
 #include <memory>
 
-class QWidget;
+class MainPage;
 
-// The client's one top-level window with its page.
+// The client's one top-level window: frameless, fixed 500 x 700, showing one MainPage.
+class MainWindow : public QWidget {
+    Q_OBJECT
+public:
+    static constexpr int kWidth = 500;
+    static constexpr int kHeight = 700;
+
+    explicit MainWindow(QWidget* parent = nullptr);
+
+    MainPage* mainPage() const;
+    // A fresh main page in place of the current one (every tab starts afresh).
+    void replaceMainPage();
+
+    // Paint events the window and its children received (the idle check counts them).
+    int paintCount() const { return m_paints; }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    QPointer<MainPage> m_page;
+    int m_paints = 0;
+    bool m_firstFrameReported = false;
+};
+
+// The main window with its page, scaling and presenter installed.
 std::unique_ptr<QWidget> createMainWindow();

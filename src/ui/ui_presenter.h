@@ -4,24 +4,43 @@
 
 #include <QPointer>
 
+#include <memory>
+
 class QWidget;
 class ToastLayer;
+class UpdateDialog;
 
-// The presenter of the running client: toasts and loading overlays on the main window. What it does
-// not draw yet falls back to the logging presenter.
+// The presenter of the running client: toasts, overlays and dialogs over the main window.
 class UiPresenter : public LoggingPresenter {
 public:
+    static constexpr const char* kUpdatePicture = "assets/images/update_bg_app_top.png";
+
     explicit UiPresenter(QWidget* window);
+    ~UiPresenter() override;
 
     void showToast(const QString& text) override;
     void showLoading() override;
     void dismissLoading() override;
+    void showVipDialog() override;
+    void showPremiumDialog() override;
+    void showRewardDialog(qint64 millis) override;
+    bool showUpdateDialog(const QString& title, const QString& notes, bool forced,
+                          std::function<void()> onUpdate) override;
+    void dismissUpdateDialog() override;
+    void navigateBack() override;
+    void replaceMainPage() override;
+    void openUrl(const QString& url) override;
 
-    ToastLayer* toastLayer() const { return m_layer; }
+    ToastLayer* toastLayer() const;
+    QWidget* window() const { return m_window; }
+    // The dialog of the last version check that found a new version (kept; null until then).
+    UpdateDialog* updateDialog() const { return m_update.get(); }
 
     // Creates a presenter for window and makes it Presenter::instance(); answers it.
     static UiPresenter* install(QWidget* window);
 
 private:
+    QPointer<QWidget> m_window;
     QPointer<ToastLayer> m_layer;
+    std::unique_ptr<UpdateDialog> m_update;
 };

@@ -1,0 +1,143 @@
+#include "ui/dialog/premium_dialog.h"
+
+#include "generated/l10n/l10n.h"
+#include "ui/dialog/dialog_route.h"
+#include "ui/style/text_style.h"
+
+#include <QGraphicsOpacityEffect>
+#include <QLabel>
+#include <QPainter>
+#include <QPointer>
+#include <QPropertyAnimation>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace {
+class Card : public QWidget {
+public:
+    using QWidget::QWidget;
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter p(this);
+        p.setRenderHint(QPainter::Antialiasing);
+        p.setPen(Qt::NoPen);
+        p.setBrush(Qt::white);
+        p.drawRoundedRect(QRectF(rect()), PremiumDialog::kRadius, PremiumDialog::kRadius);
+    }
+};
+
+class PictureButton : public QAbstractButton {
+public:
+    PictureButton(const QPixmap& picture, int size, QWidget* parent)
+        : QAbstractButton(parent)
+        , m_picture(picture)
+    {
+        setFixedSize(size, size);
+        setCursor(Qt::PointingHandCursor);
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter p(this);
+        p.setRenderHint(QPainter::SmoothPixmapTransform);
+        if (!m_picture.isNull())
+            p.drawPixmap(rect(), m_picture);
+    }
+
+private:
+    QPixmap m_picture;
+};
+} // namespace
+
+PremiumDialog* PremiumDialog::showPremium(QWidget* context, std::function<void()> onUpgrade)
+{
+    auto* dialog = new PremiumDialog(std::move(onUpgrade));
+    auto* route = new DialogRoute(context, dialog, true);
+    auto* fade = new QGraphicsOpacityEffect(dialog);
+    fade->setOpacity(0);
+    dialog->setGraphicsEffect(fade);
+    auto* anim = new QPropertyAnimation(fade, "opacity", dialog);
+    anim->setDuration(kFadeMs);
+    anim->setStartValue(0.0);
+    anim->setEndValue(1.0);
+    // The effect is dropped at the end: text stays crisp and no offscreen pass stays on.
+    QObject::connect(anim, &QPropertyAnimation::finished, dialog, [dialog] { dialog->setGraphicsEffect(nullptr); });
+    route->openRoute();
+    anim->start(QAbstractAnimation::DeleteWhenStopped);
+    return dialog;
+}
+
+PremiumDialog::PremiumDialog(std::function<void()> onUpgrade, QWidget* parent)
+    : QWidget(parent)
+    , m_onUpgrade(std::move(onUpgrade))
+    , m_card(new Card(this))
+{
+    setObjectName(QStringLiteral("premiumDialog"));
+    setAttribute(Qt::WA_TranslucentBackground);
+    setFixedWidth(kWidth);
+    const S s = S::current();
+
+    auto* column = new QVBoxLayout(this);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(20);
+    column->addWidget(m_card);
+
+    auto* inner = new QVBoxLayout(m_card);
+    inner->setContentsMargins(20, 20, 20, 24);
+    inner->setSpacing(16);
+    auto* picture = new QLabel(m_card);
+    picture->setObjectName(QStringLiteral("premiumPicture"));
+    picture->setAlignment(Qt::AlignCenter);
+    const QPixmap grow =
+        assetPicture(QStringLiteral("assets/images/img_growup@2x.png"), kWidth - 120, devicePixelRatioF());
+    if (!grow.isNull())
+        picture->setPixmap(grow);
+    inner->addWidget(picture);
+
+    m_text = new QLabel(s.toConnectToThisNetworkYouNeedToUpgradeTo(), m_card);
+    m_text->setObjectName(QStringLiteral("premiumText"));
+    m_text->setWordWrap(true);
+    m_text->setAlignment(Qt::AlignCenter);
+    m_text->setTextFormat(Qt::PlainText);
+    MyTextStyle::regular(kTextColor, 15).applyTo(m_text);
+    inner->addWidget(m_text);
+
+    auto* upgrade = new QPushButton(s.upgradeToThePremium(), m_card);
+    upgrade->setObjectName(QStringLiteral("premiumUpgrade"));
+    upgrade->setCursor(Qt::PointingHandCursor);
+    upgrade->setMinimumHeight(44);
+    upgrade->setStyleSheet(QStringLiteral("QPushButton { background: %1; color: %2; border: none; border-radius: 22px;"
+                                          " font-size: 15px; font-weight: 600; padding: 0 16px; }"
+                                          "QPushButton:pressed { background: #F9C02D; }")
+                               .arg(QColor::fromRgba(kButtonColor).name(), QColor::fromRgba(kButtonTextColor).name()));
+    m_upgrade = upgrade;
+    inner->addWidget(upgrade);
+
+    m_close = new PictureButton(assetPicture(QStringLiteral("assets/images/close.png"), kCloseSize, devicePixelRatioF()),
+                                kCloseSize, this);
+    m_close->setObjectName(QStringLiteral("premiumClose"));
+    column->addWidget(m_close, 0, Qt::AlignHCenter);
+
+    connect(m_upgrade, &QAbstractButton::clicked, this, [this] {
+        // The purchase page is requested first; the dialog closes at once, while that request runs.
+        auto then = m_onUpgrade;
+        if (then)
+            then();
+        dismiss();
+    });
+    connect(m_close, &QAbstractButton::clicked, this, [this] { dismiss(); });
+}
+
+DialogRoute* PremiumDialog::route() const
+{
+    return qobject_cast<DialogRoute*>(parentWidget());
+}
+
+bool PremiumDialog::dismiss()
+{
+    DialogRoute* r = route();
+    return r && r->closeRoute();
+}

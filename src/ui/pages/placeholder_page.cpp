@@ -1,0 +1,51 @@
+#include "ui/pages/placeholder_page.h"
+
+#include "generated/l10n/l10n.h"
+#include "ui/scale.h"
+#include "ui/style/text_style.h"
+
+#include <QLabel>
+#include <QVBoxLayout>
+
+PlaceholderPage::PlaceholderPage(const QString& key, TitleFn title, QWidget* parent)
+    : QWidget(parent)
+    , m_title(std::move(title))
+    , m_label(new QLabel(this))
+{
+    setObjectName(key);
+    auto* layout = new QVBoxLayout(this);
+    m_label->setAlignment(Qt::AlignCenter);
+    m_label->setWordWrap(true);
+    m_label->setObjectName(QStringLiteral("pageTitle"));
+    MyTextStyle::semiBold(0xFF212121, Scale::sp(36)).applyTo(m_label);
+    layout->addWidget(m_label);
+    retranslate();
+}
+
+void PlaceholderPage::retranslate()
+{
+    m_label->setText(m_title ? m_title() : QString());
+}
+
+QString tabPageTitle(const QString& key)
+{
+    const S s = S::current();
+    if (key == QLatin1String("home"))
+        return s.home();
+    if (key == QLatin1String("setting"))
+        return s.settings();
+    if (key == QLatin1String("account"))
+        return s.myAccount();
+    if (key == QLatin1String("share"))
+        return s.referFriendsEarn();
+    if (key == QLatin1String("login"))
+        return s.signIn();
+    if (key == QLatin1String("msg"))
+        return s.messageCenter();
+    return key;
+}
+
+QWidget* createTabPage(const QString& key, QWidget* parent)
+{
+    return new PlaceholderPage(key, [key] { return tabPageTitle(key); }, parent);
+}

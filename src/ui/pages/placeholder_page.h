@@ -1,0 +1,29 @@
+#pragma once
+
+#include <QString>
+#include <QWidget>
+
+#include <functional>
+
+class QLabel;
+
+// A tab page that is not built yet: its name, centred, in the current language.
+class PlaceholderPage : public QWidget {
+    Q_OBJECT
+public:
+    using TitleFn = std::function<QString()>;
+    PlaceholderPage(const QString& key, TitleFn title, QWidget* parent = nullptr);
+
+    QString key() const { return objectName(); }
+    QLabel* titleLabel() const { return m_label; }
+    void retranslate();
+
+private:
+    TitleFn m_title;
+    QLabel* m_label;
+};
+
+// The tab page of a page key ("home", "setting", "account", "share", "login", "msg").
+QWidget* createTabPage(const QString& key, QWidget* parent = nullptr);
+// The page's name in the current language.
+QString tabPageTitle(const QString& key);

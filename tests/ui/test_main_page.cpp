@@ -1,0 +1,276 @@
+#include "bean/traffic.h"
+#include "controller/common_controller.h"
+#include "controller/line_controller.h"
+#include "controller/user_controller.h"
+#include "generated/l10n/l10n.h"
+#include "ui/main_window.h"
+#include "ui/pages/main_page.h"
+#include "ui/pages/placeholder_page.h"
+#include "ui/widget/sidebar_with_animation.h"
+#include "unit/controller_fixture.h"
+#include "vesk_app.h"
+
+#include <QLabel>
+#include <QMenu>
+#include <QStackedWidget>
+#include <QtTest>
+
+// Every test builds on controllers registered as the root application registers them; every address
+// of the client points at a closed loopback port.
+class TestMainPage : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void init();
+    void cleanup();
+
+    void menuTaps_data();
+    void menuTaps();
+    void menuFolding();
+    void badge_data();
+    void badge();
+    void messagePageIsFresh();
+    void mirrored();
+    void backRequests_data();
+    void backRequests();
+    void application();
+    void hiddenWindowDoesNotPaint();
+
+private:
+    void registerControllers();
+    std::unique_ptr<MainPage> makePage(BackRequestHandler::CloseAction onClose = {});
+
+    ControllerFixture fixture;
+    CommonController* common = nullptr;
+    UserController* user = nullptr;
+    std::unique_ptr<QWidget> holder;
+};
+
+void TestMainPage::init()
+{
+    fixture.start(QStringLiteral("http://127.0.0.1:%1").arg(ScriptedHttpServer::closedPort()));
+    GlobalData::appData().currentLocale = QStringLiteral("en");
+}
+
+void TestMainPage::cleanup()
+{
+    holder.reset();
+    QGuiApplication::setLayoutDirection(Qt::LeftToRight);
+}
+
+void TestMainPage::registerControllers()
+{
+    user = InstanceRegistry::put(std::make_unique<UserController>());
+    InstanceRegistry::put(std::make_unique<LineController>());
+    common = InstanceRegistry::put(std::make_unique<CommonController>());
+}
+
+std::unique_ptr<MainPage> TestMainPage::makePage(BackRequestHandler::CloseAction onClose)
+{
+    registerControllers();
+    holder = std::make_unique<QWidget>();
+    holder->setFixedSize(MainWindow::kWidth, MainWindow::kHeight);
+    auto page = std::make_unique<MainPage>(holder.get(), std::move(onClose));
+    page->setGeometry(holder->rect());
+    holder->show();
+    if (!QTest::qWaitForWindowExposed(holder.get()))
+        qWarning() << "window not exposed";
+    return page;
+}
+
+void TestMainPage::menuTaps_data()
+{
+    QTest::addColumn<int>("entry");
+    QTest::addColumn<QString>("role");
+    QTest::addColumn<QString>("page");
+    QTest::newRow("home") << 0 << "guest" << "home";
+    QTest::newRow("guest's account") << 1 << "guest" << "login";
+    QTest::newRow("member's account") << 1 << "user" << "account";
+    QTest::newRow("share") << 2 << "guest" << "share";
+    QTest::newRow("messages") << 3 << "guest" << "msg";
+    QTest::newRow("settings") << 4 << "user" << "setting";
+}
+
+void TestMainPage::menuTaps()
+{
+    QFETCH(int, entry);
+    QFETCH(QString, role);
+    QFETCH(QString, page);
+    GlobalData::appData().userData.role = role;
+    auto main = makePage();
+    // Start elsewhere than the entry: the highlight lies over the selected row.
+    common->toPage(entry == 4 ? QStringLiteral("home") : QStringLiteral("setting"));
+    main->sideBar()->setCollapsed(false);
+
+    QTest::mouseClick(main->sideBar()->row(entry), Qt::LeftButton);
+    QCOMPARE(main->currentPage(), main->page(page));
+    QCOMPARE(main->currentPage()->objectName(), page);
+    QCOMPARE(common->itemIndex(), double(entry));
+    QCOMPARE(main->sideBar()->selectedIndex(), double(entry));
+    QVERIFY(main->sideBar()->collapsed());
+    QCOMPARE(main->currentPage()->findChild<QLabel*>(QStringLiteral("pageTitle"))->text(), tabPageTitle(page));
+}
+
+void TestMainPage::menuFolding()
+{
+    auto main = makePage();
+    SideBarAnimated* menu = main->sideBar();
+    QCOMPARE(menu->width(), 85);
+    QCOMPARE(menu->selectedIndex(), 0.0);
+    for (int i = 0; i < 5; ++i)
+        QVERIFY(!menu->row(i)->labelShown());
+
+    QTest::mouseClick(menu->foldButton(), Qt::LeftButton);
+    QTRY_COMPARE(menu->width(), 260);
+    for (int i = 0; i < 5; ++i)
+        QVERIFY(menu->row(i)->labelShown());
+    QCOMPARE(menu->height(), main->contentArea()->height());
+
+    // A press on the page where no control takes it folds the menu.
+    QWidget* pageArea = main->currentPage();
+    QTest::mouseClick(pageArea, Qt::LeftButton, {}, QPoint(pageArea->width() - 10, pageArea->height() / 2));
+    QTRY_VERIFY(menu->collapsed()); // the bus delivers on a later loop turn
+    QTRY_COMPARE(menu->width(), 85);
+    QCOMPARE(main->currentPage()->objectName(), QStringLiteral("home"));
+}
+
+void TestMainPage::badge_data()
+{
+    QTest::addColumn<bool>("hasNewMsg");
+    QTest::newRow("new messages") << true;
+    QTest::newRow("none") << false;
+}
+
+void TestMainPage::badge()
+{
+    QFETCH(bool, hasNewMsg);
+    auto main = makePage();
+    user->setHasNewMsg(hasNewMsg);
+    for (int i = 0; i < 5; ++i)
+        QCOMPARE(main->sideBar()->row(i)->badgeShown(), hasNewMsg && i == MainPage::kMsgIndex);
+    user->setHasNewMsg(!hasNewMsg);
+    QCOMPARE(main->sideBar()->row(MainPage::kMsgIndex)->badgeShown(), !hasNewMsg);
+}
+
+void TestMainPage::messagePageIsFresh()
+{
+    auto main = makePage();
+    common->toPage(QStringLiteral("setting"));
+    QWidget* settings = main->currentPage();
+    common->toPage(QStringLiteral("msg"));
+    QPointer<QWidget> firstMsg = main->currentPage();
+    common->toPage(QStringLiteral("setting"));
+    QCOMPARE(main->currentPage(), settings);
+    common->toPage(QStringLiteral("msg"));
+    QVERIFY(main->currentPage() != firstMsg.data());
+    QCOMPARE(main->currentPage()->objectName(), QStringLiteral("msg"));
+    QCOMPARE(main->pageView()->count(), 6);
+}
+
+void TestMainPage::mirrored()
+{
+    auto main = makePage();
+    const QRect content = main->contentArea()->rect();
+    QCOMPARE(main->sideBar()->geometry().left(), content.left());
+    QGuiApplication::setLayoutDirection(Qt::RightToLeft);
+    QCoreApplication::processEvents();
+    QCOMPARE(main->sideBar()->geometry().right(), content.right());
+    QVERIFY(main->strip()->geometry().left() > main->pageView()->geometry().left());
+}
+
+void TestMainPage::backRequests_data()
+{
+    QTest::addColumn<qint64>("gapUs");
+    QTest::addColumn<int>("closes");
+    QTest::addColumn<int>("hints");
+    QTest::newRow("1.9 s apart") << qint64(1'900'000) << 1 << 1;
+    QTest::newRow("exactly 2 s") << qint64(2'000'000) << 1 << 1;
+    QTest::newRow("2.1 s apart") << qint64(2'100'000) << 0 << 2;
+}
+
+void TestMainPage::backRequests()
+{
+    QFETCH(qint64, gapUs);
+    QFETCH(int, closes);
+    QFETCH(int, hints);
+    int closed = 0;
+    auto main = makePage([&closed] { ++closed; });
+    qint64 now = 5'000'000;
+    main->backHandler()->rule() = BackRule([&now] { return now; });
+    QTest::keyClick(main.get(), Qt::Key_Escape);
+    now += gapUs;
+    QTest::keyClick(main.get(), Qt::Key_Escape);
+    QCOMPARE(closed, closes);
+    QCOMPARE(fixture.presenter->calls.count(QStringLiteral("toast:Press again to exit")), hints);
+}
+
+void TestMainPage::application()
+{
+    VeskApp* app = VeskApp::create();
+    common = InstanceRegistry::find<CommonController>();
+    QWidget* window = app->window();
+    QVERIFY(window->windowFlags().testFlag(Qt::FramelessWindowHint));
+    QCOMPARE(window->size(), QSize(500, 700));
+    auto* main = static_cast<MainWindow*>(window)->mainPage();
+
+    // The close button only hides: the window, its page and the tray stay.
+    window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window));
+    bool quit = false;
+    connect(qApp, &QCoreApplication::aboutToQuit, this, [&quit] { quit = true; });
+    QTest::mouseClick(main->frame()->titleBar()->buttons()->closeButton(), Qt::LeftButton);
+    QVERIFY(!window->isVisible());
+    QCoreApplication::processEvents();
+    QVERIFY(!quit);
+    QCOMPARE(static_cast<MainWindow*>(app->window())->mainPage(), main);
+    QVERIFY(app->tray());
+
+    // A language change: the tray menu and the page's texts follow; the page itself stays.
+    const QStringList english{app->trayMenu()->actions().at(0)->text(), app->trayMenu()->actions().at(2)->text()};
+    QCOMPARE(english, QStringList({S::current().show(), S::current().exit()}));
+    common->setLocale(QStringLiteral("de"));
+    const S german = S::current();
+    QVERIFY(german.show() != english.at(0));
+    QCOMPARE(app->trayMenu()->actions().at(0)->text(), german.show());
+    QVERIFY(app->trayMenu()->actions().at(1)->isSeparator());
+    QCOMPARE(app->trayMenu()->actions().at(2)->text(), german.exit());
+    QCOMPARE(static_cast<MainWindow*>(app->window())->mainPage(), main);
+    QCOMPARE(main->sideBar()->items().at(4).text, german.settings());
+    QCOMPARE(main->page(QStringLiteral("setting"))->findChild<QLabel*>(QStringLiteral("pageTitle"))->text(),
+             german.settings());
+
+    // Right to left for Arabic.
+    common->setLocale(QStringLiteral("ar"));
+    QCOMPARE(QGuiApplication::layoutDirection(), Qt::RightToLeft);
+    QVERIFY(main->isRightToLeft());
+    common->setLocale(QStringLiteral("en"));
+    QCOMPARE(QGuiApplication::layoutDirection(), Qt::LeftToRight);
+
+    // After an account deletion: a fresh page in the same window.
+    Presenter::instance().replaceMainPage();
+    QVERIFY(static_cast<MainWindow*>(app->window())->mainPage() != main);
+    QCOMPARE(app->window(), window);
+    delete app;
+}
+
+void TestMainPage::hiddenWindowDoesNotPaint()
+{
+    registerControllers();
+    auto window = createMainWindow();
+    auto* main = static_cast<MainWindow*>(window.get());
+    window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+    QTRY_VERIFY(main->paintCount() > 0);
+    window->hide();
+    QCoreApplication::processEvents();
+    const int before = main->paintCount();
+    auto* line = InstanceRegistry::find<LineController>();
+    for (int i = 0; i < 50; ++i) {
+        line->setTraffic(Traffic{double(i), double(2 * i), QStringLiteral("kb/s"), QStringLiteral("kb/s")});
+        QCoreApplication::processEvents();
+    }
+    QTest::qWait(50);
+    QCOMPARE(main->paintCount(), before);
+}
+
+QTEST_MAIN(TestMainPage)
+#include "test_main_page.moc"
