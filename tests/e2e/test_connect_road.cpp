@@ -5,6 +5,7 @@
 #include "controller_fixture.h"
 #include "http/app_api.h"
 #include "http/app_http.h"
+#include "platform/system_proxy.h"
 #include "service_harness.h"
 #include "support/await_task.h"
 #include "support/log_capture.h"
@@ -16,6 +17,17 @@
 #include <QtTest>
 
 namespace {
+// The machine's proxy setting is never touched by a test.
+class RecordingProxy final : public SystemProxy {
+public:
+    QCoro::Task<> cleanSystemProxy() override
+    {
+        ++*cleared;
+        co_return;
+    }
+    std::shared_ptr<int> cleared = std::make_shared<int>(0);
+};
+
 quint16 freePort()
 {
     QTcpServer probe;
@@ -63,6 +75,7 @@ private:
     LineController* controller = nullptr;
     quint16 proxyPort = 0;
     QList<VeskCoreStatus> seen;
+    std::shared_ptr<int> proxyResets;
 };
 
 void TestConnectRoad::initTestCase()
@@ -105,6 +118,9 @@ void TestConnectRoad::initTestCase()
     AppConfig::setForTests("aes/key", HarnessSecrets::aesKey);
     AppConfig::setForTests("aes/iv", HarnessSecrets::aesIv);
     VeskCoreClient::setRestartDelay(std::chrono::milliseconds(0));
+    auto proxy = std::make_unique<RecordingProxy>();
+    proxyResets = proxy->cleared;
+    SystemProxy::setInstance(std::move(proxy));
 
     // A member: a fresh e-mail account has level 1.
     GlobalData::appData().userDevice.uuid = QStringLiteral("road-test-device");
@@ -199,6 +215,7 @@ void TestConnectRoad::connectTrafficDisconnect()
     controller->startOrStop();
     QTRY_COMPARE_WITH_TIMEOUT(controller->vpnStatus(), VeskCoreStatus::disconnected, 10000);
     QVERIFY(!controller->trafficStarted());
+    QCOMPARE(*proxyResets, 1); // the client held the core it started
     QCOMPARE(seen, (QList<VeskCoreStatus>{VeskCoreStatus::connected, VeskCoreStatus::disconnecting,
                                           VeskCoreStatus::disconnected}));
 
