@@ -34,6 +34,8 @@ private Q_SLOTS:
     void backRequests();
     void application();
     void hiddenWindowDoesNotPaint();
+    void screenshots_data();
+    void screenshots();
 
 private:
     void registerControllers();
@@ -270,6 +272,50 @@ void TestMainPage::hiddenWindowDoesNotPaint()
     }
     QTest::qWait(50);
     QCOMPARE(main->paintCount(), before);
+}
+
+void TestMainPage::screenshots_data()
+{
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<QString>("dialog");
+    for (const char* locale : {"en", "ar", "ja", "hi", "fa"})
+        QTest::newRow(locale) << QString::fromLatin1(locale) << QString();
+    QTest::newRow("vip en") << "en" << "vip";
+    QTest::newRow("vip ar") << "ar" << "vip";
+    QTest::newRow("premium ja") << "ja" << "premium";
+}
+
+// Pictures for a person to look at: VESK_SHOT_DIR=<folder> saves the window folded and unfolded.
+void TestMainPage::screenshots()
+{
+    const QString dir = qEnvironmentVariable("VESK_SHOT_DIR");
+    if (dir.isEmpty())
+        QSKIP("VESK_SHOT_DIR not set");
+    QFETCH(QString, locale);
+    QFETCH(QString, dialog);
+    GlobalData::appData().currentLocale = locale;
+    VeskApp* app = VeskApp::create();
+    QWidget* window = app->window();
+    window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window));
+    auto* main = static_cast<MainWindow*>(window)->mainPage();
+    if (dialog.isEmpty()) {
+        QTest::qWait(300);
+        window->grab().save(dir + QStringLiteral("/main_%1_folded.png").arg(locale));
+        QTest::mouseClick(main->sideBar()->foldButton(), Qt::LeftButton);
+        QTest::qWait(400);
+        window->grab().save(dir + QStringLiteral("/main_%1_unfolded.png").arg(locale));
+    } else {
+        if (dialog == QLatin1String("vip"))
+            Presenter::instance().showVipDialog();
+        else
+            Presenter::instance().showPremiumDialog();
+        QTest::qWait(500);
+        for (QWidget* top : QApplication::topLevelWidgets())
+            if (top != window && top->isVisible() && top->inherits("DialogRoute"))
+                top->grab().save(dir + QStringLiteral("/dialog_%1_%2.png").arg(dialog, locale));
+    }
+    delete app;
 }
 
 QTEST_MAIN(TestMainPage)

@@ -92,7 +92,7 @@ PremiumDialog::PremiumDialog(std::function<void()> onUpgrade, QWidget* parent)
     picture->setObjectName(QStringLiteral("premiumPicture"));
     picture->setAlignment(Qt::AlignCenter);
     const QPixmap grow =
-        assetPicture(QStringLiteral("assets/images/img_growup@2x.png"), kWidth - 120, devicePixelRatioF());
+        assetPicture(QStringLiteral("assets/images/img_growup@2x.png"), kWidth - 60, devicePixelRatioF());
     if (!grow.isNull())
         picture->setPixmap(grow);
     inner->addWidget(picture);
