@@ -12,8 +12,7 @@
 #include <cstdio>
 
 MainWindow::MainWindow(QWidget* parent)
-    : QWidget(parent, Qt::Window | Qt::FramelessWindowHint)
-{
+    : QWidget(parent, Qt::Window | Qt::FramelessWindowHint) {
     setObjectName(QStringLiteral("mainWindow"));
     setFixedSize(kWidth, kHeight);
     auto* layout = new QVBoxLayout(this);
@@ -23,13 +22,11 @@ MainWindow::MainWindow(QWidget* parent)
     replaceMainPage();
 }
 
-MainPage* MainWindow::mainPage() const
-{
+MainPage* MainWindow::mainPage() const {
     return m_page;
 }
 
-void MainWindow::replaceMainPage()
-{
+void MainWindow::replaceMainPage() {
     MainPage* old = m_page;
     m_page = new MainPage(this);
     layout()->addWidget(m_page);
@@ -40,8 +37,7 @@ void MainWindow::replaceMainPage()
     }
 }
 
-bool MainWindow::eventFilter(QObject* watched, QEvent* event)
-{
+bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::Paint && watched->isWidgetType() &&
         static_cast<QWidget*>(watched)->window() == this) {
         ++m_paints;
@@ -49,7 +45,8 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event)
             m_firstFrameReported = true;
             if (qEnvironmentVariableIntValue("VESK_REPORT_FIRST_FRAME") == 1) {
                 // Wall-clock milliseconds, so a launcher can subtract its own start time.
-                std::printf("VESK_FIRST_FRAME %lld\n", static_cast<long long>(QDateTime::currentMSecsSinceEpoch()));
+                std::printf("VESK_FIRST_FRAME %lld\n",
+                            static_cast<long long>(QDateTime::currentMSecsSinceEpoch()));
                 std::fflush(stdout);
             }
         }
@@ -57,8 +54,7 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event)
     return QWidget::eventFilter(watched, event);
 }
 
-std::unique_ptr<QWidget> createMainWindow()
-{
+std::unique_ptr<QWidget> createMainWindow() {
     auto window = std::make_unique<MainWindow>();
     Scale::track(window.get());
     UiPresenter::install(window.get());

@@ -3,9 +3,9 @@
 #include "common/instance_registry.h"
 #include "controller/user_controller.h"
 #include "generated/l10n/l10n.h"
+#include "ui/dialog/dialog_route.h"
 #include "ui/dialog/premium_dialog.h"
 #include "ui/dialog/reward_dialog.h"
-#include "ui/dialog/dialog_route.h"
 #include "ui/dialog/update_dialog.h"
 #include "ui/dialog/update_widget.h"
 #include "ui/dialog/vip_dialog.h"
@@ -18,8 +18,7 @@
 #include <QWidget>
 
 namespace {
-void toRecharge()
-{
+void toRecharge() {
     if (auto* user = InstanceRegistry::find<UserController>())
         user->toRecharge(); // shows its own overlay; not awaited
 }
@@ -27,65 +26,55 @@ void toRecharge()
 
 UiPresenter::UiPresenter(QWidget* window)
     : m_window(window)
-    , m_layer(window ? new ToastLayer(window) : nullptr)
-{
-}
+    , m_layer(window ? new ToastLayer(window) : nullptr) {}
 
 UiPresenter::~UiPresenter() = default;
 
-ToastLayer* UiPresenter::toastLayer() const
-{
+ToastLayer* UiPresenter::toastLayer() const {
     return m_layer;
 }
 
-void UiPresenter::showToast(const QString& text)
-{
+void UiPresenter::showToast(const QString& text) {
     if (m_layer)
         m_layer->showText(text);
     else
         LoggingPresenter::showToast(text);
 }
 
-void UiPresenter::showLoading()
-{
+void UiPresenter::showLoading() {
     if (m_layer)
         m_layer->showLoading();
     else
         LoggingPresenter::showLoading();
 }
 
-void UiPresenter::dismissLoading()
-{
+void UiPresenter::dismissLoading() {
     if (m_layer)
         m_layer->dismissLoading();
     else
         LoggingPresenter::dismissLoading();
 }
 
-void UiPresenter::showVipDialog()
-{
+void UiPresenter::showVipDialog() {
     if (!m_window)
         return LoggingPresenter::showVipDialog();
     VipDialog::showVip(m_window, toRecharge);
 }
 
-void UiPresenter::showPremiumDialog()
-{
+void UiPresenter::showPremiumDialog() {
     if (!m_window)
         return LoggingPresenter::showPremiumDialog();
     PremiumDialog::showPremium(m_window, toRecharge);
 }
 
-void UiPresenter::showRewardDialog(qint64 millis)
-{
+void UiPresenter::showRewardDialog(qint64 millis) {
     if (!m_window)
         return LoggingPresenter::showRewardDialog(millis);
     RewardDialog::showReward(m_window, rewardTextsFor(millis), toRecharge);
 }
 
 bool UiPresenter::showUpdateDialog(const QString& title, const QString& notes, bool forced,
-                                   std::function<void()> onUpdate)
-{
+                                   std::function<void()> onUpdate) {
     if (!m_window)
         return LoggingPresenter::showUpdateDialog(title, notes, forced, std::move(onUpdate));
     // One dialog on screen: while the kept one shows, asking again opens nothing (show() answers false).
@@ -96,34 +85,29 @@ bool UiPresenter::showUpdateDialog(const QString& title, const QString& notes, b
     return m_update && m_update->isShowing();
 }
 
-void UiPresenter::dismissUpdateDialog()
-{
+void UiPresenter::dismissUpdateDialog() {
     if (m_update)
         m_update->dismiss();
 }
 
-void UiPresenter::navigateBack()
-{
+void UiPresenter::navigateBack() {
     if (m_window)
         Navigator::popInnermost(m_window);
 }
 
-void UiPresenter::replaceMainPage()
-{
+void UiPresenter::replaceMainPage() {
     if (auto* app = VeskApp::instance())
         app->rebuildMainPage();
     else
         LoggingPresenter::replaceMainPage();
 }
 
-void UiPresenter::openUrl(const QString& url)
-{
+void UiPresenter::openUrl(const QString& url) {
     LoggingPresenter::openUrl(url);
     QDesktopServices::openUrl(QUrl(url));
 }
 
-UiPresenter* UiPresenter::install(QWidget* window)
-{
+UiPresenter* UiPresenter::install(QWidget* window) {
     auto presenter = std::make_unique<UiPresenter>(window);
     auto* raw = presenter.get();
     Presenter::setInstance(std::move(presenter));

@@ -47,27 +47,23 @@ private:
     std::unique_ptr<QWidget> holder;
 };
 
-void TestMainPage::init()
-{
+void TestMainPage::init() {
     fixture.start(QStringLiteral("http://127.0.0.1:%1").arg(ScriptedHttpServer::closedPort()));
     GlobalData::appData().currentLocale = QStringLiteral("en");
 }
 
-void TestMainPage::cleanup()
-{
+void TestMainPage::cleanup() {
     holder.reset();
     QGuiApplication::setLayoutDirection(Qt::LeftToRight);
 }
 
-void TestMainPage::registerControllers()
-{
+void TestMainPage::registerControllers() {
     user = InstanceRegistry::put(std::make_unique<UserController>());
     InstanceRegistry::put(std::make_unique<LineController>());
     common = InstanceRegistry::put(std::make_unique<CommonController>());
 }
 
-std::unique_ptr<MainPage> TestMainPage::makePage(BackRequestHandler::CloseAction onClose)
-{
+std::unique_ptr<MainPage> TestMainPage::makePage(BackRequestHandler::CloseAction onClose) {
     registerControllers();
     holder = std::make_unique<QWidget>();
     holder->setFixedSize(MainWindow::kWidth, MainWindow::kHeight);
@@ -79,21 +75,25 @@ std::unique_ptr<MainPage> TestMainPage::makePage(BackRequestHandler::CloseAction
     return page;
 }
 
-void TestMainPage::menuTaps_data()
-{
+void TestMainPage::menuTaps_data() {
     QTest::addColumn<int>("entry");
     QTest::addColumn<QString>("role");
     QTest::addColumn<QString>("page");
-    QTest::newRow("home") << 0 << "guest" << "home";
-    QTest::newRow("guest's account") << 1 << "guest" << "login";
-    QTest::newRow("member's account") << 1 << "user" << "account";
-    QTest::newRow("share") << 2 << "guest" << "share";
-    QTest::newRow("messages") << 3 << "guest" << "msg";
-    QTest::newRow("settings") << 4 << "user" << "setting";
+    QTest::newRow("home") << 0 << "guest"
+                          << "home";
+    QTest::newRow("guest's account") << 1 << "guest"
+                                     << "login";
+    QTest::newRow("member's account") << 1 << "user"
+                                      << "account";
+    QTest::newRow("share") << 2 << "guest"
+                           << "share";
+    QTest::newRow("messages") << 3 << "guest"
+                              << "msg";
+    QTest::newRow("settings") << 4 << "user"
+                              << "setting";
 }
 
-void TestMainPage::menuTaps()
-{
+void TestMainPage::menuTaps() {
     QFETCH(int, entry);
     QFETCH(QString, role);
     QFETCH(QString, page);
@@ -109,11 +109,11 @@ void TestMainPage::menuTaps()
     QCOMPARE(common->itemIndex(), double(entry));
     QCOMPARE(main->sideBar()->selectedIndex(), double(entry));
     QVERIFY(main->sideBar()->collapsed());
-    QCOMPARE(main->currentPage()->findChild<QLabel*>(QStringLiteral("pageTitle"))->text(), tabPageTitle(page));
+    QCOMPARE(main->currentPage()->findChild<QLabel*>(QStringLiteral("pageTitle"))->text(),
+             tabPageTitle(page));
 }
 
-void TestMainPage::menuFolding()
-{
+void TestMainPage::menuFolding() {
     auto main = makePage();
     SideBarAnimated* menu = main->sideBar();
     QCOMPARE(menu->width(), 85);
@@ -135,15 +135,13 @@ void TestMainPage::menuFolding()
     QCOMPARE(main->currentPage()->objectName(), QStringLiteral("home"));
 }
 
-void TestMainPage::badge_data()
-{
+void TestMainPage::badge_data() {
     QTest::addColumn<bool>("hasNewMsg");
     QTest::newRow("new messages") << true;
     QTest::newRow("none") << false;
 }
 
-void TestMainPage::badge()
-{
+void TestMainPage::badge() {
     QFETCH(bool, hasNewMsg);
     auto main = makePage();
     user->setHasNewMsg(hasNewMsg);
@@ -153,8 +151,7 @@ void TestMainPage::badge()
     QCOMPARE(main->sideBar()->row(MainPage::kMsgIndex)->badgeShown(), !hasNewMsg);
 }
 
-void TestMainPage::messagePageIsFresh()
-{
+void TestMainPage::messagePageIsFresh() {
     auto main = makePage();
     common->toPage(QStringLiteral("setting"));
     QWidget* settings = main->currentPage();
@@ -168,8 +165,7 @@ void TestMainPage::messagePageIsFresh()
     QCOMPARE(main->pageView()->count(), 6);
 }
 
-void TestMainPage::mirrored()
-{
+void TestMainPage::mirrored() {
     auto main = makePage();
     const QRect content = main->contentArea()->rect();
     QCOMPARE(main->sideBar()->geometry().left(), content.left());
@@ -179,8 +175,7 @@ void TestMainPage::mirrored()
     QVERIFY(main->strip()->geometry().left() > main->pageView()->geometry().left());
 }
 
-void TestMainPage::backRequests_data()
-{
+void TestMainPage::backRequests_data() {
     QTest::addColumn<qint64>("gapUs");
     QTest::addColumn<int>("closes");
     QTest::addColumn<int>("hints");
@@ -189,8 +184,7 @@ void TestMainPage::backRequests_data()
     QTest::newRow("2.1 s apart") << qint64(2'100'000) << 0 << 2;
 }
 
-void TestMainPage::backRequests()
-{
+void TestMainPage::backRequests() {
     QFETCH(qint64, gapUs);
     QFETCH(int, closes);
     QFETCH(int, hints);
@@ -205,8 +199,7 @@ void TestMainPage::backRequests()
     QCOMPARE(fixture.presenter->calls.count(QStringLiteral("toast:Press again to exit")), hints);
 }
 
-void TestMainPage::application()
-{
+void TestMainPage::application() {
     VeskApp* app = VeskApp::create();
     common = InstanceRegistry::find<CommonController>();
     QWidget* window = app->window();
@@ -227,7 +220,8 @@ void TestMainPage::application()
     QVERIFY(app->tray());
 
     // A language change: the tray menu and the page's texts follow; the page itself stays.
-    const QStringList english{app->trayMenu()->actions().at(0)->text(), app->trayMenu()->actions().at(2)->text()};
+    const QStringList english{app->trayMenu()->actions().at(0)->text(),
+                              app->trayMenu()->actions().at(2)->text()};
     QCOMPARE(english, QStringList({S::current().show(), S::current().exit()}));
     common->setLocale(QStringLiteral("de"));
     const S german = S::current();
@@ -254,8 +248,7 @@ void TestMainPage::application()
     delete app;
 }
 
-void TestMainPage::hiddenWindowDoesNotPaint()
-{
+void TestMainPage::hiddenWindowDoesNotPaint() {
     registerControllers();
     auto window = createMainWindow();
     auto* main = static_cast<MainWindow*>(window.get());
@@ -274,20 +267,21 @@ void TestMainPage::hiddenWindowDoesNotPaint()
     QCOMPARE(main->paintCount(), before);
 }
 
-void TestMainPage::screenshots_data()
-{
+void TestMainPage::screenshots_data() {
     QTest::addColumn<QString>("locale");
     QTest::addColumn<QString>("dialog");
     for (const char* locale : {"en", "ar", "ja", "hi", "fa"})
         QTest::newRow(locale) << QString::fromLatin1(locale) << QString();
-    QTest::newRow("vip en") << "en" << "vip";
-    QTest::newRow("vip ar") << "ar" << "vip";
-    QTest::newRow("premium ja") << "ja" << "premium";
+    QTest::newRow("vip en") << "en"
+                            << "vip";
+    QTest::newRow("vip ar") << "ar"
+                            << "vip";
+    QTest::newRow("premium ja") << "ja"
+                                << "premium";
 }
 
 // Pictures for a person to look at: VESK_SHOT_DIR=<folder> saves the window folded and unfolded.
-void TestMainPage::screenshots()
-{
+void TestMainPage::screenshots() {
     const QString dir = qEnvironmentVariable("VESK_SHOT_DIR");
     if (dir.isEmpty())
         QSKIP("VESK_SHOT_DIR not set");

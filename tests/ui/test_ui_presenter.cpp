@@ -35,7 +35,9 @@ private Q_SLOTS:
 private:
     template <class T> T* shown() const;
     static void press(QWidget* w) { QTest::mouseClick(w, Qt::LeftButton); }
-    static void pressBarrier(DialogRoute* route) { QTest::mouseClick(route, Qt::LeftButton, {}, QPoint(2, 2)); }
+    static void pressBarrier(DialogRoute* route) {
+        QTest::mouseClick(route, Qt::LeftButton, {}, QPoint(2, 2));
+    }
     int loadings() const { return presenter->toastLayer()->loadingCount(); }
 
     ControllerFixture fixture;
@@ -43,8 +45,7 @@ private:
     UiPresenter* presenter = nullptr;
 };
 
-void TestUiPresenter::init()
-{
+void TestUiPresenter::init() {
     fixture.start(QStringLiteral("http://127.0.0.1:%1").arg(ScriptedHttpServer::closedPort()));
     InstanceRegistry::put(std::make_unique<UserController>());
     InstanceRegistry::put(std::make_unique<LineController>());
@@ -55,8 +56,7 @@ void TestUiPresenter::init()
     presenter = UiPresenter::install(window.get());
 }
 
-void TestUiPresenter::cleanup()
-{
+void TestUiPresenter::cleanup() {
     RecordingPresenter::install();
     for (QWidget* top : QApplication::topLevelWidgets())
         if (qobject_cast<DialogRoute*>(top))
@@ -64,8 +64,7 @@ void TestUiPresenter::cleanup()
     window.reset();
 }
 
-template <class T> T* TestUiPresenter::shown() const
-{
+template <class T> T* TestUiPresenter::shown() const {
     for (QWidget* top : QApplication::topLevelWidgets())
         if (auto* route = qobject_cast<DialogRoute*>(top); route && route->isVisible())
             if (auto* content = qobject_cast<T*>(route->content()))
@@ -73,8 +72,7 @@ template <class T> T* TestUiPresenter::shown() const
     return nullptr;
 }
 
-void TestUiPresenter::vipDialog_data()
-{
+void TestUiPresenter::vipDialog_data() {
     QTest::addColumn<QString>("control");
     QTest::addColumn<int>("overlays"); // the purchase page's request shows its overlay
     QTest::newRow("close icon") << "icon" << 0;
@@ -83,8 +81,7 @@ void TestUiPresenter::vipDialog_data()
     QTest::newRow("press beside it") << "barrier" << 0;
 }
 
-void TestUiPresenter::vipDialog()
-{
+void TestUiPresenter::vipDialog() {
     QFETCH(QString, control);
     QFETCH(int, overlays);
     presenter->showVipDialog();
@@ -99,7 +96,8 @@ void TestUiPresenter::vipDialog()
     QCOMPARE(dialog->closeButton()->text(), s.close());
     QCOMPARE(dialog->renewButton()->text(), s.renew());
     QCOMPARE(static_cast<CycleButton*>(dialog->closeButton())->fillColor(), QColor(0xFF9E9E9E));
-    QCOMPARE(static_cast<CycleButton*>(dialog->renewButton())->fillColor(), QColor::fromRgba(CycleButton::kDefaultColor));
+    QCOMPARE(static_cast<CycleButton*>(dialog->renewButton())->fillColor(),
+             QColor::fromRgba(CycleButton::kDefaultColor));
 
     QPointer<DialogRoute> route = dialog->route();
     if (control == QLatin1String("icon"))
@@ -114,8 +112,7 @@ void TestUiPresenter::vipDialog()
     QCOMPARE(loadings(), overlays);
 }
 
-void TestUiPresenter::premiumDialog_data()
-{
+void TestUiPresenter::premiumDialog_data() {
     QTest::addColumn<QString>("control");
     QTest::addColumn<int>("overlays");
     QTest::newRow("upgrade") << "upgrade" << 1;
@@ -123,8 +120,7 @@ void TestUiPresenter::premiumDialog_data()
     QTest::newRow("press beside it") << "barrier" << 0;
 }
 
-void TestUiPresenter::premiumDialog()
-{
+void TestUiPresenter::premiumDialog() {
     QFETCH(QString, control);
     QFETCH(int, overlays);
     presenter->showPremiumDialog();
@@ -143,8 +139,7 @@ void TestUiPresenter::premiumDialog()
     QCOMPARE(loadings(), overlays);
 }
 
-void TestUiPresenter::rewardDialog()
-{
+void TestUiPresenter::rewardDialog() {
     const qint64 twoDays = 2LL * 24 * 3600 * 1000;
     presenter->showRewardDialog(twoDays);
     auto* dialog = shown<RewardDialog>();
@@ -155,11 +150,10 @@ void TestUiPresenter::rewardDialog()
     QCOMPARE(loadings(), 1);
 }
 
-void TestUiPresenter::updateDialogKept()
-{
+void TestUiPresenter::updateDialogKept() {
     int updates = 0;
-    QVERIFY(presenter->showUpdateDialog(QStringLiteral("New version available v2.0"), QStringLiteral("notes"), false,
-                                        [&updates] { ++updates; }));
+    QVERIFY(presenter->showUpdateDialog(QStringLiteral("New version available v2.0"), QStringLiteral("notes"),
+                                        false, [&updates] { ++updates; }));
     UpdateDialog* kept = presenter->updateDialog();
     QVERIFY(kept && kept->isShowing());
     QCOMPARE(kept->widget()->updateButton()->text(), S::current().update());
@@ -179,8 +173,7 @@ void TestUiPresenter::updateDialogKept()
     QVERIFY(!presenter->updateDialog()->widget()->closeButton());
 }
 
-void TestUiPresenter::navigateBack()
-{
+void TestUiPresenter::navigateBack() {
     presenter->navigateBack(); // nothing to pop: nothing happens
     auto* nav = new Navigator({{QStringLiteral("/"), [](const QVariantMap&) { return new QWidget; }},
                                {QStringLiteral("/sub"), [](const QVariantMap&) { return new QWidget; }}},

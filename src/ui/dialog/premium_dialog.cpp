@@ -18,8 +18,7 @@ public:
     using QWidget::QWidget;
 
 protected:
-    void paintEvent(QPaintEvent*) override
-    {
+    void paintEvent(QPaintEvent*) override {
         QPainter p(this);
         p.setRenderHint(QPainter::Antialiasing);
         p.setPen(Qt::NoPen);
@@ -32,15 +31,13 @@ class PictureButton : public QAbstractButton {
 public:
     PictureButton(const QPixmap& picture, int size, QWidget* parent)
         : QAbstractButton(parent)
-        , m_picture(picture)
-    {
+        , m_picture(picture) {
         setFixedSize(size, size);
         setCursor(Qt::PointingHandCursor);
     }
 
 protected:
-    void paintEvent(QPaintEvent*) override
-    {
+    void paintEvent(QPaintEvent*) override {
         QPainter p(this);
         p.setRenderHint(QPainter::SmoothPixmapTransform);
         if (!m_picture.isNull())
@@ -52,8 +49,7 @@ private:
 };
 } // namespace
 
-PremiumDialog* PremiumDialog::showPremium(QWidget* context, std::function<void()> onUpgrade)
-{
+PremiumDialog* PremiumDialog::showPremium(QWidget* context, std::function<void()> onUpgrade) {
     auto* dialog = new PremiumDialog(std::move(onUpgrade));
     auto* route = new DialogRoute(context, dialog, true);
     auto* fade = new QGraphicsOpacityEffect(dialog);
@@ -64,7 +60,8 @@ PremiumDialog* PremiumDialog::showPremium(QWidget* context, std::function<void()
     anim->setStartValue(0.0);
     anim->setEndValue(1.0);
     // The effect is dropped at the end: text stays crisp and no offscreen pass stays on.
-    QObject::connect(anim, &QPropertyAnimation::finished, dialog, [dialog] { dialog->setGraphicsEffect(nullptr); });
+    QObject::connect(anim, &QPropertyAnimation::finished, dialog,
+                     [dialog] { dialog->setGraphicsEffect(nullptr); });
     route->openRoute();
     anim->start(QAbstractAnimation::DeleteWhenStopped);
     return dialog;
@@ -73,8 +70,7 @@ PremiumDialog* PremiumDialog::showPremium(QWidget* context, std::function<void()
 PremiumDialog::PremiumDialog(std::function<void()> onUpgrade, QWidget* parent)
     : QWidget(parent)
     , m_onUpgrade(std::move(onUpgrade))
-    , m_card(new Card(this))
-{
+    , m_card(new Card(this)) {
     setObjectName(QStringLiteral("premiumDialog"));
     setAttribute(Qt::WA_TranslucentBackground);
     setFixedWidth(kWidth);
@@ -109,15 +105,17 @@ PremiumDialog::PremiumDialog(std::function<void()> onUpgrade, QWidget* parent)
     upgrade->setObjectName(QStringLiteral("premiumUpgrade"));
     upgrade->setCursor(Qt::PointingHandCursor);
     upgrade->setMinimumHeight(44);
-    upgrade->setStyleSheet(QStringLiteral("QPushButton { background: %1; color: %2; border: none; border-radius: 22px;"
-                                          " font-size: 15px; font-weight: 600; padding: 0 16px; }"
-                                          "QPushButton:pressed { background: #F9C02D; }")
-                               .arg(QColor::fromRgba(kButtonColor).name(), QColor::fromRgba(kButtonTextColor).name()));
+    upgrade->setStyleSheet(
+        QStringLiteral("QPushButton { background: %1; color: %2; border: none; border-radius: 22px;"
+                       " font-size: 15px; font-weight: 600; padding: 0 16px; }"
+                       "QPushButton:pressed { background: #F9C02D; }")
+            .arg(QColor::fromRgba(kButtonColor).name(), QColor::fromRgba(kButtonTextColor).name()));
     m_upgrade = upgrade;
     inner->addWidget(upgrade);
 
-    m_close = new PictureButton(assetPicture(QStringLiteral("assets/images/close.png"), kCloseSize, devicePixelRatioF()),
-                                kCloseSize, this);
+    m_close = new PictureButton(
+        assetPicture(QStringLiteral("assets/images/close.png"), kCloseSize, devicePixelRatioF()), kCloseSize,
+        this);
     m_close->setObjectName(QStringLiteral("premiumClose"));
     column->addWidget(m_close, 0, Qt::AlignHCenter);
 
@@ -131,13 +129,11 @@ PremiumDialog::PremiumDialog(std::function<void()> onUpgrade, QWidget* parent)
     connect(m_close, &QAbstractButton::clicked, this, [this] { dismiss(); });
 }
 
-DialogRoute* PremiumDialog::route() const
-{
+DialogRoute* PremiumDialog::route() const {
     return qobject_cast<DialogRoute*>(parentWidget());
 }
 
-bool PremiumDialog::dismiss()
-{
+bool PremiumDialog::dismiss() {
     DialogRoute* r = route();
     return r && r->closeRoute();
 }

@@ -17,7 +17,7 @@ public:
     static constexpr int kRadius = 12;
     static constexpr int kFadeMs = 300;
     static constexpr int kCloseSize = 36;
-    static constexpr quint32 kButtonColor = 0xFFFFD54F; // yellow, as the account page's upgrade button
+    static constexpr quint32 kButtonColor = 0xFFFFD54F;     // yellow, as the account page's upgrade button
     static constexpr quint32 kButtonTextColor = 0xFF5D4037; // dark brown
     static constexpr quint32 kTextColor = 0xDD000000;
 

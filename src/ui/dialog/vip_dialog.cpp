@@ -20,15 +20,13 @@ class TintedIconButton : public QAbstractButton {
 public:
     TintedIconButton(QColor color, int size, QWidget* parent)
         : QAbstractButton(parent)
-        , m_color(color)
-    {
+        , m_color(color) {
         setFixedSize(size, size);
         setCursor(Qt::PointingHandCursor);
     }
 
 protected:
-    void paintEvent(QPaintEvent*) override
-    {
+    void paintEvent(QPaintEvent*) override {
         QPainter p(this);
         p.drawPixmap(0, 0, Icons::tinted(Icons::icon(IconName::Close), size(), m_color, devicePixelRatioF()));
     }
@@ -37,19 +35,16 @@ private:
     QColor m_color;
 };
 
-QAbstractButton* pillOf(QWidget* holder)
-{
+QAbstractButton* pillOf(QWidget* holder) {
     return holder->findChild<QAbstractButton*>();
 }
 } // namespace
 
-QAbstractButton* makeCloseIconButton(QColor color, int size, QWidget* parent)
-{
+QAbstractButton* makeCloseIconButton(QColor color, int size, QWidget* parent) {
     return new TintedIconButton(color, size, parent);
 }
 
-VipDialog* VipDialog::showVip(QWidget* context, std::function<void()> onRenew)
-{
+VipDialog* VipDialog::showVip(QWidget* context, std::function<void()> onRenew) {
     const QWidget* window = context ? context->window() : nullptr;
     const int width = (window ? window->width() : 500) - kSideGap;
     auto* dialog = new VipDialog(width, std::move(onRenew));
@@ -60,8 +55,7 @@ VipDialog* VipDialog::showVip(QWidget* context, std::function<void()> onRenew)
 
 VipDialog::VipDialog(int width, std::function<void()> onRenew, QWidget* parent)
     : QWidget(parent)
-    , m_onRenew(std::move(onRenew))
-{
+    , m_onRenew(std::move(onRenew)) {
     setObjectName(QStringLiteral("vipDialog"));
     setAttribute(Qt::WA_TranslucentBackground);
     setFixedWidth(width);
@@ -128,19 +122,16 @@ VipDialog::VipDialog(int width, std::function<void()> onRenew, QWidget* parent)
     connect(m_closeIcon, &QAbstractButton::clicked, this, [this] { dismiss(); });
 }
 
-DialogRoute* VipDialog::route() const
-{
+DialogRoute* VipDialog::route() const {
     return qobject_cast<DialogRoute*>(parentWidget());
 }
 
-bool VipDialog::dismiss()
-{
+bool VipDialog::dismiss() {
     DialogRoute* r = route();
     return r && r->closeRoute();
 }
 
-void VipDialog::paintEvent(QPaintEvent*)
-{
+void VipDialog::paintEvent(QPaintEvent*) {
     QPainter p(this);
     p.setRenderHint(QPainter::Antialiasing);
     p.setPen(Qt::NoPen);

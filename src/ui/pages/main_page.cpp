@@ -13,20 +13,16 @@
 
 #include <QEvent>
 #include <QHBoxLayout>
-#include <QLoggingCategory>
 #include <QMouseEvent>
 #include <QStackedWidget>
 #include <QTimer>
-
-Q_LOGGING_CATEGORY(lcMainPage, "vesk.ui")
 
 namespace {
 constexpr int kStartDelayMs = 10;
 const QString kMsgKey = QStringLiteral("msg");
 } // namespace
 
-void MainContentArea::mousePressEvent(QMouseEvent* event)
-{
+void MainContentArea::mousePressEvent(QMouseEvent* event) {
     GlobalData::eventBus().fire(MenuClose{});
     event->accept();
 }
@@ -38,8 +34,7 @@ MainPage::MainPage(QWidget* parent, BackRequestHandler::CloseAction onClose)
     , m_frame(new WindowFrame(this))
     , m_content(new MainContentArea)
     , m_strip(new QWidget(m_content))
-    , m_pages(new QStackedWidget(m_content))
-{
+    , m_pages(new QStackedWidget(m_content)) {
     setObjectName(QStringLiteral("mainPage"));
     auto* outer = new QVBoxLayout(this);
     outer->setContentsMargins(0, 0, 0, 0);
@@ -70,7 +65,8 @@ MainPage::MainPage(QWidget* parent, BackRequestHandler::CloseAction onClose)
     m_sideBar->raise();
 
     if (m_common) {
-        connect(m_common, &BaseController::updated, this, [this] { m_sideBar->setSelectedIndex(m_common->itemIndex()); });
+        connect(m_common, &BaseController::updated, this,
+                [this] { m_sideBar->setSelectedIndex(m_common->itemIndex()); });
         connect(m_common, &CommonController::pageChanged, this, &MainPage::showPosition);
         connect(m_common, &CommonController::localeChanged, this, &MainPage::retranslate);
         m_pages->setCurrentIndex(m_common->currentPage());
@@ -93,21 +89,22 @@ MainPage::MainPage(QWidget* parent, BackRequestHandler::CloseAction onClose)
 
 MainPage::~MainPage() = default;
 
-std::vector<SideBarItem> MainPage::menuItems(bool hasNewMsg)
-{
+std::vector<SideBarItem> MainPage::menuItems(bool hasNewMsg) {
     const S s = S::current();
     return {
         {Icons::icon(IconName::Home), Icons::icon(IconName::HomeOutlined), s.home(), std::nullopt},
         {Icons::icon(IconName::ManageAccounts), Icons::icon(IconName::ManageAccountsOutlined), s.myAccount(),
          std::nullopt},
-        {Icons::icon(IconName::Share), Icons::icon(IconName::ShareOutlined), s.referFriendsEarn(), std::nullopt},
-        {Icons::icon(IconName::Message), Icons::icon(IconName::MessageOutlined), s.messageCenter(), hasNewMsg},
-        {Icons::icon(IconName::Settings), Icons::icon(IconName::SettingsOutlined), s.settings(), std::nullopt},
+        {Icons::icon(IconName::Share), Icons::icon(IconName::ShareOutlined), s.referFriendsEarn(),
+         std::nullopt},
+        {Icons::icon(IconName::Message), Icons::icon(IconName::MessageOutlined), s.messageCenter(),
+         hasNewMsg},
+        {Icons::icon(IconName::Settings), Icons::icon(IconName::SettingsOutlined), s.settings(),
+         std::nullopt},
     };
 }
 
-QString MainPage::keyForEntry(int index, bool signedIn)
-{
+QString MainPage::keyForEntry(int index, bool signedIn) {
     switch (index) {
     case 0:
         return QStringLiteral("home");
@@ -123,19 +120,16 @@ QString MainPage::keyForEntry(int index, bool signedIn)
     return {};
 }
 
-QWidget* MainPage::page(const QString& key) const
-{
+QWidget* MainPage::page(const QString& key) const {
     const auto position = CommonController::pages().indexOf(key);
     return position < 0 ? nullptr : m_pages->widget(static_cast<int>(position));
 }
 
-QWidget* MainPage::currentPage() const
-{
+QWidget* MainPage::currentPage() const {
     return m_pages->currentWidget();
 }
 
-void MainPage::showPosition(int position)
-{
+void MainPage::showPosition(int position) {
     if (position < 0 || position >= m_pages->count())
         return;
     if (CommonController::pages().value(position) == kMsgKey && m_pages->currentIndex() != position) {
@@ -148,38 +142,33 @@ void MainPage::showPosition(int position)
     m_pages->setCurrentIndex(position);
 }
 
-void MainPage::retranslate()
-{
+void MainPage::retranslate() {
     m_sideBar->setItems(menuItems(m_user && m_user->hasNewMsg()));
     for (int i = 0; i < m_pages->count(); ++i)
         if (auto* placeholder = qobject_cast<PlaceholderPage*>(m_pages->widget(i)))
             placeholder->retranslate();
 }
 
-void MainPage::applyScale()
-{
+void MainPage::applyScale() {
     m_strip->setFixedWidth(Scale::px(kStripW));
     placeSideBar();
 }
 
-void MainPage::placeSideBar()
-{
+void MainPage::placeSideBar() {
     // Laid over the leading edge of the content (the right one for right-to-left languages).
     const int x = isRightToLeft() ? m_content->width() - m_sideBar->width() : 0;
     m_sideBar->setGeometry(x, 0, m_sideBar->width(), m_content->height());
     m_sideBar->raise();
 }
 
-bool MainPage::eventFilter(QObject* watched, QEvent* event)
-{
+bool MainPage::eventFilter(QObject* watched, QEvent* event) {
     if ((watched == m_sideBar || watched == m_content) &&
         (event->type() == QEvent::Resize || event->type() == QEvent::LayoutDirectionChange))
         placeSideBar();
     return QWidget::eventFilter(watched, event);
 }
 
-void MainPage::changeEvent(QEvent* event)
-{
+void MainPage::changeEvent(QEvent* event) {
     if (event->type() == QEvent::LayoutDirectionChange)
         placeSideBar();
     QWidget::changeEvent(event);

@@ -10,8 +10,7 @@
 PlaceholderPage::PlaceholderPage(const QString& key, TitleFn title, QWidget* parent)
     : QWidget(parent)
     , m_title(std::move(title))
-    , m_label(new QLabel(this))
-{
+    , m_label(new QLabel(this)) {
     setObjectName(key);
     auto* layout = new QVBoxLayout(this);
     m_label->setAlignment(Qt::AlignCenter);
@@ -22,13 +21,11 @@ PlaceholderPage::PlaceholderPage(const QString& key, TitleFn title, QWidget* par
     retranslate();
 }
 
-void PlaceholderPage::retranslate()
-{
+void PlaceholderPage::retranslate() {
     m_label->setText(m_title ? m_title() : QString());
 }
 
-QString tabPageTitle(const QString& key)
-{
+QString tabPageTitle(const QString& key) {
     const S s = S::current();
     if (key == QLatin1String("home"))
         return s.home();
@@ -45,7 +42,7 @@ QString tabPageTitle(const QString& key)
     return key;
 }
 
-QWidget* createTabPage(const QString& key, QWidget* parent)
-{
-    return new PlaceholderPage(key, [key] { return tabPageTitle(key); }, parent);
+QWidget* createTabPage(const QString& key, QWidget* parent) {
+    return new PlaceholderPage(
+        key, [key] { return tabPageTitle(key); }, parent);
 }
