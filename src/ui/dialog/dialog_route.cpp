@@ -29,6 +29,9 @@ DialogRoute::DialogRoute(QWidget* context, QWidget* content, bool dismissible)
 }
 
 bool DialogRoute::openRoute() {
+    // Without a compositor a translucent window shows black: paint the window beneath ourselves.
+    if (m_window)
+        m_backdrop = m_window->grab();
     followContext();
     show();
     raise();
@@ -61,6 +64,8 @@ bool DialogRoute::eventFilter(QObject* watched, QEvent* event) {
 
 void DialogRoute::paintEvent(QPaintEvent*) {
     QPainter p(this);
+    if (!m_backdrop.isNull())
+        p.drawPixmap(rect(), m_backdrop);
     p.fillRect(rect(), QColor::fromRgba(kBarrierColor));
 }
 

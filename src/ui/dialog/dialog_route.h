@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QDialog>
+#include <QPixmap>
 #include <QPointer>
 
 // A dialog opened over a window, as a route: a frameless window-modal layer that covers the
@@ -38,6 +39,7 @@ private:
     void followContext();
 
     QPointer<QWidget> m_window; // the context's window
+    QPixmap m_backdrop;          // the window beneath, painted under the barrier
     QPointer<QWidget> m_content;
     bool m_dismissible;
     bool m_closing = false;

@@ -42,7 +42,8 @@ CycleButton::CycleButton(const QString& text, QColor fill, QWidget* parent)
 
 QSize CycleButton::sizeHint() const {
     const int textWidth = fontMetrics().horizontalAdvance(text());
-    return {std::max(kMinWidth, textWidth + 2 * kPadding), kHolderHeight};
+    // The pill is a pixel narrower than the button and the label is cut at its padding: keep slack.
+    return {std::max(kMinWidth, textWidth + 2 * kPadding + 4), kHolderHeight};
 }
 
 QSize CycleButton::minimumSizeHint() const {
