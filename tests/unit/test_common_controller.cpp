@@ -151,6 +151,10 @@ void TestCommonController::toPage()
     } else {
         QTRY_COMPARE(refreshes(), (QStringList{refresh, refresh}));
     }
+    if (refresh == "GET /v1/user") // its messages follow; let them land before the next row
+        QTRY_COMPARE(std::count_if(server->requests.cbegin(), server->requests.cend(),
+                                   [](const RecordedRequest& r) { return r.path == "/v1/message"; }),
+                     qsizetype(2));
 }
 
 void TestCommonController::unknownKeyChangesNothing()

@@ -1,4 +1,5 @@
 #include "controller/user_controller.h"
+#include "bean/user_update.h"
 #include "controller/common_controller.h"
 #include "controller_fixture.h"
 
@@ -174,6 +175,14 @@ void TestUserController::storedTokenRefreshes()
     QCOMPARE(server->requests[0].method + ' ' + server->requests[0].path, QByteArray("GET /v1/user"));
     QCOMPARE(server->requests[1].method + ' ' + server->requests[1].path, QByteArray("GET /v1/message"));
     QCOMPARE(server->requests[1].header("Authorization"), QByteArray("Bearer t0"));
+
+    // Back in the foreground: the same refresh again.
+    log->clear();
+    GlobalData::eventBus().fire(UserUpdate{});
+    QTRY_VERIFY(log->anyContains("message refresh failed"));
+    QCOMPARE(server->requests.size(), 4);
+    QCOMPARE(server->requests[2].path, QByteArray("/v1/user"));
+    QCOMPARE(requestsTo("/v1/user/login").size(), 0);
 }
 
 // road, expected loginType, account, the keys in order
@@ -233,7 +242,13 @@ void TestUserController::signInBodies()
         QCOMPARE(body["password"], password);
     if (!email.is_null())
         QCOMPARE(body["email"], email);
-    QCOMPARE(body["device"], GlobalData::appData().userDevice.toJson());
+    // The whole description as it stood; the place may arrive from the (refused) geolocation meanwhile.
+    Json sent = body["device"], now = GlobalData::appData().userDevice.toJson();
+    for (const char* place : {"ipAddress", "isp", "countryCode", "country", "region", "city", "lat", "lon"}) {
+        sent.erase(place);
+        now.erase(place);
+    }
+    QCOMPARE(sent, now);
     QCOMPARE(body["referrer"], body["device"]["osType"]);
 }
 
