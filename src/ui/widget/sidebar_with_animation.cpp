@@ -91,7 +91,10 @@ protected:
         const int size = SideBarAnimated::kIconSize;
         const QPoint at(static_cast<int>(std::lround(s.collapsedWidth / 2.0 - size / 2.0)) - x(),
                         (height() - size) / 2);
-        p.drawPixmap(at, Icons::tinted(icon, QSize(size, size), s.unselectedIconColor, devicePixelRatioF()));
+        QPixmap picture = Icons::tinted(icon, QSize(size, size), s.unselectedIconColor, devicePixelRatioF());
+        if (m_menu->collapsed() && layoutDirection() == Qt::RightToLeft)
+            picture = picture.transformed(QTransform().scale(-1, 1)); // "unfold" points into the page
+        p.drawPixmap(at, picture);
     }
 
 private:
