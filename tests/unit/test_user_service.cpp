@@ -93,6 +93,13 @@ void TestUserService::freshInstallationSignsInAsGuest()
     QVERIFY(!controller->isLogin());
 }
 
+// The presenter's calls without the reward dialog, which a new account's free time may bring at any moment.
+static QStringList withoutReward(QStringList calls)
+{
+    calls.removeIf([](const QString& c) { return c.startsWith(QStringLiteral("reward:")); });
+    return calls;
+}
+
 void TestUserService::registerThenSignIn()
 {
     begin();
@@ -100,7 +107,7 @@ void TestUserService::registerThenSignIn()
     const QString email = QStringLiteral("road-%1@example.com").arg(QDateTime::currentMSecsSinceEpoch());
     int cleared = 0;
     awaitTask(controller->loginUsername(email, QStringLiteral("password1"), false, [&] { ++cleared; }));
-    QCOMPARE(fixture.presenter->calls, (QStringList{"loading", "dismiss"}));
+    QCOMPARE(withoutReward(fixture.presenter->calls), (QStringList{"loading", "dismiss"}));
     QCOMPARE(cleared, 1);
     const QString registered = GlobalData::appData().token.value_or(QString());
     QTRY_VERIFY_WITH_TIMEOUT(controller->isLogin(), 30000);
@@ -108,13 +115,13 @@ void TestUserService::registerThenSignIn()
     // Registering the same address again fails with the server's text; the session stays.
     fixture.presenter->calls.clear();
     awaitTask(controller->loginUsername(email, QStringLiteral("password1"), false));
-    QCOMPARE(fixture.presenter->calls,
+    QCOMPARE(withoutReward(fixture.presenter->calls),
              (QStringList{"loading", "toast:This email is already registered", "dismiss"}));
     QCOMPARE(GlobalData::appData().token, std::optional<QString>(registered));
 
     fixture.presenter->calls.clear();
     awaitTask(controller->loginUsername(email, QStringLiteral("password1"), true));
-    QCOMPARE(fixture.presenter->calls, (QStringList{"loading", "dismiss"}));
+    QCOMPARE(withoutReward(fixture.presenter->calls), (QStringList{"loading", "dismiss"}));
     QVERIFY(GlobalData::appData().token && !GlobalData::appData().token->isEmpty());
     QTRY_COMPARE_WITH_TIMEOUT(controller->userData().email, std::optional<QString>(email), 30000);
     QVERIFY(controller->isLogin());
