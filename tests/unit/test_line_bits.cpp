@@ -34,6 +34,7 @@ private Q_SLOTS:
 void TestLineBits::initTestCase()
 {
     QStandardPaths::setTestModeEnabled(true);
+    QFile::remove(GlobalData::preferenceFilePath()); // every run starts from a fresh record
     CredentialStore::setInstance(std::make_unique<NoStore>());
     QCoro::waitFor(GlobalData::init());
 }
