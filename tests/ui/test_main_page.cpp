@@ -4,6 +4,7 @@
 #include "controller/user_controller.h"
 #include "generated/l10n/l10n.h"
 #include "ui/main_window.h"
+#include "ui/pages/home_page.h"
 #include "ui/pages/main_page.h"
 #include "ui/pages/placeholder_page.h"
 #include "ui/widget/sidebar_with_animation.h"
@@ -109,8 +110,11 @@ void TestMainPage::menuTaps() {
     QCOMPARE(common->itemIndex(), double(entry));
     QCOMPARE(main->sideBar()->selectedIndex(), double(entry));
     QVERIFY(main->sideBar()->collapsed());
-    QCOMPARE(main->currentPage()->findChild<QLabel*>(QStringLiteral("pageTitle"))->text(),
-             tabPageTitle(page));
+    if (page == QLatin1String("home"))
+        QVERIFY(qobject_cast<HomePage*>(main->currentPage()));
+    else
+        QCOMPARE(main->currentPage()->findChild<QLabel*>(QStringLiteral("pageTitle"))->text(),
+                 tabPageTitle(page));
 }
 
 void TestMainPage::menuFolding() {

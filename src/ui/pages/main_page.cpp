@@ -6,6 +6,7 @@
 #include "controller/common_controller.h"
 #include "controller/user_controller.h"
 #include "generated/l10n/l10n.h"
+#include "ui/pages/home_page.h"
 #include "ui/pages/placeholder_page.h"
 #include "ui/scale.h"
 #include "ui/style/icons.h"
@@ -49,7 +50,7 @@ MainPage::MainPage(QWidget* parent, BackRequestHandler::CloseAction onClose)
     row->addWidget(m_strip);
     row->addWidget(m_pages, 1);
     for (const QString& key : CommonController::pages())
-        m_pages->addWidget(createTabPage(key));
+        m_pages->addWidget(key == QLatin1String("home") ? new HomePage : createTabPage(key));
     m_frame->setContent(m_content);
 
     const bool hasNewMsg = m_user && m_user->hasNewMsg();

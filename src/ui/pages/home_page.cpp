@@ -1,0 +1,782 @@
+#include "ui/pages/home_page.h"
+
+#include "common/global_data.h"
+#include "common/instance_registry.h"
+#include "controller/common_controller.h"
+#include "controller/line_controller.h"
+#include "controller/user_controller.h"
+#include "generated/l10n/l10n.h"
+#include "platform/country_table.h"
+#include "ui/scale.h"
+#include "ui/style/app_logo.h"
+#include "ui/style/text_style.h"
+
+#include <QFileInfo>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPainterPath>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QTimer>
+#include <QVariantAnimation>
+
+#include <cmath>
+#include <functional>
+
+namespace {
+constexpr quint32 kButtonGreen = 0xFF25CE64;
+constexpr quint32 kButtonRed = 0xFFFF4D56;
+const QColor kGreen(0x4C, 0xAF, 0x50);
+const QColor kRed(0xF4, 0x43, 0x36, 128);
+const QColor kOrange(0xFF, 0x98, 0x00, 128);
+const QColor kGrey(0, 0, 0, 51);
+constexpr int kButtonHeight = 53;
+constexpr int kAnimMs = 500;
+
+using Painter = std::function<void(QPainter&, const QRectF&)>;
+
+// A widget drawn by a function: flags, bars, rings, lock, arrows and the flat buttons.
+template <typename Base> class Drawn : public Base {
+public:
+    Drawn(QSize size, Painter painter, QWidget* parent = nullptr)
+        : Base(parent)
+        , m_painter(std::move(painter)) {
+        this->setFixedSize(size);
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter p(this);
+        p.setRenderHint(QPainter::Antialiasing);
+        m_painter(p, QRectF(this->rect()));
+    }
+
+private:
+    Painter m_painter;
+};
+
+// A picture in a row: taps go through to the row.
+class PaintBox : public Drawn<QWidget> {
+public:
+    PaintBox(QSize size, Painter painter, QWidget* parent = nullptr)
+        : Drawn(size, std::move(painter), parent) {
+        setAttribute(Qt::WA_TransparentForMouseEvents);
+    }
+};
+
+class DrawnButton : public Drawn<QAbstractButton> {
+public:
+    DrawnButton(QSize size, Painter painter, QWidget* parent = nullptr)
+        : Drawn(size, std::move(painter), parent) {
+        setCursor(Qt::PointingHandCursor);
+    }
+};
+
+// A widget that reports a left click released inside it.
+class Tappable : public QWidget {
+public:
+    explicit Tappable(std::function<void()> onTap, QWidget* parent = nullptr)
+        : QWidget(parent)
+        , m_onTap(std::move(onTap)) {
+        setCursor(Qt::PointingHandCursor);
+    }
+
+protected:
+    void mouseReleaseEvent(QMouseEvent* event) override {
+        if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()) && m_onTap)
+            QTimer::singleShot(0, this, m_onTap); // the tap may rebuild the list this row belongs to
+        event->accept();
+    }
+    void mousePressEvent(QMouseEvent* event) override { event->accept(); }
+
+private:
+    std::function<void()> m_onTap;
+};
+
+class TapLabel : public QLabel {
+public:
+    using QLabel::QLabel;
+    std::function<void()> onTap;
+
+protected:
+    void mouseReleaseEvent(QMouseEvent* event) override {
+        if (event->button() == Qt::LeftButton && onTap)
+            onTap();
+        QLabel::mouseReleaseEvent(event);
+    }
+};
+
+QWidget* flagBox(const QString& area) {
+    // No artwork: the area's code in a rounded box of the flag's size.
+    return new PaintBox(QSize(20, 16), [code = area.toUpper()](QPainter& p, const QRectF& r) {
+        p.setPen(Qt::NoPen);
+        p.setBrush(QColor(0xFF607D8B));
+        p.drawRoundedRect(r, 3, 3);
+        QFont f = p.font();
+        f.setPixelSize(9);
+        f.setWeight(QFont::DemiBold);
+        p.setFont(f);
+        p.setPen(Qt::white);
+        p.drawText(r, Qt::AlignCenter, code);
+    });
+}
+
+QWidget* lockBox() {
+    return new PaintBox(QSize(12, 14), [](QPainter& p, const QRectF& r) {
+        const QColor c(0xFFFFA000);
+        p.setPen(QPen(c, 1.6));
+        p.setBrush(Qt::NoBrush);
+        p.drawArc(QRectF(r.left() + 2.5, r.top() + 1, r.width() - 5, 9), 0, 180 * 16);
+        p.drawLine(QPointF(r.left() + 2.5, r.top() + 5.5), QPointF(r.left() + 2.5, r.top() + 7));
+        p.drawLine(QPointF(r.right() - 2.5, r.top() + 5.5), QPointF(r.right() - 2.5, r.top() + 7));
+        p.setPen(Qt::NoPen);
+        p.setBrush(c);
+        p.drawRoundedRect(QRectF(r.left(), r.top() + 6, r.width(), r.height() - 6), 2, 2);
+    });
+}
+
+QColor barColor(int level, int bar) {
+    if (level >= 2 && level >= bar)
+        return kGreen;
+    if (bar == 1)
+        return kRed;
+    return level < 0 ? kOrange : kGrey;
+}
+
+QWidget* buildSigView(int level) {
+    auto* box = new PaintBox(QSize(30, 12), [level](QPainter& p, const QRectF& r) {
+        p.setRenderHint(QPainter::Antialiasing, false);
+        p.setPen(Qt::NoPen);
+        for (int k = 1; k <= 5; ++k) {
+            const int h = 2 + 2 * k;
+            p.setBrush(barColor(level, k));
+            p.drawRect(QRectF(r.left() + (k - 1) * 3, r.bottom() + 1 - h, 2, h));
+        }
+    });
+    box->setObjectName(QStringLiteral("signalBars"));
+    box->setProperty("level", level);
+    return box;
+}
+
+QWidget* emptyBars() {
+    auto* gap = new QWidget;
+    gap->setFixedSize(30, 12);
+    gap->setObjectName(QStringLiteral("noSignal"));
+    return gap;
+}
+
+QWidget* buildRadio(const QColor& color) {
+    return new PaintBox(QSize(18, 18), [color](QPainter& p, const QRectF& r) {
+        p.setPen(QPen(color, 1.5));
+        p.setBrush(Qt::NoBrush);
+        p.drawEllipse(r.adjusted(1, 1, -1, -1));
+        p.setPen(Qt::NoPen);
+        p.setBrush(color);
+        p.drawEllipse(r.center(), 4, 4);
+    });
+}
+
+QWidget* arrowBox(bool up) {
+    return new PaintBox(QSize(14, 14), [up](QPainter& p, const QRectF& r) {
+        p.setPen(QPen(Qt::white, 1.6, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+        const double cx = r.center().x();
+        const double top = r.top() + 2, bottom = r.bottom() - 2;
+        p.drawLine(QPointF(cx, top), QPointF(cx, bottom));
+        const double tip = up ? top : bottom;
+        const double d = up ? 4 : -4;
+        p.drawLine(QPointF(cx, tip), QPointF(cx - 4, tip + d));
+        p.drawLine(QPointF(cx, tip), QPointF(cx + 4, tip + d));
+    });
+}
+
+QWidget* vipBox() {
+    return new PaintBox(QSize(16, 14), [](QPainter& p, const QRectF& r) {
+        QPainterPath crown;
+        crown.moveTo(r.left() + 1, r.bottom() - 2);
+        crown.lineTo(r.left() + 1, r.top() + 3);
+        crown.lineTo(r.left() + 5, r.top() + 7);
+        crown.lineTo(r.center().x(), r.top() + 1);
+        crown.lineTo(r.right() - 5, r.top() + 7);
+        crown.lineTo(r.right() - 1, r.top() + 3);
+        crown.lineTo(r.right() - 1, r.bottom() - 2);
+        crown.closeSubpath();
+        p.setPen(Qt::NoPen);
+        p.setBrush(QColor(0xFFFFC107));
+        p.drawPath(crown);
+    });
+}
+
+QLabel* textLabel(QWidget* parent = nullptr) {
+    auto* label = new QLabel(parent);
+    label->setAttribute(Qt::WA_TransparentForMouseEvents);
+    return label;
+}
+
+// The name with its lock (or a gap) and, under it, the description when there is one.
+QVBoxLayout* nameBlock(QLabel* name, bool lock, const QString& desc, const TextStyle& descStyle) {
+    auto* texts = new QVBoxLayout;
+    texts->setSpacing(2);
+    auto* nameRow = new QHBoxLayout;
+    nameRow->setSpacing(6);
+    nameRow->addWidget(name);
+    if (lock)
+        nameRow->addWidget(lockBox());
+    else
+        nameRow->addSpacing(6);
+    nameRow->addStretch();
+    texts->addLayout(nameRow);
+    if (!desc.isEmpty()) {
+        QLabel* label = textLabel(name->parentWidget());
+        label->setText(desc);
+        descStyle.applyTo(label);
+        texts->addWidget(label, 0, Qt::AlignLeading);
+    }
+    return texts;
+}
+
+QColor faded(QColor c, double opacity) {
+    c.setAlphaF(float(c.alphaF() * opacity));
+    return c;
+}
+
+// The upper area's backdrop: its picture when the build ships one, else a green gradient.
+class TopArea : public QWidget {
+public:
+    using QWidget::QWidget;
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter p(this);
+        if (m_picture.isNull() && !m_tried) {
+            m_tried = true;
+            const QString file = AppLogo::assetFile(QStringLiteral("assets/images/bg_top.png"));
+            if (QFileInfo::exists(file))
+                m_picture.load(file);
+        }
+        if (!m_picture.isNull()) {
+            const QPixmap scaled = m_picture.scaledToWidth(width(), Qt::SmoothTransformation);
+            p.drawPixmap(0, 0, scaled);
+            return;
+        }
+        QLinearGradient g(0, 0, width(), height());
+        g.setColorAt(0, QColor(0xFF1FAA59));
+        g.setColorAt(1, QColor(0xFF0E7C61));
+        p.fillRect(rect(), g);
+    }
+
+private:
+    QPixmap m_picture;
+    bool m_tried = false;
+};
+
+// The white panel under the list, rounded at its upper corners.
+class ListPanel : public QWidget {
+public:
+    using QWidget::QWidget;
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter p(this);
+        p.setRenderHint(QPainter::Antialiasing);
+        const double r = Scale::w(20);
+        QPainterPath path;
+        path.addRoundedRect(QRectF(rect()).adjusted(0, 0, 0, r), r, r);
+        p.fillPath(path, Qt::white);
+    }
+};
+} // namespace
+
+// ---------------------------------------------------------------------------------------------------
+
+ConnectButton::ConnectButton(QWidget* parent)
+    : QAbstractButton(parent)
+    , m_color(colorFor(VeskCoreStatus::none))
+    , m_fromColor(m_color)
+    , m_width(widthFor(VeskCoreStatus::none))
+    , m_fromWidth(m_width)
+    , m_anim(new QVariantAnimation(this))
+    , m_spin(new QTimer(this)) {
+    setObjectName(QStringLiteral("connectButton"));
+    setCursor(Qt::PointingHandCursor);
+    setFixedHeight(kButtonHeight);
+    // As wide as the widest look allows; the pill is drawn inside, and never wider than the page.
+    setMaximumWidth(widthFor(VeskCoreStatus::connected));
+    setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    setText(labelFor(VeskCoreStatus::none));
+    m_anim->setDuration(kAnimMs);
+    m_anim->setStartValue(0.0);
+    m_anim->setEndValue(1.0);
+    connect(m_anim, &QVariantAnimation::valueChanged, this, [this](const QVariant& v) {
+        m_progress = v.toDouble();
+        update();
+    });
+    m_spin->setInterval(40);
+    connect(m_spin, &QTimer::timeout, this, [this] {
+        m_angle = (m_angle + 30) % 360;
+        update();
+    });
+}
+
+ConnectButton::~ConnectButton() = default;
+
+QColor ConnectButton::colorFor(VeskCoreStatus status) {
+    return QColor::fromRgba(status == VeskCoreStatus::connected ? kButtonRed : kButtonGreen);
+}
+
+int ConnectButton::widthFor(VeskCoreStatus status) {
+    return status == VeskCoreStatus::connecting ? 300 : 400;
+}
+
+QString ConnectButton::labelFor(VeskCoreStatus status) {
+    const S s = S::current();
+    switch (status) {
+    case VeskCoreStatus::connecting:
+        return s.connecting();
+    case VeskCoreStatus::connected:
+        return s.stopConnect();
+    default:
+        return s.startConnect();
+    }
+}
+
+void ConnectButton::setStatus(VeskCoreStatus status) {
+    setText(labelFor(status));
+    if (status == m_status)
+        return;
+    // The look of the moment becomes the start of the next change.
+    m_fromColor = shownColor();
+    m_fromWidth = int(std::lround(pillWidth()));
+    m_status = status;
+    m_color = colorFor(status);
+    m_width = widthFor(status);
+    m_anim->stop();
+    if (isVisible()) {
+        m_progress = 0;
+        m_anim->start();
+    } else {
+        m_progress = 1; // nothing on screen to glide
+    }
+    updateSpinner();
+    update();
+}
+
+bool ConnectButton::spinning() const {
+    return m_spin->isActive();
+}
+
+void ConnectButton::updateSpinner() {
+    if (m_status == VeskCoreStatus::connecting && isVisible())
+        m_spin->start();
+    else
+        m_spin->stop();
+}
+
+void ConnectButton::showEvent(QShowEvent* event) {
+    QAbstractButton::showEvent(event);
+    updateSpinner();
+}
+
+void ConnectButton::hideEvent(QHideEvent* event) {
+    QAbstractButton::hideEvent(event);
+    m_spin->stop();
+    if (m_anim->state() == QAbstractAnimation::Running) {
+        m_anim->stop();
+        m_progress = 1;
+    }
+}
+
+QColor ConnectButton::shownColor() const {
+    const auto mix = [t = m_progress](double a, double b) { return float(a + (b - a) * t); };
+    return QColor::fromRgbF(mix(m_fromColor.redF(), m_color.redF()),
+                            mix(m_fromColor.greenF(), m_color.greenF()),
+                            mix(m_fromColor.blueF(), m_color.blueF()));
+}
+
+double ConnectButton::pillWidth() const {
+    return m_fromWidth + (m_width - m_fromWidth) * m_progress;
+}
+
+QRectF ConnectButton::pillRect() const {
+    const double w = qMin(pillWidth(), double(width()));
+    return {(width() - w) / 2, 0, w, double(height())};
+}
+
+bool ConnectButton::hitButton(const QPoint& pos) const {
+    return pillRect().contains(pos);
+}
+
+QSize ConnectButton::sizeHint() const {
+    return {m_width, kButtonHeight};
+}
+
+void ConnectButton::paintEvent(QPaintEvent*) {
+    QPainter p(this);
+    p.setRenderHint(QPainter::Antialiasing);
+    const double t = m_progress;
+    const QColor c = shownColor();
+    const QRectF pill = pillRect();
+    const double radius = qMin(Scale::w(60), pill.height() / 2);
+    p.setPen(Qt::NoPen);
+    p.setBrush(c);
+    p.drawRoundedRect(pill, radius, radius);
+
+    // The label fades out during the change of colour and back in at its end.
+    const double opacity = t >= 1.0 ? 1.0 : std::abs(2 * t - 1);
+    p.setOpacity(opacity);
+    TextStyle style = MyTextStyle::medium(0xFFFFFFFF, Scale::sp(20));
+    p.setFont(style.font(font()));
+    p.setPen(Qt::white);
+    const QFontMetricsF fm(p.font());
+    const double textW = fm.horizontalAdvance(text());
+    const bool spin = m_status == VeskCoreStatus::connecting;
+    const double spinW = spin ? 35 + 8 : 0;
+    const double left = pill.center().x() - (textW + spinW) / 2;
+    if (spin) {
+        const QRectF ring(left + 4, (height() - 27) / 2.0, 27, 27);
+        p.setPen(QPen(Qt::white, 3, Qt::SolidLine, Qt::RoundCap));
+        p.drawArc(ring, -m_angle * 16, 270 * 16);
+        p.setPen(Qt::white);
+    }
+    p.drawText(QRectF(left + spinW, 0, textW + 1, height()), Qt::AlignVCenter | Qt::AlignLeft, text());
+}
+
+// ---------------------------------------------------------------------------------------------------
+
+HomePage::HomePage(QWidget* parent)
+    : QWidget(parent)
+    , m_line(InstanceRegistry::find<LineController>())
+    , m_user(InstanceRegistry::find<UserController>())
+    , m_common(InstanceRegistry::find<CommonController>()) {
+    setObjectName(QStringLiteral("home"));
+    auto* outer = new QVBoxLayout(this);
+    outer->setContentsMargins(0, 0, 0, 0);
+    outer->setSpacing(0);
+
+    auto* top = new TopArea(this);
+    top->setObjectName(QStringLiteral("homeTop"));
+    auto* topLayout = new QVBoxLayout(top);
+    topLayout->setContentsMargins(Scale::px(30), Scale::px(20), Scale::px(30), Scale::px(16));
+
+    auto* accountRow = new QHBoxLayout;
+    auto* accountCol = new QVBoxLayout;
+    auto* account = new TapLabel(top);
+    account->onTap = [this] {
+        if (m_common)
+            m_common->toPage(m_user && m_user->isLogin() ? QStringLiteral("account")
+                                                         : QStringLiteral("login"));
+    };
+    m_account = account;
+    m_account->setObjectName(QStringLiteral("accountLine"));
+    accountCol->addWidget(m_account, 0, Qt::AlignLeading);
+    auto* expireRow = new QHBoxLayout;
+    expireRow->setSpacing(4);
+    m_expireTitle = textLabel(top);
+    m_expire = textLabel(top);
+    m_expire->setObjectName(QStringLiteral("expireTime"));
+    expireRow->addWidget(m_expireTitle);
+    expireRow->addWidget(vipBox());
+    expireRow->addWidget(m_expire);
+    expireRow->addStretch();
+    accountCol->addLayout(expireRow);
+    accountRow->addLayout(accountCol, 1);
+    m_renewal = new DrawnButton(
+        QSize(110, 34),
+        [this](QPainter& p, const QRectF& r) {
+            p.setPen(Qt::NoPen);
+            p.setBrush(QColor(0xFFFFC93C));
+            p.drawRoundedRect(r, r.height() / 2, r.height() / 2);
+            p.setFont(MyTextStyle::medium(0xFF5A3E00, Scale::sp(15)).font(font()));
+            p.setPen(QColor(0xFF5A3E00));
+            p.drawText(r, Qt::AlignCenter, m_renewal->text());
+        },
+        top);
+    m_renewal->setObjectName(QStringLiteral("renewal"));
+    connect(m_renewal, &QAbstractButton::clicked, this, [this] {
+        if (m_user)
+            m_user->toRecharge(); // not awaited; it reports its own failures
+    });
+    accountRow->addWidget(m_renewal, 0, Qt::AlignVCenter);
+    topLayout->addLayout(accountRow);
+
+    m_connect = new ConnectButton(top);
+    connect(m_connect, &QAbstractButton::clicked, this, [this] {
+        if (m_line)
+            m_line->startOrStop();
+    });
+    topLayout->addSpacing(Scale::px(14));
+    auto* buttonRow = new QHBoxLayout;
+    buttonRow->addStretch();
+    buttonRow->addWidget(m_connect, 100);
+    buttonRow->addStretch();
+    topLayout->addLayout(buttonRow);
+    topLayout->addSpacing(Scale::px(14));
+
+    auto* bottomRow = new QHBoxLayout;
+    auto* serverCol = new QVBoxLayout;
+    m_serverTitle = textLabel(top);
+    m_server = textLabel(top);
+    m_server->setObjectName(QStringLiteral("currentServer"));
+    serverCol->addWidget(m_serverTitle, 0, Qt::AlignLeading);
+    serverCol->addWidget(m_server, 0, Qt::AlignLeading);
+    bottomRow->addLayout(serverCol, 1);
+    auto* rateCol = new QVBoxLayout;
+    m_up = textLabel(top);
+    m_up->setObjectName(QStringLiteral("uploadRate"));
+    m_down = textLabel(top);
+    m_down->setObjectName(QStringLiteral("downloadRate"));
+    for (auto [label, up] : {std::pair{m_up, true}, std::pair{m_down, false}}) {
+        auto* rate = new QHBoxLayout;
+        rate->setSpacing(4);
+        rate->addStretch();
+        rate->addWidget(arrowBox(up));
+        rate->addWidget(label);
+        rateCol->addLayout(rate);
+    }
+    bottomRow->addLayout(rateCol);
+    topLayout->addLayout(bottomRow);
+    outer->addWidget(top);
+
+    auto* panel = new ListPanel(this);
+    auto* panelLayout = new QVBoxLayout(panel);
+    panelLayout->setContentsMargins(0, Scale::px(12), 0, 0);
+    m_scroll = new QScrollArea(panel);
+    m_scroll->setObjectName(QStringLiteral("lineList"));
+    m_scroll->setFrameShape(QFrame::NoFrame);
+    m_scroll->setWidgetResizable(true);
+    m_scroll->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    m_scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    QPalette white = m_scroll->palette();
+    white.setColor(QPalette::Window, Qt::white);
+    m_scroll->setPalette(white);
+    m_scroll->viewport()->setPalette(white);
+    m_scroll->viewport()->setAutoFillBackground(true);
+    panelLayout->addWidget(m_scroll);
+    outer->addWidget(panel, 1);
+
+    if (m_line)
+        connect(m_line, &BaseController::updated, this, &HomePage::refresh);
+    if (m_user)
+        connect(m_user, &BaseController::updated, this, &HomePage::refresh);
+    if (m_common)
+        connect(m_common, &CommonController::localeChanged, this, [this] {
+            m_listBuilt = false;
+            refresh();
+        });
+    connect(&Scale::instance(), &Scale::changed, this, [this] {
+        m_listBuilt = false;
+        refresh();
+    });
+    refresh();
+}
+
+HomePage::~HomePage() = default;
+
+int HomePage::signalLevel(qint64 p) {
+    if (p <= 0)
+        return -1;
+    if (p < 150)
+        return 5;
+    if (p < 250)
+        return 4;
+    if (p < 350)
+        return 3;
+    if (p < 500)
+        return 2;
+    return 1;
+}
+
+QString HomePage::rateText(double speed, const QString& unit) {
+    return QString::number(speed, 'f', 1) + unit;
+}
+
+QString HomePage::currentServerName(const VpnLine& line) {
+    if (line.area == QLatin1String("auto"))
+        return S::current().autoSelect();
+    return CountryTable::localName(line.area.toUpper(), GlobalData::appData().currentLocale)
+        .value_or(QString());
+}
+
+bool HomePage::showsLock(const VpnLine& line) {
+    return line.level == 3 && GlobalData::appData().userData.level < 2;
+}
+
+void HomePage::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    if (m_dirty)
+        refresh();
+}
+
+void HomePage::refresh() {
+    // Nothing is redrawn for a hidden window; the first showing catches up.
+    if (!isVisible() && m_listBuilt) {
+        m_dirty = true;
+        return;
+    }
+    m_dirty = false;
+    applyStyles();
+    refreshUser();
+    refreshLine();
+}
+
+void HomePage::applyStyles() {
+    const TextStyle white = MyTextStyle::regular(0xFFFFFFFF, Scale::sp(15));
+    for (QLabel* label : {m_account, m_expireTitle, m_expire, m_serverTitle, m_up, m_down})
+        white.applyTo(label);
+    MyTextStyle::semiBold(0xFFFFFFFF, Scale::sp(17)).applyTo(m_server);
+}
+
+void HomePage::refreshUser() {
+    const S s = S::current();
+    const bool signedIn = m_user && m_user->isLogin();
+    if (signedIn) {
+        const QString text = s.email() + QStringLiteral(": ") + m_user->userData().email.value_or(QString());
+        const int room = qMax(Scale::px(200), m_account->width());
+        m_account->setText(m_account->fontMetrics().elidedText(text, Qt::ElideRight, room));
+        m_account->setToolTip(text);
+        m_account->setCursor(Qt::ArrowCursor);
+    } else {
+        m_account->setText(QStringLiteral("<u>%1</u>").arg(s.signInSignUp().toHtmlEscaped()));
+        m_account->setToolTip(QString());
+        m_account->setCursor(Qt::PointingHandCursor);
+    }
+    m_expireTitle->setText(s.expireTime() + QStringLiteral(": "));
+    m_expire->setText(m_user ? m_user->userData().getExpireTime() : QString());
+    m_renewal->setText(s.renewal());
+    m_renewal->update();
+}
+
+void HomePage::refreshLine() {
+    const S s = S::current();
+    m_serverTitle->setText(s.currentServer());
+    if (!m_line) {
+        m_connect->setStatus(VeskCoreStatus::none);
+        return;
+    }
+    m_connect->setStatus(m_line->vpnStatus());
+    m_server->setText(currentServerName(m_line->selectLine()));
+    const Traffic& t = m_line->traffic();
+    m_up->setText(s.upload() + QLatin1Char(' ') + rateText(t.upSpeed, t.upUnit));
+    m_down->setText(s.download() + QLatin1Char(' ') + rateText(t.downSpeed, t.downUnit));
+
+    const qint64 level = GlobalData::appData().userData.level;
+    if (!m_listBuilt || m_builtSections != m_line->sectionList() ||
+        !(m_builtSelect == m_line->selectLine()) || m_builtLevel != level)
+        rebuildList();
+}
+
+void HomePage::rebuildList() {
+    m_builtSections = m_line->sectionList();
+    m_builtSelect = m_line->selectLine();
+    m_builtLevel = GlobalData::appData().userData.level;
+    m_listBuilt = true;
+    ++m_rebuilds;
+
+    const int scroll = m_scroll->verticalScrollBar()->value();
+    auto* body = new QWidget;
+    body->setObjectName(QStringLiteral("lineListBody"));
+    body->setAutoFillBackground(false);
+    auto* column = new QVBoxLayout(body);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(0);
+    for (int i = 0; i < m_builtSections.size(); ++i) {
+        const VpnLineSection& section = m_builtSections.at(i);
+        column->addWidget(buildHeader(i, section));
+        if (section.expand)
+            for (const VpnLine& line : section.lines)
+                column->addWidget(buildItemCell(line));
+    }
+    column->addStretch();
+    m_scroll->setWidget(body); // deletes the previous body
+    m_listBody = body;
+    m_scroll->verticalScrollBar()->setValue(scroll);
+}
+
+QWidget* HomePage::buildHeader(int index, const VpnLineSection& section) {
+    const VpnLine header = section.header;
+    auto* row = new Tappable([this, header] {
+        if (m_line)
+            m_line->selectVpnLine(header);
+    });
+    row->setObjectName(QStringLiteral("sectionHeader"));
+    row->setProperty("section", index);
+    auto* layout = new QHBoxLayout(row);
+    layout->setContentsMargins(Scale::px(30), Scale::px(10), Scale::px(30), Scale::px(10));
+    layout->setSpacing(8);
+    if (!header.area.isEmpty() && header.area != QLatin1String("auto"))
+        layout->addWidget(flagBox(header.area));
+
+    const bool chosen = m_builtSelect.area == header.area;
+    const QColor hue = chosen ? QColor::fromRgba(kButtonGreen) : QColor(0, 0, 0);
+    QLabel* name = textLabel(row);
+    name->setObjectName(QStringLiteral("sectionName"));
+    name->setText(section.name);
+    MyTextStyle::semiBold(chosen ? hue.rgba() : 0x8A000000, Scale::sp(16)).applyTo(name);
+    QVBoxLayout* texts = nameBlock(name, showsLock(header), header.desc,
+                                   MyTextStyle::regular(faded(hue, 0.7).rgba(), Scale::sp(13)));
+    layout->addLayout(texts, 1);
+
+    if (section.lines.size() >= 2) {
+        const bool open = section.expand;
+        auto* expander = new DrawnButton(
+            QSize(24, 24),
+            [open](QPainter& p, const QRectF& r) {
+                p.setPen(QPen(QColor(0, 0, 0, 138), 1.8, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+                const QPointF c = r.center();
+                const double d = open ? -3 : 3;
+                p.drawPolyline(
+                    QList<QPointF>{{c.x() - 5, c.y() - d}, {c.x(), c.y() + d}, {c.x() + 5, c.y() - d}});
+            },
+            row);
+        expander->setObjectName(QStringLiteral("expander"));
+        expander->setProperty("expanded", open);
+        connect(expander, &QAbstractButton::clicked, this,
+                [this, index] { QTimer::singleShot(0, this, [this, index] { toggleSection(index); }); });
+        layout->addWidget(expander);
+    }
+    layout->addWidget(header.id < 0 ? emptyBars() : buildSigView(signalLevel(section.minPing)));
+    return row;
+}
+
+QWidget* HomePage::buildItemCell(const VpnLine& line) {
+    auto* row = new Tappable([this, line] {
+        if (m_line)
+            m_line->selectVpnLine(line);
+    });
+    row->setObjectName(QStringLiteral("lineRow"));
+    row->setProperty("lineId", line.id);
+    row->setAutoFillBackground(true);
+    QPalette palette = row->palette();
+    palette.setColor(QPalette::Window, QColor(0xFFF5F6F8));
+    row->setPalette(palette);
+    auto* layout = new QHBoxLayout(row);
+    layout->setContentsMargins(Scale::px(50), Scale::px(8), Scale::px(30), Scale::px(8));
+    layout->setSpacing(8);
+    const bool isAuto = line.area == QLatin1String("auto");
+    if (!line.area.isEmpty() && !isAuto)
+        layout->addWidget(flagBox(line.area));
+    QLabel* name = textLabel(row);
+    name->setObjectName(QStringLiteral("lineName"));
+    name->setText(isAuto ? QStringLiteral("Auto Select") : line.name);
+    MyTextStyle::medium(0xDE000000, Scale::sp(15)).applyTo(name);
+    QVBoxLayout* texts =
+        nameBlock(name, showsLock(line), line.desc, MyTextStyle::regular(0x80000000, Scale::sp(13)));
+    layout->addLayout(texts, 1);
+    layout->addWidget(line.id < 0 ? emptyBars() : buildSigView(signalLevel(line.pingValue)));
+    const bool chosen = line.id == m_builtSelect.id;
+    QWidget* radio = buildRadio(chosen ? QColor::fromRgba(kButtonGreen) : kGrey);
+    radio->setObjectName(chosen ? QStringLiteral("radioOn") : QStringLiteral("radioOff"));
+    layout->addWidget(radio);
+    return row;
+}
+
+void HomePage::toggleSection(int index) {
+    if (!m_line)
+        return;
+    QList<VpnLineSection> sections = m_line->sectionList();
+    if (index < 0 || index >= sections.size())
+        return;
+    sections[index].expand = !sections[index].expand;
+    m_line->setSectionList(std::move(sections)); // notifies the views, so the list rebuilds
+}

@@ -1,0 +1,361 @@
+#include "bean/traffic.h"
+#include "controller/common_controller.h"
+#include "controller/line_controller.h"
+#include "controller/user_controller.h"
+#include "generated/l10n/l10n.h"
+#include "ui/main_window.h"
+#include "ui/pages/home_page.h"
+#include "unit/controller_fixture.h"
+
+#include <QLabel>
+#include <QScrollArea>
+#include <QVBoxLayout>
+#include <QtTest>
+
+Q_DECLARE_METATYPE(VeskCoreStatus)
+Q_DECLARE_METATYPE(Traffic)
+
+namespace {
+VpnLine line(qint64 id, const QString& area, qint64 ping = 10000, qint64 level = 0) {
+    VpnLine l;
+    l.id = id;
+    l.area = area;
+    l.name = QStringLiteral("%1-%2").arg(area).arg(id);
+    l.pingValue = ping;
+    l.level = level;
+    return l;
+}
+
+VpnLineSection section(const QString& name, QList<VpnLine> lines, qint64 minPing = 100) {
+    VpnLineSection s;
+    s.name = name;
+    s.header = lines.value(0);
+    s.lines = std::move(lines);
+    s.minPing = minPing;
+    return s;
+}
+
+template <typename T = QWidget> QList<T*> named(QWidget* root, const char* name) {
+    return root->findChildren<T*>(QString::fromLatin1(name));
+}
+} // namespace
+
+// The page over controllers registered as the application registers them; every address of the
+// client points at a closed loopback port, so a tap that would reach out gets refused locally.
+class TestHomePage : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void init();
+    void cleanup();
+
+    void buttonLook_data();
+    void buttonLook();
+    void tapStartsOrStops_data();
+    void tapStartsOrStops();
+    void signalLevel_data();
+    void signalLevel();
+    void rates_data();
+    void rates();
+    void currentServer_data();
+    void currentServer();
+    void sections();
+    void locks_data();
+    void locks();
+    void taps();
+    void hiddenPageWaits();
+    void screenshots_data();
+    void screenshots();
+
+private:
+    HomePage* makePage();
+
+    ControllerFixture fixture;
+    LineController* lines = nullptr;
+    std::unique_ptr<QWidget> holder;
+};
+
+void TestHomePage::init() {
+    fixture.start(QStringLiteral("http://127.0.0.1:%1").arg(ScriptedHttpServer::closedPort()));
+    GlobalData::appData().currentLocale = QStringLiteral("en");
+    S::load(Locale(QStringLiteral("en")));
+    InstanceRegistry::put(std::make_unique<UserController>());
+    lines = InstanceRegistry::put(std::make_unique<LineController>());
+    InstanceRegistry::put(std::make_unique<CommonController>());
+}
+
+void TestHomePage::cleanup() {
+    holder.reset();
+    QGuiApplication::setLayoutDirection(Qt::LeftToRight);
+}
+
+HomePage* TestHomePage::makePage() {
+    holder = std::make_unique<QWidget>();
+    holder->resize(MainWindow::kWidth, MainWindow::kHeight);
+    auto* layout = new QVBoxLayout(holder.get());
+    layout->setContentsMargins(0, 0, 0, 0);
+    auto* page = new HomePage(holder.get());
+    layout->addWidget(page);
+    holder->show();
+    if (!QTest::qWaitForWindowExposed(holder.get()))
+        qWarning() << "window not exposed";
+    return page;
+}
+
+void TestHomePage::buttonLook_data() {
+    QTest::addColumn<VeskCoreStatus>("status");
+    QTest::addColumn<QString>("label");
+    QTest::addColumn<QColor>("color");
+    const QColor green = QColor::fromRgba(0xFF25CE64), red = QColor::fromRgba(0xFFFF4D56);
+    QTest::newRow("none") << VeskCoreStatus::none << "Start Connect" << green;
+    QTest::newRow("connecting") << VeskCoreStatus::connecting << "Connecting" << green;
+    QTest::newRow("connected") << VeskCoreStatus::connected << "Stop Connect" << red;
+    QTest::newRow("disconnecting") << VeskCoreStatus::disconnecting << "Start Connect" << green;
+    QTest::newRow("disconnected") << VeskCoreStatus::disconnected << "Start Connect" << green;
+    QTest::newRow("connectError") << VeskCoreStatus::connectError << "Start Connect" << green;
+}
+
+void TestHomePage::buttonLook() {
+    QFETCH(VeskCoreStatus, status);
+    QFETCH(QString, label);
+    QFETCH(QColor, color);
+    HomePage* page = makePage();
+    lines->setVpnStatus(VeskCoreStatus::connected); // a change of look from somewhere else
+    lines->setVpnStatus(status);
+    QCOMPARE(page->connectButton()->text(), label);
+    QCOMPARE(page->connectButton()->color(), color);
+    QVERIFY(page->connectButton()->isEnabled());
+    QCOMPARE(page->connectButton()->spinning(), status == VeskCoreStatus::connecting);
+}
+
+void TestHomePage::tapStartsOrStops_data() {
+    QTest::addColumn<VeskCoreStatus>("status");
+    // A guest's start ends at the membership check, which the presenter records.
+    QTest::newRow("none") << VeskCoreStatus::none;
+    QTest::newRow("disconnected") << VeskCoreStatus::disconnected;
+    QTest::newRow("connectError") << VeskCoreStatus::connectError;
+}
+
+void TestHomePage::tapStartsOrStops() {
+    QFETCH(VeskCoreStatus, status);
+    HomePage* page = makePage();
+    lines->setVpnStatus(status);
+    QTest::mouseClick(page->connectButton(), Qt::LeftButton, {}, page->connectButton()->rect().center());
+    QCOMPARE(fixture.presenter->calls, QStringList{QStringLiteral("vipDialog")});
+}
+
+void TestHomePage::signalLevel_data() {
+    QTest::addColumn<qint64>("ping");
+    QTest::addColumn<int>("level");
+    const std::pair<qint64, int> cases[] = {{-5, -1}, {0, -1},  {1, 5},   {149, 5}, {150, 4}, {249, 4},
+                                            {250, 3}, {349, 3}, {350, 2}, {499, 2}, {500, 1}, {10000, 1}};
+    for (auto [ping, level] : cases)
+        QTest::addRow("%lld ms", static_cast<long long>(ping)) << ping << level;
+}
+
+void TestHomePage::signalLevel() {
+    QFETCH(qint64, ping);
+    QFETCH(int, level);
+    QCOMPARE(HomePage::signalLevel(ping), level);
+}
+
+void TestHomePage::rates_data() {
+    QTest::addColumn<Traffic>("traffic");
+    QTest::addColumn<QString>("up");
+    QTest::addColumn<QString>("down");
+    QTest::newRow("before statistics") << Traffic{} << "Upload: 0.0kb/s"
+                                       << "Download: 0.0kb/s";
+    QTest::newRow("one decimal") << Traffic{12.34, 0.05, QStringLiteral("kb/s"), QStringLiteral("Mb/s")}
+                                 << "Upload: 12.3kb/s"
+                                 << "Download: 0.1Mb/s";
+    QTest::newRow("rounding up") << Traffic{999.96, 1, QStringLiteral("kb/s"), QStringLiteral("kb/s")}
+                                 << "Upload: 1000.0kb/s"
+                                 << "Download: 1.0kb/s";
+}
+
+void TestHomePage::rates() {
+    QFETCH(Traffic, traffic);
+    QFETCH(QString, up);
+    QFETCH(QString, down);
+    HomePage* page = makePage();
+    lines->setTraffic(traffic);
+    QCOMPARE(page->findChild<QLabel*>(QStringLiteral("uploadRate"))->text(), up);
+    QCOMPARE(page->findChild<QLabel*>(QStringLiteral("downloadRate"))->text(), down);
+    // The last figures stay after the connection has ended.
+    lines->setVpnStatus(VeskCoreStatus::disconnected);
+    QCOMPARE(page->findChild<QLabel*>(QStringLiteral("uploadRate"))->text(), up);
+}
+
+void TestHomePage::currentServer_data() {
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<QString>("area");
+    QTest::addColumn<QString>("label");
+    QTest::newRow("auto en") << "en"
+                             << "auto"
+                             << "Auto Select";
+    QTest::newRow("country en") << "en"
+                                << "de"
+                                << "Germany";
+    QTest::newRow("country in German") << "de"
+                                       << "DE"
+                                       << "Deutschland";
+    QTest::newRow("unknown area") << "en"
+                                  << "zz" << QString();
+    QTest::newRow("empty area") << "en" << QString() << QString();
+}
+
+void TestHomePage::currentServer() {
+    QFETCH(QString, locale);
+    QFETCH(QString, area);
+    QFETCH(QString, label);
+    GlobalData::appData().currentLocale = locale;
+    S::load(Locale(locale));
+    HomePage* page = makePage();
+    lines->setSelectLine(line(7, area));
+    QCOMPARE(page->findChild<QLabel*>(QStringLiteral("currentServer"))->text(), label);
+}
+
+void TestHomePage::sections() {
+    HomePage* page = makePage();
+    QList<VpnLineSection> list = {
+        section(QStringLiteral("Auto"), {line(-1, QStringLiteral("auto"))}, 0),
+        section(QStringLiteral("Japan"), {line(1, QStringLiteral("jp")), line(2, QStringLiteral("jp"), 0)},
+                120),
+        section(QStringLiteral("France"), {line(3, QStringLiteral("fr"))}, 400),
+    };
+    lines->setSectionList(list);
+    QWidget* body = page->lineList()->widget();
+    const auto headers = named(body, "sectionHeader");
+    QCOMPARE(headers.size(), 3);
+    QStringList names;
+    for (QWidget* h : headers)
+        names << h->findChild<QLabel*>(QStringLiteral("sectionName"))->text();
+    QCOMPARE(names, (QStringList{"Auto", "Japan", "France"}));
+    // A negative id keeps the bars' room but draws none; one line gives no expander.
+    QCOMPARE(named(headers[0], "signalBars").size(), 0);
+    QCOMPARE(named(headers[0], "noSignal").size(), 1);
+    QCOMPARE(named(headers[0], "expander").size(), 0);
+    QCOMPARE(named(headers[1], "signalBars").value(0)->property("level").toInt(), 5);
+    QCOMPARE(named(headers[1], "expander").size(), 1);
+    QCOMPARE(named(headers[2], "signalBars").value(0)->property("level").toInt(), 2);
+    QCOMPARE(named(body, "lineRow").size(), 0);
+
+    // Rows follow an expanded section; a traffic update alone leaves the list as it is.
+    list[1].expand = true;
+    lines->setSectionList(list);
+    body = page->lineList()->widget();
+    const auto rows = named(body, "lineRow");
+    QCOMPARE(rows.size(), 2);
+    QCOMPARE(named(rows[1], "signalBars").value(0)->property("level").toInt(), -1);
+    const int built = page->rebuildCount();
+    lines->setTraffic(Traffic{1, 2, QStringLiteral("kb/s"), QStringLiteral("kb/s")});
+    QCOMPARE(page->rebuildCount(), built);
+
+    lines->setSectionList({});
+    QCOMPARE(named(page->lineList()->widget(), "sectionHeader").size(), 0);
+}
+
+void TestHomePage::locks_data() {
+    QTest::addColumn<qint64>("lineLevel");
+    QTest::addColumn<qint64>("userLevel");
+    QTest::addColumn<bool>("lock");
+    QTest::newRow("level 3, user 0") << qint64(3) << qint64(0) << true;
+    QTest::newRow("level 3, user 1") << qint64(3) << qint64(1) << true;
+    QTest::newRow("level 3, user 2") << qint64(3) << qint64(2) << false;
+    QTest::newRow("level 3, user 3") << qint64(3) << qint64(3) << false;
+    QTest::newRow("level 2, user 0") << qint64(2) << qint64(0) << false;
+    QTest::newRow("level 4, user 0") << qint64(4) << qint64(0) << false;
+}
+
+void TestHomePage::locks() {
+    QFETCH(qint64, lineLevel);
+    QFETCH(qint64, userLevel);
+    QFETCH(bool, lock);
+    GlobalData::appData().userData.level = userLevel;
+    QCOMPARE(HomePage::showsLock(line(1, QStringLiteral("us"), 100, lineLevel)), lock);
+}
+
+void TestHomePage::taps() {
+    HomePage* page = makePage();
+    lines->setSelectLine(line(-1, QStringLiteral("auto")));
+    lines->setSectionList(
+        {section(QStringLiteral("Japan"), {line(1, QStringLiteral("jp")), line(2, QStringLiteral("jp"))})});
+    auto header = [&] { return named(page->lineList()->widget(), "sectionHeader").value(0); };
+
+    // The expander only opens and closes.
+    auto* expander = named<QAbstractButton>(header(), "expander").value(0);
+    QVERIFY(expander);
+    QTest::mouseClick(expander, Qt::LeftButton);
+    QTRY_VERIFY(lines->sectionList().value(0).expand);
+    QCOMPARE(lines->selectLine().id, -1);
+    QCOMPARE(named(page->lineList()->widget(), "lineRow").size(), 2);
+
+    // A row selects its line (a guest then meets the membership dialog).
+    QWidget* second = named(page->lineList()->widget(), "lineRow").value(1);
+    QTest::mouseClick(second, Qt::LeftButton, {}, QPoint(5, 5));
+    QTRY_COMPARE(lines->selectLine().id, qint64(2));
+    QCOMPARE(fixture.presenter->calls.value(0), QStringLiteral("vipDialog"));
+    QCOMPARE(named(named(page->lineList()->widget(), "lineRow").value(1), "radioOn").size(), 1);
+
+    // The rest of the header selects the header line.
+    QTest::mouseClick(header(), Qt::LeftButton, {}, QPoint(5, 5));
+    QTRY_COMPARE(lines->selectLine().id, qint64(1));
+    QVERIFY(lines->sectionList().value(0).expand);
+}
+
+void TestHomePage::hiddenPageWaits() {
+    HomePage* page = makePage();
+    holder->hide();
+    const int built = page->rebuildCount();
+    lines->setVpnStatus(VeskCoreStatus::connecting);
+    lines->setSectionList({section(QStringLiteral("Japan"), {line(1, QStringLiteral("jp"))})});
+    lines->setTraffic(Traffic{3, 4, QStringLiteral("kb/s"), QStringLiteral("kb/s")});
+    QCOMPARE(page->rebuildCount(), built);
+    QVERIFY(!page->connectButton()->spinning());
+    QCOMPARE(page->findChild<QLabel*>(QStringLiteral("uploadRate"))->text(),
+             QStringLiteral("Upload: 0.0kb/s"));
+
+    holder->show();
+    QVERIFY(QTest::qWaitForWindowExposed(holder.get()));
+    QCOMPARE(page->rebuildCount(), built + 1);
+    QVERIFY(page->connectButton()->spinning());
+    QCOMPARE(page->findChild<QLabel*>(QStringLiteral("uploadRate"))->text(),
+             QStringLiteral("Upload: 3.0kb/s"));
+}
+
+void TestHomePage::screenshots_data() {
+    QTest::addColumn<QString>("locale");
+    QTest::newRow("en") << "en";
+    QTest::newRow("ar") << "ar";
+}
+
+// Pictures for a person to look at: VESK_SHOT_DIR=<folder> saves the page with a few sections.
+void TestHomePage::screenshots() {
+    const QString dir = qEnvironmentVariable("VESK_SHOT_DIR");
+    if (dir.isEmpty())
+        QSKIP("VESK_SHOT_DIR not set");
+    QFETCH(QString, locale);
+    GlobalData::appData().currentLocale = locale;
+    S::load(Locale(locale));
+    if (locale == QLatin1String("ar"))
+        QGuiApplication::setLayoutDirection(Qt::RightToLeft);
+    HomePage* page = makePage();
+    GlobalData::appData().userData.level = 1;
+    VpnLine jp1 = line(1, QStringLiteral("jp"), 80);
+    jp1.desc = QStringLiteral("Tokyo");
+    QList<VpnLineSection> list = {
+        section(QStringLiteral("Auto Select"), {line(-1, QStringLiteral("auto"))}, 0),
+        section(QStringLiteral("Japan"), {jp1, line(2, QStringLiteral("jp"), 300, 3)}, 80),
+        section(QStringLiteral("France"), {line(3, QStringLiteral("fr"), 10000)}, 10000),
+        section(QStringLiteral("Germany"), {line(4, QStringLiteral("de"), 0)}, 0),
+    };
+    list[1].expand = true;
+    lines->setSelectLine(jp1);
+    lines->setSectionList(list);
+    lines->setTraffic(Traffic{12.34, 256.0, QStringLiteral("kb/s"), QStringLiteral("kb/s")});
+    lines->setVpnStatus(VeskCoreStatus::connected);
+    QTest::qWait(600);
+    QVERIFY(page->grab().save(dir + QStringLiteral("/home_%1.png").arg(locale)));
+}
+
+QTEST_MAIN(TestHomePage)
+#include "test_home_page.moc"
