@@ -26,18 +26,6 @@
 
 Q_LOGGING_CATEGORY(lcLine, "vesk.line")
 
-namespace {
-QString& trafficHostOverride()
-{
-    static QString host;
-    return host;
-}
-int& trafficPort()
-{
-    static int port = 9090;
-    return port;
-}
-} // namespace
 
 LineController::LineController(QObject* parent)
     : BaseController(parent)
@@ -425,16 +413,6 @@ void LineController::showVipDialog()
     Presenter::instance().showVipDialog();
 }
 
-void LineController::setTrafficHostForTests(const QString& host)
-{
-    trafficHostOverride() = host;
-}
-
-void LineController::setTrafficPortForTests(int port)
-{
-    trafficPort() = port;
-}
-
 QCoro::Task<> LineController::loadTraffic()
 {
     if (m_vpnStatus != VeskCoreStatus::connected || m_trafficStarted)
@@ -496,10 +474,8 @@ void LineController::readTrafficChunk(QNetworkReply* reply)
 QCoro::Task<QNetworkReply*> LineController::getTraffic()
 {
     qCInfo(lcLine).noquote() << "getTraffic>>>>>>>";
-    QString host = wifiIpv4Address().value_or(QStringLiteral("127.0.0.1"));
-    if (!trafficHostOverride().isEmpty() && !wifiIpv4Address())
-        host = trafficHostOverride();
-    const QString address = QStringLiteral("http://%1:%2/traffic").arg(host).arg(trafficPort());
+    const QString host = wifiIpv4Address().value_or(QStringLiteral("127.0.0.1"));
+    const QString address = QStringLiteral("http://%1:9090/traffic").arg(host);
     qCInfo(lcLine).noquote() << "traffic ip: " + address;
     QNetworkRequest request{QUrl(address)};
     request.setRawHeader("Content-Type", "application/json; charset=UTF-8");

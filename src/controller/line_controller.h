@@ -77,10 +77,6 @@ public:
     // The display name of an area ("Auto Select" for "auto").
     static QString areaName(const QString& area);
 
-    // Tests: where the statistics stream is asked for when there is no Wi-Fi address.
-    static void setTrafficHostForTests(const QString& host);
-    static void setTrafficPortForTests(int port);
-
 private:
     static qint64 userLevel();
     static bool fits(const VpnLine& line, qint64 type);

@@ -103,3 +103,25 @@ QPixmap assetPicture(const QString& assetPath, int width, qreal dpr) {
     pm.setDevicePixelRatio(dpr);
     return pm;
 }
+
+PictureButton::PictureButton(const QString& assetPath, int size, QWidget* parent)
+    : QAbstractButton(parent)
+    , m_asset(assetPath) {
+    setFixedSize(size, size);
+    setCursor(Qt::PointingHandCursor);
+}
+
+void PictureButton::paintEvent(QPaintEvent*) {
+    QPainter p(this);
+    p.setRenderHint(QPainter::Antialiasing);
+    const QPixmap pm = assetPicture(m_asset, width(), devicePixelRatioF());
+    if (!pm.isNull()) {
+        p.drawPixmap(0, 0, pm);
+        return;
+    }
+    p.setPen(QPen(Qt::white, 1.5));
+    p.drawEllipse(QRectF(rect()).adjusted(1, 1, -1, -1));
+    const QRectF c = QRectF(rect()).adjusted(width() * 0.34, height() * 0.34, -width() * 0.34, -height() * 0.34);
+    p.drawLine(c.topLeft(), c.bottomRight());
+    p.drawLine(c.topRight(), c.bottomLeft());
+}

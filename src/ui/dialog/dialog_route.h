@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QAbstractButton>
 #include <QDialog>
 #include <QPixmap>
 #include <QPointer>
@@ -48,3 +49,16 @@ private:
 // An asset path such as "assets/images/x.png" as a picture of logical width `width` (height by its
 // aspect), sharp on this screen; a null pixmap when the file is missing.
 QPixmap assetPicture(const QString& assetPath, int width, qreal dpr);
+
+// A picture from the assets as a button at its own size, nothing around it; without the file, a white
+// ring with a cross (the close pictures' shape).
+class PictureButton : public QAbstractButton {
+public:
+    PictureButton(const QString& assetPath, int size, QWidget* parent);
+
+protected:
+    void paintEvent(QPaintEvent*) override;
+
+private:
+    QString m_asset;
+};

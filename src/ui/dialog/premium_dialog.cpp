@@ -27,26 +27,6 @@ protected:
     }
 };
 
-class PictureButton : public QAbstractButton {
-public:
-    PictureButton(const QPixmap& picture, int size, QWidget* parent)
-        : QAbstractButton(parent)
-        , m_picture(picture) {
-        setFixedSize(size, size);
-        setCursor(Qt::PointingHandCursor);
-    }
-
-protected:
-    void paintEvent(QPaintEvent*) override {
-        QPainter p(this);
-        p.setRenderHint(QPainter::SmoothPixmapTransform);
-        if (!m_picture.isNull())
-            p.drawPixmap(rect(), m_picture);
-    }
-
-private:
-    QPixmap m_picture;
-};
 } // namespace
 
 PremiumDialog* PremiumDialog::showPremium(QWidget* context, std::function<void()> onUpgrade) {
@@ -113,9 +93,7 @@ PremiumDialog::PremiumDialog(std::function<void()> onUpgrade, QWidget* parent)
     m_upgrade = upgrade;
     inner->addWidget(upgrade);
 
-    m_close = new PictureButton(
-        assetPicture(QStringLiteral("assets/images/close.png"), kCloseSize, devicePixelRatioF()), kCloseSize,
-        this);
+    m_close = new PictureButton(QStringLiteral("assets/images/close.png"), kCloseSize, this);
     m_close->setObjectName(QStringLiteral("premiumClose"));
     column->addWidget(m_close, 0, Qt::AlignHCenter);
 

@@ -80,37 +80,6 @@ protected:
     }
 };
 
-// The close picture at its own size, nothing around it.
-class PictureButton : public QAbstractButton {
-public:
-    PictureButton(const QString& assetPath, int size, QWidget* parent)
-        : QAbstractButton(parent)
-        , m_asset(assetPath) {
-        setFixedSize(size, size);
-        setCursor(Qt::PointingHandCursor);
-    }
-
-protected:
-    void paintEvent(QPaintEvent*) override {
-        QPainter p(this);
-        p.setRenderHint(QPainter::Antialiasing);
-        const QPixmap pm = assetPicture(m_asset, width(), devicePixelRatioF());
-        if (!pm.isNull()) {
-            p.drawPixmap(0, 0, pm);
-            return;
-        }
-        // Without the file: a white ring with a cross, the same shape.
-        p.setPen(QPen(Qt::white, 1.5));
-        p.drawEllipse(QRectF(rect()).adjusted(1, 1, -1, -1));
-        const QRectF c =
-            QRectF(rect()).adjusted(width() * 0.34, height() * 0.34, -width() * 0.34, -height() * 0.34);
-        p.drawLine(c.topLeft(), c.bottomRight());
-        p.drawLine(c.topRight(), c.bottomLeft());
-    }
-
-private:
-    QString m_asset;
-};
 
 } // namespace
 
