@@ -57,11 +57,7 @@ const QList<QString>& CommonController::pages()
 
 QString CommonController::canonicalLanguage(const QString& code)
 {
-    // Only retired codes: "tl" (Tagalog) is current and stays.
-    static const QHash<QString, QString> replaced = {
-        {"in", "id"}, {"iw", "he"}, {"ji", "yi"}, {"jw", "jv"}, {"mo", "ro"}};
-    const QString lower = code.toLower();
-    return replaced.value(lower, lower);
+    return Locale(code.toLower()).languageCode(); // retired codes replaced; "tl" is current and stays
 }
 
 QString CommonController::handOverFile()

@@ -1,5 +1,7 @@
 #include "platform/device_info.h"
 
+#include "generated/l10n/l10n.h"
+
 #include "model/user_device.h"
 #include "platform/package_info.h"
 
@@ -11,12 +13,7 @@
 Q_LOGGING_CATEGORY(lcDevice, "vesk.device")
 
 QString replaceRetiredCountryCode(const QString& code) {
-    static const QHash<QString, QString> retired{
-        {QStringLiteral("BU"), QStringLiteral("MM")}, {QStringLiteral("DD"), QStringLiteral("DE")},
-        {QStringLiteral("FX"), QStringLiteral("FR")}, {QStringLiteral("TP"), QStringLiteral("TL")},
-        {QStringLiteral("YD"), QStringLiteral("YE")}, {QStringLiteral("ZR"), QStringLiteral("CD")},
-    };
-    return retired.value(code, code);
+    return Locale(QString(), code).countryCode().value_or(code);
 }
 
 void describeLocale(const QLocale& locale, DeviceInfo& info) {
