@@ -125,3 +125,27 @@ void PictureButton::paintEvent(QPaintEvent*) {
     p.drawLine(c.topLeft(), c.bottomRight());
     p.drawLine(c.topRight(), c.bottomLeft());
 }
+
+RouteCard::RouteCard(QColor color, int radius, QWidget* parent)
+    : QWidget(parent)
+    , m_color(color)
+    , m_radius(radius) {
+    setAttribute(Qt::WA_TranslucentBackground);
+}
+
+DialogRoute* RouteCard::route() const {
+    return qobject_cast<DialogRoute*>(parentWidget());
+}
+
+bool RouteCard::dismiss() {
+    DialogRoute* r = route();
+    return r && r->closeRoute();
+}
+
+void RouteCard::paintEvent(QPaintEvent*) {
+    QPainter p(this);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(Qt::NoPen);
+    p.setBrush(m_color);
+    p.drawRoundedRect(QRectF(rect()), m_radius, m_radius);
+}

@@ -40,7 +40,7 @@ private:
     void followContext();
 
     QPointer<QWidget> m_window; // the context's window
-    QPixmap m_backdrop;          // the window beneath, painted under the barrier
+    QPixmap m_backdrop;         // the window beneath, painted under the barrier
     QPointer<QWidget> m_content;
     bool m_dismissible;
     bool m_closing = false;
@@ -61,4 +61,23 @@ protected:
 
 private:
     QString m_asset;
+};
+
+// The content of a route drawn as one rounded card of a single colour; it knows the route it sits
+// in and closes it.
+class RouteCard : public QWidget {
+public:
+    RouteCard(QColor color, int radius, QWidget* parent = nullptr);
+
+    // The route holding this card; null before it is shown in one.
+    DialogRoute* route() const;
+    // Closes the route; false when it was not open.
+    bool dismiss();
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    QColor m_color;
+    int m_radius;
 };
