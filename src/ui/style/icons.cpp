@@ -2,6 +2,7 @@
 
 #include <QIconEngine>
 #include <QPainter>
+#include <QPixmapCache>
 #include <QSvgRenderer>
 
 #include <memory>
@@ -39,6 +40,24 @@ const char* body(IconName name) {
         return R"svg(<path d="M19 13H5v-2h14v2z"/>)svg";
     case IconName::Close: // filled/close
         return R"svg(<path d="M19 6.41 17.59 5 12 10.59 6.41 5 5 6.41 10.59 12 5 17.59 6.41 19 12 13.41 17.59 19 19 17.59 13.41 12z"/>)svg";
+    case IconName::ArrowBackIosNew: // filled/arrow_back_ios_new
+        return R"svg(<path d="M17.77 3.77 16 2 6 12l10 10 1.77-1.77L9.54 12z"/>)svg";
+    case IconName::ArrowForwardIos: // filled/arrow_forward_ios
+        return R"svg(<path d="M6.23 20.23 8 22l10-10L8 2 6.23 3.77 14.46 12z"/>)svg";
+    case IconName::Check: // filled/check
+        return R"svg(<path d="M9 16.17 4.83 12l-1.42 1.41L9 19 21 7l-1.41-1.41z"/>)svg";
+    case IconName::CheckBox: // filled/check_box
+        return R"svg(<path d="M19 3H5a2 2 0 0 0-2 2v14a2 2 0 0 0 2 2h14a2 2 0 0 0 2-2V5a2 2 0 0 0-2-2zm-9 14-5-5 1.41-1.41L10 14.17l7.59-7.59L19 8l-9 9z"/>)svg";
+    case IconName::CheckBoxOutlineBlank: // filled/check_box_outline_blank
+        return R"svg(<path d="M19 5v14H5V5h14m0-2H5c-1.1 0-2 .9-2 2v14c0 1.1.9 2 2 2h14c1.1 0 2-.9 2-2V5c0-1.1-.9-2-2-2z"/>)svg";
+    case IconName::CheckCircle: // filled/check_circle
+        return R"svg(<path d="M12 2C6.48 2 2 6.48 2 12s4.48 10 10 10 10-4.48 10-10S17.52 2 12 2zm-2 15-5-5 1.41-1.41L10 14.17l7.59-7.59L19 8l-9 9z"/>)svg";
+    case IconName::RadioButtonChecked: // filled/radio_button_checked
+        return R"svg(<path d="M12 7c-2.76 0-5 2.24-5 5s2.24 5 5 5 5-2.24 5-5-2.24-5-5-5zm0-5C6.48 2 2 6.48 2 12s4.48 10 10 10 10-4.48 10-10S17.52 2 12 2zm0 18c-4.42 0-8-3.58-8-8s3.58-8 8-8 8 3.58 8 8-3.58 8-8 8z"/>)svg";
+    case IconName::RadioButtonUnchecked: // filled/radio_button_unchecked
+        return R"svg(<path d="M12 2C6.48 2 2 6.48 2 12s4.48 10 10 10 10-4.48 10-10S17.52 2 12 2zm0 18c-4.42 0-8-3.58-8-8s3.58-8 8-8 8 3.58 8 8-3.58 8-8 8z"/>)svg";
+    case IconName::DeleteOutlined: // outlined/delete
+        return R"svg(<path d="M16 9v10H8V9h8m-1.5-6h-5l-1 1H5v2h14V4h-3.5l-1-1zM18 7H6v12c0 1.1.9 2 2 2h8c1.1 0 2-.9 2-2V7z"/>)svg";
     }
     return "";
 }
@@ -96,5 +115,20 @@ QPixmap Icons::tinted(const QIcon& icon, QSize size, const QColor& color, qreal 
     icon.paint(&p, QRect(QPoint(), size));
     p.setCompositionMode(QPainter::CompositionMode_SourceIn);
     p.fillRect(QRect(QPoint(), size), color);
+    return pm;
+}
+
+QPixmap Icons::cached(IconName name, QSize size, const QColor& color, qreal dpr) {
+    const QString key = QStringLiteral("vesk-icon-%1-%2x%3-%4-%5")
+                            .arg(static_cast<int>(name))
+                            .arg(size.width())
+                            .arg(size.height())
+                            .arg(color.rgba(), 0, 16)
+                            .arg(dpr);
+    QPixmap pm;
+    if (!QPixmapCache::find(key, &pm)) {
+        pm = tinted(icon(name), size, color, dpr);
+        QPixmapCache::insert(key, pm);
+    }
     return pm;
 }

@@ -19,7 +19,16 @@ enum class IconName {
     Dashboard,
     ArrowForward,
     Minimize,
-    Close
+    Close,
+    ArrowBackIosNew,
+    ArrowForwardIos,
+    Check,
+    CheckBox,
+    CheckBoxOutlineBlank,
+    CheckCircle,
+    RadioButtonChecked,
+    RadioButtonUnchecked,
+    DeleteOutlined
 };
 
 class Icons {
@@ -32,4 +41,6 @@ public:
     static QByteArray svg(IconName name);
     // icon's shape filled with color, size logical pixels at device pixel ratio dpr.
     static QPixmap tinted(const QIcon& icon, QSize size, const QColor& color, qreal dpr = 1.0);
+    // tinted() of a named icon, rendered once per name, size, colour and pixel ratio.
+    static QPixmap cached(IconName name, QSize size, const QColor& color, qreal dpr = 1.0);
 };
