@@ -10,6 +10,8 @@
 #include "ui/scale.h"
 #include "ui/style/app_logo.h"
 #include "ui/style/text_style.h"
+#include "ui/widget/drawn.h"
+#include "ui/widget/tappable.h"
 
 #include <QFileInfo>
 #include <QHBoxLayout>
@@ -34,79 +36,6 @@ const QColor kOrange(0xFF, 0x98, 0x00, 128);
 const QColor kGrey(0, 0, 0, 51);
 constexpr int kButtonHeight = 53;
 constexpr int kAnimMs = 500;
-
-using Painter = std::function<void(QPainter&, const QRectF&)>;
-
-// A widget drawn by a function: flags, bars, rings, lock, arrows and the flat buttons.
-template <typename Base> class Drawn : public Base {
-public:
-    Drawn(QSize size, Painter painter, QWidget* parent = nullptr)
-        : Base(parent)
-        , m_painter(std::move(painter)) {
-        this->setFixedSize(size);
-    }
-
-protected:
-    void paintEvent(QPaintEvent*) override {
-        QPainter p(this);
-        p.setRenderHint(QPainter::Antialiasing);
-        m_painter(p, QRectF(this->rect()));
-    }
-
-private:
-    Painter m_painter;
-};
-
-// A picture in a row: taps go through to the row.
-class PaintBox : public Drawn<QWidget> {
-public:
-    PaintBox(QSize size, Painter painter, QWidget* parent = nullptr)
-        : Drawn(size, std::move(painter), parent) {
-        setAttribute(Qt::WA_TransparentForMouseEvents);
-    }
-};
-
-class DrawnButton : public Drawn<QAbstractButton> {
-public:
-    DrawnButton(QSize size, Painter painter, QWidget* parent = nullptr)
-        : Drawn(size, std::move(painter), parent) {
-        setCursor(Qt::PointingHandCursor);
-    }
-};
-
-// A widget that reports a left click released inside it.
-class Tappable : public QWidget {
-public:
-    explicit Tappable(std::function<void()> onTap, QWidget* parent = nullptr)
-        : QWidget(parent)
-        , m_onTap(std::move(onTap)) {
-        setCursor(Qt::PointingHandCursor);
-    }
-
-protected:
-    void mouseReleaseEvent(QMouseEvent* event) override {
-        if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()) && m_onTap)
-            QTimer::singleShot(0, this, m_onTap); // the tap may rebuild the list this row belongs to
-        event->accept();
-    }
-    void mousePressEvent(QMouseEvent* event) override { event->accept(); }
-
-private:
-    std::function<void()> m_onTap;
-};
-
-class TapLabel : public QLabel {
-public:
-    using QLabel::QLabel;
-    std::function<void()> onTap;
-
-protected:
-    void mouseReleaseEvent(QMouseEvent* event) override {
-        if (event->button() == Qt::LeftButton && onTap)
-            onTap();
-        QLabel::mouseReleaseEvent(event);
-    }
-};
 
 QWidget* flagBox(const QString& area) {
     // No artwork: the area's code in a rounded box of the flag's size.

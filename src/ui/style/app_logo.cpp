@@ -1,6 +1,6 @@
 #include "ui/style/app_logo.h"
 
-#include "common/const.h"
+#include "ui/widget/picture.h"
 
 #include <QFileInfo>
 #include <QLinearGradient>
@@ -50,10 +50,7 @@ void AppLogo::paint(QPainter& p, const QRectF& r) {
 }
 
 QString AppLogo::assetFile(const QString& assetPath) {
-    static const QString prefix = QStringLiteral("assets/");
-    if (assetPath.startsWith(prefix))
-        return Paths::assets() + QLatin1Char('/') + assetPath.mid(prefix.size());
-    return assetPath;
+    return Picture::file(assetPath);
 }
 
 QPixmap AppLogo::pixmap(const QString& assetPath, QSize size, qreal dpr) {
