@@ -37,6 +37,8 @@ private Q_SLOTS:
     void flags_data();
     void flags();
     void widgetsShowNothingWithoutFile();
+    void builtPictures_data();
+    void builtPictures();
 
 private:
     void write(const QString& name, const QByteArray& data) {
@@ -143,6 +145,82 @@ void TestPictures::widgetsShowNothingWithoutFile() {
     // The picture is centred in its box: 20 x 10 inside 20 x 16, red on the left half.
     const QImage shown = box.grab().toImage();
     QCOMPARE(QColor(shown.pixel(2, 8)), QColor(Qt::red));
+}
+
+void TestPictures::builtPictures_data() {
+    QTest::addColumn<QString>("asset");
+    const char* names[] = {"bg_top.png",
+                           "icon_vip@2x.png",
+                           "icon_limit_up@2x.png",
+                           "icon_limit_down@2x.png",
+                           "icon_lock.png",
+                           "icon_expand_yes.svg",
+                           "icon_expand_no.svg",
+                           "img_logo@2x.png",
+                           "icon_apple@2x.png",
+                           "icon_google@2x.png",
+                           "devices_other.png",
+                           "apple-filled.png",
+                           "android.png",
+                           "os_mac.png",
+                           "os_windows.png",
+                           "os_linux.png",
+                           "no_message.png",
+                           "img_share@2x.png",
+                           "icon_copy@2x.png",
+                           "app_icon.png",
+                           "app_icon.ico",
+                           "app_logo_big.png",
+                           "update_ic_close.png",
+                           "icon_vip_dialog.png",
+                           "update_bg_app_top.png",
+                           "img_growup@2x.png",
+                           "close.png",
+                           "tag/microsoft.png",
+                           "tag/Apple.png",
+                           "tag/google.png",
+                           "tag/Games.png",
+                           "tag/gf.png",
+                           "tag/netflix.png",
+                           "tag/Disney.png",
+                           "tag/maxcdn.png",
+                           "tag/prime_video.png",
+                           "tag/appletv.png",
+                           "tag/youtube.png",
+                           "tag/tiktok.png",
+                           "tag/bilibili.png",
+                           "tag/AI.png",
+                           "tag/tg.png",
+                           "icons/back.svg",
+                           "icons/chevron.svg",
+                           "icons/check_round_on.svg",
+                           "icons/check_round_off.svg",
+                           "icons/radio_on.svg",
+                           "icons/radio_off.svg",
+                           "icons/tick.svg",
+                           "icons/delete.svg",
+                           "icons/copy.svg",
+                           "icons/refresh.svg",
+                           "flags/jp.svg",
+                           "flags/us.svg",
+                           "flags/de.svg"};
+    for (const char* name : names)
+        QTest::newRow(name) << QStringLiteral("assets/images/") + QLatin1String(name);
+}
+
+void TestPictures::builtPictures() {
+    // What the build rendered beside the test executables, readable at a page's sizes.
+    QFETCH(QString, asset);
+    Paths::setAssetsOverrideForTests(QStringLiteral(VESK_BUILT_ASSETS));
+    const QPixmap pm = Picture::get(asset, {48, 48}, 2.0);
+    Paths::setAssetsOverrideForTests(m_dir.path());
+    QVERIFY2(!pm.isNull(), qPrintable(asset));
+    const QImage image = pm.toImage();
+    bool painted = false;
+    for (int y = 0; y < image.height() && !painted; ++y)
+        for (int x = 0; x < image.width() && !painted; ++x)
+            painted = qAlpha(image.pixel(x, y)) > 0;
+    QVERIFY2(painted, "an empty picture");
 }
 
 QTEST_MAIN(TestPictures)

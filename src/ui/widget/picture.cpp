@@ -7,6 +7,7 @@
 #include <QImageReader>
 #include <QLoggingCategory>
 #include <QPainter>
+#include <QPainterPath>
 #include <QSet>
 #include <QSvgRenderer>
 
@@ -31,7 +32,7 @@ QPixmap missing(const QString& assetPath, const char* why) {
     return QPixmap();
 }
 
-QSize fitted(QSizeF natural, QSize box) {
+QSize fitted(QSizeF natural, QSize box, Qt::AspectRatioMode mode) {
     if (natural.isEmpty())
         return {};
     if (box.width() <= 0 && box.height() <= 0)
@@ -40,15 +41,15 @@ QSize fitted(QSizeF natural, QSize box) {
         return QSizeF(box.width(), box.width() * natural.height() / natural.width()).toSize();
     if (box.width() <= 0)
         return QSizeF(box.height() * natural.width() / natural.height(), box.height()).toSize();
-    return natural.scaled(QSizeF(box), Qt::KeepAspectRatio).toSize();
+    return natural.scaled(QSizeF(box), mode).toSize();
 }
 
-QImage render(const QString& assetPath, const QString& file, QSize box, qreal dpr) {
+QImage render(const QString& assetPath, const QString& file, QSize box, qreal dpr, Qt::AspectRatioMode mode) {
     if (file.endsWith(QLatin1String(".svg"), Qt::CaseInsensitive)) {
         QSvgRenderer svg(file);
         if (!svg.isValid())
             return {};
-        const QSize logical = fitted(svg.viewBoxF().size(), box);
+        const QSize logical = fitted(svg.viewBoxF().size(), box, mode);
         if (logical.isEmpty())
             return {};
         QImage image(logical * dpr, QImage::Format_ARGB32_Premultiplied);
@@ -63,7 +64,7 @@ QImage render(const QString& assetPath, const QString& file, QSize box, qreal dp
         qCWarning(lcPicture).noquote() << "picture" << assetPath << "unreadable:" << reader.errorString();
         return {};
     }
-    const QSize logical = fitted(source.size(), box);
+    const QSize logical = fitted(source.size(), box, mode);
     if (logical.isEmpty())
         return {};
     return source.scaled(logical * dpr, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
@@ -88,21 +89,23 @@ bool Picture::exists(const QString& assetPath) {
     return !assetPath.isEmpty() && QFileInfo(file(assetPath)).isFile();
 }
 
-QPixmap Picture::get(const QString& assetPath, QSize box, qreal dpr, const QColor& tint) {
+QPixmap Picture::get(const QString& assetPath, QSize box, qreal dpr, const QColor& tint,
+                     Qt::AspectRatioMode mode) {
     if (assetPath.isEmpty())
         return QPixmap();
     if (dpr <= 0)
         dpr = 1.0;
     const QString key = assetPath + QLatin1Char('|') + QString::number(box.width()) + QLatin1Char('x') +
                         QString::number(box.height()) + QLatin1Char('@') + QString::number(dpr, 'f', 3) +
-                        QLatin1Char('|') + (tint.isValid() ? tint.name(QColor::HexArgb) : QString());
+                        QLatin1Char('|') + (tint.isValid() ? tint.name(QColor::HexArgb) : QString()) +
+                        (mode == Qt::KeepAspectRatioByExpanding ? QStringLiteral("|cover") : QString());
     Cache& c = cache();
     if (auto it = c.rendered.constFind(key); it != c.rendered.constEnd())
         return *it;
     const QString path = file(assetPath);
     if (!QFileInfo(path).isFile())
         return missing(assetPath, "is missing");
-    QImage image = render(assetPath, path, box, dpr);
+    QImage image = render(assetPath, path, box, dpr, mode);
     if (image.isNull())
         return missing(assetPath, "could not be drawn");
     if (tint.isValid())
@@ -135,11 +138,18 @@ QPixmap assetPicture(const QString& assetPath, int width, qreal dpr) {
 }
 
 namespace {
-void paintFitted(QWidget* w, const QString& asset, QSize box, const QColor& tint) {
-    const QPixmap pm = Picture::get(asset, box, w->devicePixelRatioF(), tint);
+void paintFitted(QWidget* w, const QString& asset, QSize box, const QColor& tint,
+                 Qt::AspectRatioMode mode = Qt::KeepAspectRatio, double radius = 0) {
+    const QPixmap pm = Picture::get(asset, box, w->devicePixelRatioF(), tint, mode);
     if (pm.isNull())
         return;
     QPainter p(w);
+    if (radius > 0) {
+        p.setRenderHint(QPainter::Antialiasing);
+        QPainterPath clip;
+        clip.addRoundedRect(QRectF(w->rect()), radius, radius);
+        p.setClipPath(clip);
+    }
     const QSizeF shown = pm.deviceIndependentSize();
     p.drawPixmap(QPointF((w->width() - shown.width()) / 2, (w->height() - shown.height()) / 2), pm);
 }
@@ -164,12 +174,22 @@ void PictureBox::setTint(const QColor& tint) {
     update();
 }
 
+void PictureBox::setCover(bool cover, double radius) {
+    m_cover = cover;
+    m_radius = radius;
+    update();
+}
+
 bool PictureBox::hasPicture() const {
-    return !Picture::get(m_asset, size(), devicePixelRatioF(), m_tint).isNull();
+    return !Picture::get(m_asset, size(), devicePixelRatioF(), m_tint, mode()).isNull();
+}
+
+Qt::AspectRatioMode PictureBox::mode() const {
+    return m_cover ? Qt::KeepAspectRatioByExpanding : Qt::KeepAspectRatio;
 }
 
 void PictureBox::paintEvent(QPaintEvent*) {
-    paintFitted(this, m_asset, size(), m_tint);
+    paintFitted(this, m_asset, size(), m_tint, mode(), m_radius);
 }
 
 PictureButton::PictureButton(const QString& assetPath, int size, QWidget* parent)

@@ -16,10 +16,11 @@ namespace Picture {
 QString file(const QString& assetPath);
 bool exists(const QString& assetPath);
 
-// The picture fitted into box (logical pixels, aspect kept), sharp at dpr. A valid tint paints every
-// opaque pixel in that colour (one-colour icons). A box with a width or height of 0 takes that side
-// from the picture's aspect.
-QPixmap get(const QString& assetPath, QSize box, qreal dpr, const QColor& tint = QColor());
+// The picture fitted into box (logical pixels, aspect kept), sharp at dpr; with KeepAspectRatioByExpanding
+// it covers the box instead (for the caller to clip). A valid tint paints every opaque pixel in that
+// colour (one-colour icons). A box with a width or height of 0 takes that side from the picture's aspect.
+QPixmap get(const QString& assetPath, QSize box, qreal dpr, const QColor& tint = QColor(),
+            Qt::AspectRatioMode mode = Qt::KeepAspectRatio);
 
 // The asset path of an area's flag (ISO 3166 code, any case); empty when there is no flag for it.
 QString flagAsset(const QString& area);
@@ -41,6 +42,8 @@ public:
     void setPicture(const QString& assetPath);
     QString picture() const { return m_asset; }
     void setTint(const QColor& tint);
+    // Scaled to cover the whole box and cut to it (flags), with rounded corners when radius > 0.
+    void setCover(bool cover, double radius = 0);
     // Whether a picture is painted (the file exists and could be read).
     bool hasPicture() const;
 
@@ -48,8 +51,12 @@ protected:
     void paintEvent(QPaintEvent*) override;
 
 private:
+    Qt::AspectRatioMode mode() const;
+
     QString m_asset;
     QColor m_tint;
+    bool m_cover = false;
+    double m_radius = 0;
 };
 
 // A picture from the assets as a button, nothing around it. The picture is fitted into the button, or
