@@ -5,6 +5,7 @@
 #include "generated/l10n/l10n.h"
 #include "ui/main_window.h"
 #include "ui/pages/home_page.h"
+#include "ui/pages/login_navigator.h"
 #include "ui/pages/main_page.h"
 #include "ui/pages/placeholder_page.h"
 #include "ui/widget/sidebar_with_animation.h"
@@ -112,6 +113,8 @@ void TestMainPage::menuTaps() {
     QVERIFY(main->sideBar()->collapsed());
     if (page == QLatin1String("home"))
         QVERIFY(qobject_cast<HomePage*>(main->currentPage()));
+    else if (page == QLatin1String("login"))
+        QCOMPARE(qobject_cast<LoginNavigator*>(main->currentPage())->currentRoute(), QStringLiteral("/"));
     else
         QCOMPARE(main->currentPage()->findChild<QLabel*>(QStringLiteral("pageTitle"))->text(),
                  tabPageTitle(page));

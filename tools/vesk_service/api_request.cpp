@@ -37,10 +37,7 @@ std::optional<QString> optText(const ordered_json& object, const char* key) {
         return std::nullopt;
     if (!value->is_string())
         invalid(key);
-    QString text = QString::fromStdString(value->get<std::string>());
-    if (text.size() > maxTextLength)
-        throw BadRequest(std::string("Field too long: ") + key);
-    return text;
+    return QString::fromStdString(value->get<std::string>());
 }
 
 std::optional<qint64> optInteger(const ordered_json& object, const char* key) {

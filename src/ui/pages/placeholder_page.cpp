@@ -1,6 +1,7 @@
 #include "ui/pages/placeholder_page.h"
 
 #include "generated/l10n/l10n.h"
+#include "ui/pages/login_navigator.h"
 #include "ui/scale.h"
 #include "ui/style/text_style.h"
 
@@ -43,6 +44,8 @@ QString tabPageTitle(const QString& key) {
 }
 
 QWidget* createTabPage(const QString& key, QWidget* parent) {
+    if (key == QLatin1String("login"))
+        return new LoginNavigator(parent);
     return new PlaceholderPage(
         key, [key] { return tabPageTitle(key); }, parent);
 }

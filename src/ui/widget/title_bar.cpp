@@ -57,8 +57,16 @@ void TitleBar::onBack() {
             nav->pop();
 }
 
+void TitleBar::setBackground(const QColor& color, bool bottomLine) {
+    m_background = color;
+    m_bottomLine = bottomLine;
+    update();
+}
+
 void TitleBar::paintEvent(QPaintEvent*) {
     QPainter p(this);
-    p.fillRect(rect(), Qt::white);
-    p.fillRect(QRect(0, height() - 1, width(), 1), QColor(kLineColor));
+    if (m_background.alpha())
+        p.fillRect(rect(), m_background);
+    if (m_bottomLine)
+        p.fillRect(QRect(0, height() - 1, width(), 1), QColor(kLineColor));
 }

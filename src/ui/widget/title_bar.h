@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QColor>
 #include <QWidget>
 
 class IconButton;
@@ -27,6 +28,9 @@ public:
     bool autoPop() const { return m_autoPop; }
     // A widget at the trailing end (replaces an earlier one; the bar takes ownership).
     void setTrailing(QWidget* widget);
+    // White with a line below by default; a page on a coloured ground gives its own colour (transparent:
+    // nothing painted) and drops the line.
+    void setBackground(const QColor& color, bool bottomLine = false);
 
 Q_SIGNALS:
     void backClicked();
@@ -42,4 +46,6 @@ private:
     QLabel* m_title;
     QWidget* m_trailing = nullptr;
     bool m_autoPop = true;
+    QColor m_background = Qt::white;
+    bool m_bottomLine = true;
 };

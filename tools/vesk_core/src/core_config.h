@@ -5,7 +5,6 @@
 #include <asio/ip/tcp.hpp>
 #include <nlohmann/json_fwd.hpp>
 
-#include <chrono>
 #include <cstdint>
 #include <filesystem>
 #include <memory>
@@ -21,15 +20,11 @@ public:
     using std::runtime_error::runtime_error;
 };
 
-// A tunnel through which nothing has moved for this long is closed, unless its inbound says otherwise.
-constexpr std::chrono::seconds defaultIdleTimeout{600};
-
 struct InboundConfig {
     enum class Type { mixed, socks };
     Type type = Type::mixed;
     std::string tag;
-    asio::ip::tcp::endpoint endpoint;                      // port 0 lets the system choose
-    std::chrono::seconds idleTimeout = defaultIdleTimeout; // zero: no limit
+    asio::ip::tcp::endpoint endpoint; // port 0 lets the system choose
 };
 
 struct OutboundConfig {

@@ -1,0 +1,167 @@
+#include "ui/pages/forgot_page.h"
+
+#include "common/instance_registry.h"
+#include "controller/common_controller.h"
+#include "controller/presenter.h"
+#include "generated/l10n/l10n.h"
+#include "http/app_api.h"
+#include "ui/pages/login_widgets.h"
+#include "ui/widget/navigator.h"
+
+#include <QEvent>
+#include <QHBoxLayout>
+#include <QLineEdit>
+#include <QTimer>
+#include <QVBoxLayout>
+
+namespace {
+int& tickMs() {
+    static int ms = ForgotPage::kTickMs;
+    return ms;
+}
+
+QString failureText(const std::exception& e) {
+    return QString::fromUtf8(e.what());
+}
+} // namespace
+
+void ForgotPage::setTickMsForTests(int ms) {
+    tickMs() = ms;
+}
+
+ForgotPage::ForgotPage(QWidget* parent)
+    : QWidget(parent)
+    , m_common(InstanceRegistry::find<CommonController>())
+    , m_timer(new QTimer(this)) {
+    setObjectName(QStringLiteral("forgotPage"));
+    const login_ui::PanelPage frame = login_ui::buildPanel(this);
+    QVBoxLayout* column = frame.column;
+    QWidget* holder = column->parentWidget();
+    frame.panelLayout->insertWidget(0, login_ui::topBar(frame.panel));
+
+    m_email = login_ui::input(holder, "emailInput");
+    m_code = login_ui::input(holder, "codeInput");
+    m_password = login_ui::input(holder, "passwordInput", true);
+    m_sendCode = new login_ui::Pill({QColor::fromRgba(login_ui::kPanelGreen), Qt::white}, m_code);
+    m_sendCode->setObjectName(QStringLiteral("sendCodeButton"));
+    m_sendCode->setFixedHeight(login_ui::kInputHeight - 8);
+    m_sendCode->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+    // The button sits inside the code input, at its trailing end.
+    auto* codeRow = new QHBoxLayout(m_code);
+    codeRow->setContentsMargins(4, 4, 4, 4);
+    codeRow->addStretch();
+    codeRow->addWidget(m_sendCode);
+    m_submit = new login_ui::Pill({Qt::black, Qt::white}, holder);
+    m_submit->setObjectName(QStringLiteral("submitButton"));
+
+    column->addStretch(1);
+    column->addWidget(login_ui::logo(holder));
+    column->addSpacing(16);
+    column->addWidget(m_email);
+    column->addWidget(m_code);
+    column->addWidget(m_password);
+    column->addSpacing(8);
+    column->addWidget(m_submit);
+    column->addStretch(2);
+
+    m_timer->setInterval(tickMs());
+    connect(m_timer, &QTimer::timeout, this, &ForgotPage::tick);
+    connect(m_sendCode, &QAbstractButton::clicked, this, [this] { sendCode(); });
+    connect(m_submit, &QAbstractButton::clicked, this, [this] { updatePwd(); });
+    if (m_common)
+        connect(m_common, &CommonController::localeChanged, this, [this] {
+            // A ready button follows the language; a number stays a number.
+            if (!m_timer->isActive() && !m_codeLabel.isEmpty())
+                m_codeLabel = S::current().sendCode();
+            refresh();
+        });
+    QTimer::singleShot(kLabelDelayMs, this, [this] { setCodeLabel(S::current().sendCode()); });
+    refresh();
+}
+
+ForgotPage::~ForgotPage() = default;
+
+QCoro::Task<> ForgotPage::sendCode() {
+    const QString email = m_email->text();
+    if (email.isEmpty()) {
+        Presenter::instance().showToast(S::current().pleaseEnterYourEmailAddress());
+        co_return;
+    }
+    if (m_codeLabel != S::current().sendCode())
+        co_return;
+    QPointer<ForgotPage> self(this);
+    Json body = Json::object();
+    body["email"] = email.toStdString();
+    try {
+        co_await AppApi::sendCode(std::move(body));
+    } catch (const std::exception& e) {
+        Presenter::instance().showToast(failureText(e));
+        co_return;
+    }
+    if (self)
+        self->refreshCode();
+}
+
+void ForgotPage::refreshCode() {
+    // A second answer while counting restarts the one countdown.
+    m_countdown = kCountdownStart;
+    m_timer->start();
+    setCodeLabel(QString::number(m_countdown));
+}
+
+void ForgotPage::tick() {
+    if (m_countdown != 0) {
+        --m_countdown;
+        setCodeLabel(QString::number(m_countdown));
+        return;
+    }
+    m_countdown = kCountdownStart;
+    m_timer->stop();
+    setCodeLabel(S::current().sendCode());
+}
+
+void ForgotPage::setCodeLabel(const QString& label) {
+    m_codeLabel = label;
+    refresh();
+    Q_EMIT codeLabelChanged(label);
+}
+
+QCoro::Task<> ForgotPage::updatePwd() {
+    QPointer<ForgotPage> self(this);
+    Json body = Json::object();
+    body["email"] = m_email->text().toStdString();
+    body["password"] = m_password->text().toStdString();
+    body["code"] = m_code->text().toStdString();
+    Presenter::instance().showLoading();
+    try {
+        co_await AppApi::forgot(std::move(body));
+        Presenter::instance().showToast(S::current().passwordRecoverySuccessful());
+        if (Navigator* nav = self ? Navigator::of(self) : nullptr)
+            nav->pop();
+    } catch (const std::exception& e) {
+        Presenter::instance().showToast(failureText(e));
+    }
+    Presenter::instance().dismissLoading();
+}
+
+void ForgotPage::refresh() {
+    const S s = S::current();
+    m_email->setPlaceholderText(s.email());
+    m_code->setPlaceholderText(s.enterVerificationCode());
+    m_password->setPlaceholderText(s.enterPassword());
+    m_sendCode->setText(m_codeLabel);
+    m_sendCode->setMinimumWidth(m_sendCode->sizeHint().width());
+    m_submit->setText(s.submit());
+    // Typed text stops before the button, which sits at the trailing end.
+    const int room = m_sendCode->sizeHint().width() + 4;
+    if (isRightToLeft())
+        m_code->setTextMargins(room, 0, 0, 0);
+    else
+        m_code->setTextMargins(0, 0, room, 0);
+}
+
+void ForgotPage::changeEvent(QEvent* event) {
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::LayoutDirectionChange)
+        refresh();
+}

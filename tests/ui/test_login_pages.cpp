@@ -1,0 +1,524 @@
+// The sign-in tab's pages offscreen, over a scripted backend: the navigator's routes, the landing
+// page's buttons, the e-mail page's modes and checks, the forgotten-password page's button and reset,
+// and the QR page's three states.
+#include "controller/common_controller.h"
+#include "controller/qrcode_controller.h"
+#include "generated/l10n/l10n.h"
+#include "ui/main_window.h"
+#include "ui/pages/forgot_page.h"
+#include "ui/pages/login_navigator.h"
+#include "ui/pages/main_page.h"
+#include "ui/pages/qrcode_page.h"
+#include "ui/pages/sign_page.h"
+#include "ui/widget/animations.h"
+#include "unit/quiet_account.h"
+#include "vesk_app.h"
+
+#include <QAbstractButton>
+#include <QLineEdit>
+#include <QSignalSpy>
+#include <QtTest>
+
+#include <stdexcept>
+
+namespace {
+// Past the pages' start-up delays: qWait alone may stop just before a timer that falls due at its end.
+void settle() {
+    QTest::qWait(20);
+    QCoreApplication::processEvents();
+}
+
+Json bodyOf(const RecordedRequest& r) {
+    return Json::parse(r.body.toStdString());
+}
+
+const QByteArray kOk = R"({"code":0,"msg":"","data":null})";
+} // namespace
+
+class TestLoginPages : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void routes_data();
+    void routes();
+    void invalidRoute();
+    void landingOpens_data();
+    void landingOpens();
+    void signMode_data();
+    void signMode();
+    void modeLinkKeepsInputs();
+    void signChecks_data();
+    void signChecks();
+    void signInClearsAndGoesHome();
+
+    void sendCodeButton();
+    void sendCodeRequests_data();
+    void sendCodeRequests();
+    void countdown();
+    void resetSends_data();
+    void resetSends();
+
+    void qrStates();
+    void qrControllerLivesWithThePage();
+    void screenshots_data();
+    void screenshots();
+
+private:
+    QWidget* push(const QString& route, const QVariantMap& args = {});
+    template <typename T = QWidget> T* child(const char* name) const;
+    void type(const char* name, const QString& text) const;
+    void tap(const char* name) const;
+    QList<RecordedRequest> requestsTo(const QByteArray& path) const;
+
+    std::unique_ptr<ScriptedHttpServer> server;
+    std::unique_ptr<LogCapture> log;
+    ControllerFixture fixture;
+    std::unique_ptr<LoginNavigator> nav;
+};
+
+void TestLoginPages::initTestCase() {
+    server = std::make_unique<ScriptedHttpServer>();
+    log = std::make_unique<LogCapture>();
+    UiAnimations::setEnabled(false);
+    ForgotPage::setTickMsForTests(10);
+}
+
+void TestLoginPages::init() {
+    startQuietAccount(fixture, *server, *log);
+    InstanceRegistry::put(std::make_unique<CommonController>());
+    S::load(Locale("en"));
+    GlobalData::appData().currentLocale = QStringLiteral("en");
+    server->requests.clear();
+    fixture.presenter->calls.clear();
+    nav = std::make_unique<LoginNavigator>();
+    nav->resize(400, 660);
+    nav->show();
+}
+
+void TestLoginPages::cleanup() {
+    ForgotPage::setTickMsForTests(10);
+    nav.reset();
+    InstanceRegistry::clear();
+}
+
+QWidget* TestLoginPages::push(const QString& route, const QVariantMap& args) {
+    QWidget* page = nav->pushNamed(route, args);
+    settle();
+    if (auto* sign = qobject_cast<SignPage*>(page); sign && args.value("type") == "reg")
+        if (!QTest::qWaitFor([sign] { return !sign->isSignIn(); }))
+            qWarning("the e-mail page stayed in sign-in mode");
+    return page;
+}
+
+template <typename T> T* TestLoginPages::child(const char* name) const {
+    return nav->currentPage()->findChild<T*>(QString::fromLatin1(name));
+}
+
+void TestLoginPages::type(const char* name, const QString& text) const {
+    auto* edit = child<QLineEdit>(name);
+    QVERIFY2(edit, name);
+    edit->clear();
+    bool ascii = true;
+    for (QChar c : text)
+        ascii = ascii && c.unicode() < 0x80;
+    if (ascii)
+        QTest::keyClicks(edit, text);
+    else
+        edit->insert(text); // QTest types ASCII only
+}
+
+void TestLoginPages::tap(const char* name) const {
+    auto* button = child<QAbstractButton>(name);
+    QVERIFY2(button && button->isVisible(), name);
+    QTest::mouseClick(button, Qt::LeftButton);
+}
+
+QList<RecordedRequest> TestLoginPages::requestsTo(const QByteArray& path) const {
+    QList<RecordedRequest> out;
+    for (const auto& r : server->requests)
+        if (r.path == path)
+            out << r;
+    return out;
+}
+
+void TestLoginPages::routes_data() {
+    QTest::addColumn<QString>("route");
+    QTest::addColumn<QString>("page");
+    QTest::newRow("landing") << "/"
+                             << "loginPage";
+    QTest::newRow("e-mail") << "/login/sign"
+                            << "signPage";
+    QTest::newRow("forgot") << "/forgot"
+                            << "forgotPage";
+    QTest::newRow("qr") << "/login/qrcode"
+                        << "qrcodePage";
+}
+
+void TestLoginPages::routes() {
+    QFETCH(QString, route);
+    QFETCH(QString, page);
+    QCOMPARE(nav->currentRoute(), QStringLiteral("/"));
+    if (route != "/")
+        push(route);
+    QCOMPARE(nav->currentRoute(), route);
+    QCOMPARE(nav->currentPage()->objectName(), page);
+}
+
+void TestLoginPages::invalidRoute() {
+    try {
+        nav->pushNamed(QStringLiteral("/login/nowhere"));
+        QFAIL("no exception");
+    } catch (const std::invalid_argument& e) {
+        QCOMPARE(QString::fromUtf8(e.what()), QStringLiteral("Invalid route: /login/nowhere"));
+    }
+    QCOMPARE(nav->depth(), 1);
+}
+
+void TestLoginPages::landingOpens_data() {
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<QString>("route");
+    QTest::addColumn<QString>("type");
+    QTest::newRow("sign in") << "signInButton"
+                             << "/login/sign"
+                             << "login";
+    QTest::newRow("sign up") << "signUpButton"
+                             << "/login/sign"
+                             << "reg";
+    QTest::newRow("qr code") << "qrCodeLink"
+                             << "/login/qrcode"
+                             << "";
+}
+
+void TestLoginPages::landingOpens() {
+    QFETCH(QString, button);
+    QFETCH(QString, route);
+    QFETCH(QString, type);
+    tap(button.toLatin1().constData());
+    QCOMPARE(nav->currentRoute(), route);
+    QCOMPARE(Navigator::arguments(nav->currentPage()).value("type").toString(), type);
+}
+
+void TestLoginPages::signMode_data() {
+    QTest::addColumn<QVariantMap>("args");
+    QTest::addColumn<bool>("registration");
+    QTest::newRow("reg") << QVariantMap{{"type", "reg"}} << true;
+    QTest::newRow("login") << QVariantMap{{"type", "login"}} << false;
+    QTest::newRow("no argument") << QVariantMap{} << false;
+    QTest::newRow("another type") << QVariantMap{{"type", "other"}} << false;
+}
+
+void TestLoginPages::signMode() {
+    QFETCH(QVariantMap, args);
+    QFETCH(bool, registration);
+    auto* page = qobject_cast<SignPage*>(nav->pushNamed("/login/sign", args));
+    QVERIFY(page->isSignIn()); // until the route's argument is read
+    settle();
+    QCOMPARE(page->isSignIn(), !registration);
+    QCOMPARE(child<QLineEdit>("confirmInput")->isVisible(), registration);
+    QCOMPARE(child<QWidget>("forgotLink")->isVisible(), !registration);
+    QCOMPARE(child<QAbstractButton>("submitButton")->text(),
+             registration ? S::current().signUp() : S::current().signIn());
+    QCOMPARE(child<QAbstractButton>("modeLink")->text(),
+             registration ? S::current().backToLogin() : S::current().dontHaveAnAccountYetRegisterNow());
+    QCOMPARE(child<QLineEdit>("passwordInput")->echoMode(), QLineEdit::Password);
+    QCOMPARE(child<QLineEdit>("confirmInput")->echoMode(), QLineEdit::Password);
+    if (!registration) {
+        tap("forgotLink");
+        QCOMPARE(nav->currentRoute(), "/forgot");
+    }
+}
+
+void TestLoginPages::modeLinkKeepsInputs() {
+    push("/login/sign", {{"type", "login"}});
+    type("emailInput", "a@b.c");
+    type("passwordInput", "secret-1");
+    tap("modeLink");
+    QVERIFY(child<QLineEdit>("confirmInput")->isVisible());
+    QCOMPARE(child<QLineEdit>("emailInput")->text(), "a@b.c");
+    QCOMPARE(child<QLineEdit>("passwordInput")->text(), "secret-1");
+    tap("modeLink");
+    QVERIFY(!child<QLineEdit>("confirmInput")->isVisible());
+}
+
+void TestLoginPages::signChecks_data() {
+    QTest::addColumn<QString>("type");
+    QTest::addColumn<QString>("email");
+    QTest::addColumn<QString>("password");
+    QTest::addColumn<QString>("confirm");
+    QTest::addColumn<QStringList>("calls");
+    const S s = S::current();
+    const QString mismatch = "toast:" + s.passwordAndConfirmationPasswordDoNotMatch();
+    const QString tooShort = "toast:" + s.passwordMustBeAtLeast8Characters();
+    const QStringList sent{"loading", "toast:not now", "dismiss"};
+    QTest::newRow("mismatch before length") << "reg"
+                                            << "a@b.c"
+                                            << "short"
+                                            << "other" << QStringList{mismatch};
+    QTest::newRow("mismatch only in registration") << "login"
+                                                   << "a@b.c"
+                                                   << "12345678"
+                                                   << "x" << sent;
+    QTest::newRow("7 characters") << "login"
+                                  << "a@b.c"
+                                  << "1234567"
+                                  << "" << QStringList{tooShort};
+    QTest::newRow("8 characters") << "login"
+                                  << "a@b.c"
+                                  << "12345678"
+                                  << "" << sent;
+    QTest::newRow("registration, 8 and matching") << "reg"
+                                                  << "a@b.c"
+                                                  << "12345678"
+                                                  << "12345678" << sent;
+    QTest::newRow("non-BMP counts two: 6 + 2") << "login"
+                                               << "a@b.c" << QString::fromUtf8("abcdef😀") << "" << sent;
+    QTest::newRow("non-BMP counts two: 5 + 2")
+        << "login"
+        << "a@b.c" << QString::fromUtf8("abcde😀") << "" << QStringList{tooShort};
+    QTest::newRow("empty e-mail, good password") << "login"
+                                                 << ""
+                                                 << "12345678"
+                                                 << "" << QStringList{"toast:Username can not empty"};
+    QTest::newRow("empty e-mail, short password") << "login"
+                                                  << ""
+                                                  << "123"
+                                                  << "" << QStringList{tooShort};
+}
+
+void TestLoginPages::signChecks() {
+    QFETCH(QString, type);
+    QFETCH(QString, email);
+    QFETCH(QString, password);
+    QFETCH(QString, confirm);
+    QFETCH(QStringList, calls);
+    push("/login/sign", {{"type", type}});
+    this->type("emailInput", email);
+    this->type("passwordInput", password);
+    if (type == "reg")
+        this->type("confirmInput", confirm);
+    tap("submitButton");
+    QTRY_COMPARE(fixture.presenter->calls, calls);
+    const auto logins = requestsTo("/v1/user/login");
+    QCOMPARE(logins.size(), calls.first() == "loading" ? 1 : 0);
+    if (!logins.isEmpty()) {
+        const Json body = bodyOf(logins.first());
+        QCOMPARE(body["loginType"], Json(type == "reg" ? "regEmail" : "email"));
+        QCOMPARE(body["account"], Json(email.toStdString()));
+        QCOMPARE(body["password"], Json(password.toStdString()));
+    }
+}
+
+void TestLoginPages::signInClearsAndGoesHome() {
+    auto* common = InstanceRegistry::find<CommonController>();
+    log->clear();
+    common->toPage("login"); // refreshes the account first
+    QTRY_VERIFY(log->anyContains("message refresh failed"));
+    push("/login/sign", {{"type", "login"}});
+    type("emailInput", " someone@example.com "); // sent as typed
+    type("passwordInput", "password1");
+    server->push(ScriptedResponse::json(200, R"({"code":0,"msg":"","data":{"token":"t-new"}})"));
+    tap("submitButton");
+    QTRY_COMPARE(GlobalData::appData().token, std::optional<QString>("t-new"));
+    QCOMPARE(bodyOf(requestsTo("/v1/user/login").first())["account"], Json(" someone@example.com "));
+    QTRY_VERIFY(child<QLineEdit>("emailInput")->text().isEmpty());
+    QVERIFY(child<QLineEdit>("passwordInput")->text().isEmpty());
+    QCOMPARE(common->currentPage(), CommonController::pages().indexOf("home"));
+}
+
+void TestLoginPages::sendCodeButton() {
+    auto* page = qobject_cast<ForgotPage*>(nav->pushNamed("/forgot"));
+    QCOMPARE(page->codeLabel(), QString()); // not ready in its first millisecond
+    type("emailInput", "a@b.c");
+    tap("sendCodeButton");
+    settle();
+    QCOMPARE(page->codeLabel(), S::current().sendCode());
+    QVERIFY(requestsTo("/v1/send_email_code").isEmpty());
+}
+
+void TestLoginPages::sendCodeRequests_data() {
+    QTest::addColumn<QString>("email");
+    QTest::addColumn<QByteArray>("answer");
+    QTest::addColumn<QStringList>("calls");
+    QTest::addColumn<QString>("label");
+    QTest::newRow("empty e-mail") << "" << QByteArray()
+                                  << QStringList{"toast:Please enter your email address"} << "Send Code";
+    QTest::newRow("a single space is text") << " " << kOk << QStringList{} << "60";
+    QTest::newRow("refused") << "a@b.c" << QByteArray(R"({"code":1,"msg":"Too many codes"})")
+                             << QStringList{"toast:Too many codes"} << "Send Code";
+}
+
+void TestLoginPages::sendCodeRequests() {
+    QFETCH(QString, email);
+    QFETCH(QByteArray, answer);
+    QFETCH(QStringList, calls);
+    QFETCH(QString, label);
+    ForgotPage::setTickMsForTests(ForgotPage::kTickMs); // a countdown that stays at "60" here
+    auto* page = qobject_cast<ForgotPage*>(push("/forgot"));
+    type("emailInput", email);
+    if (!answer.isEmpty())
+        server->push(ScriptedResponse::json(200, answer));
+    tap("sendCodeButton");
+    QTRY_COMPARE(fixture.presenter->calls, calls);
+    QTRY_COMPARE(requestsTo("/v1/send_email_code").size(), answer.isEmpty() ? 0 : 1);
+    QTRY_COMPARE(page->codeLabel(), label);
+    QCOMPARE(child<QAbstractButton>("sendCodeButton")->text(), label);
+    const auto sent = requestsTo("/v1/send_email_code");
+    if (!sent.isEmpty())
+        QCOMPARE(bodyOf(sent.first()),
+                 Json::parse(QStringLiteral(R"({"email":"%1"})").arg(email).toStdString()));
+    if (label == "60") {
+        tap("sendCodeButton"); // counting: a tap does nothing
+        QTest::qWait(50);
+        QCOMPARE(requestsTo("/v1/send_email_code").size(), 1);
+    }
+}
+
+void TestLoginPages::countdown() {
+    auto* page = qobject_cast<ForgotPage*>(push("/forgot"));
+    type("emailInput", "a@b.c");
+    server->push(ScriptedResponse::json(200, kOk));
+    QSignalSpy labels(page, &ForgotPage::codeLabelChanged);
+    tap("sendCodeButton");
+    QTRY_VERIFY(!labels.isEmpty());
+    QTRY_COMPARE_WITH_TIMEOUT(page->codeLabel(), S::current().sendCode(), 5000);
+    // "60" at once, every number down to "0", then "Send Code" one tick after "0".
+    QCOMPARE(labels.size(), 62);
+    for (int i = 0; i <= 60; ++i)
+        QCOMPARE(labels.at(i).at(0).toString(), QString::number(60 - i));
+    QCOMPARE(page->countdown(), ForgotPage::kCountdownStart);
+
+    // Leaving during a countdown and opening the page again starts ready.
+    ForgotPage::setTickMsForTests(ForgotPage::kTickMs);
+    push("/forgot");
+    type("emailInput", "a@b.c");
+    server->push(ScriptedResponse::json(200, kOk));
+    tap("sendCodeButton");
+    QTRY_COMPARE(qobject_cast<ForgotPage*>(nav->currentPage())->codeLabel(), "60");
+    nav->pop();
+    QTest::qWait(20);
+    auto* again = qobject_cast<ForgotPage*>(push("/forgot"));
+    QCOMPARE(again->codeLabel(), S::current().sendCode());
+}
+
+void TestLoginPages::resetSends_data() {
+    QTest::addColumn<QByteArray>("answer");
+    QTest::addColumn<QStringList>("calls");
+    QTest::addColumn<bool>("pops");
+    QTest::newRow("success") << kOk << QStringList{"loading", "toast:Password recovery successful", "dismiss"}
+                             << true;
+    QTest::newRow("refused") << QByteArray(R"({"code":1,"msg":"Wrong code"})")
+                             << QStringList{"loading", "toast:Wrong code", "dismiss"} << false;
+}
+
+void TestLoginPages::resetSends() {
+    QFETCH(QByteArray, answer);
+    QFETCH(QStringList, calls);
+    QFETCH(bool, pops);
+    push("/login/sign");
+    push("/forgot");
+    server->push(ScriptedResponse::json(200, answer));
+    tap("submitButton"); // nothing is checked first: empty texts go as they are
+    QTRY_COMPARE(fixture.presenter->calls, calls);
+    const auto sent = requestsTo("/v1/user/forget_password");
+    QCOMPARE(sent.size(), 1);
+    QCOMPARE(sent.first().body, QByteArray(R"({"email":"","password":"","code":""})"));
+    QCOMPARE(nav->currentRoute(), pops ? "/login/sign" : "/forgot");
+    QVERIFY(!GlobalData::appData().token || *GlobalData::appData().token == "t0"); // nobody signed in
+}
+
+void TestLoginPages::qrStates() {
+    server->push(ScriptedResponse::json(500, R"({"code":1,"msg":"down"})"));
+    server->push(ScriptedResponse::json(500, R"({"code":1,"msg":"down"})"));
+    server->push(ScriptedResponse::json(500, R"({"code":1,"msg":"down"})"));
+    server->push(ScriptedResponse::json(500, R"({"code":1,"msg":"down"})"));
+    auto* page = qobject_cast<QrcodePage*>(nav->pushNamed("/login/qrcode"));
+    // Fetching: the veil and the spinner.
+    QVERIFY(page->veilShown());
+    QVERIFY(page->spinnerShown());
+    QVERIFY(!page->refreshShown());
+    QTRY_COMPARE(page->controller()->url(), QrCodeController::kError);
+    QVERIFY(page->veilShown());
+    QVERIFY(!page->spinnerShown());
+    QVERIFY(page->refreshShown());
+    QVERIFY(fixture.presenter->calls.isEmpty());
+
+    server->push(ScriptedResponse::json(
+        200,
+        R"({"code":0,"msg":"","data":{"checkToken":"ct-2","url":"http://127.0.0.1:1/qr/confirm?checkToken=ct-2"}})"));
+    tap("refreshButton");
+    QTRY_VERIFY(!page->veilShown());
+    QVERIFY(!page->refreshShown());
+    QVERIFY(page->controller()->isPolling());
+}
+
+void TestLoginPages::qrControllerLivesWithThePage() {
+    server->push(ScriptedResponse::json(
+        200,
+        R"({"code":0,"msg":"","data":{"checkToken":"ct-3","url":"http://127.0.0.1:1/qr/confirm?checkToken=ct-3"}})"));
+    auto* page = qobject_cast<QrcodePage*>(nav->pushNamed("/login/qrcode"));
+    QCOMPARE(InstanceRegistry::find<QrCodeController>(), page->controller());
+    QTRY_VERIFY(page->controller()->isPolling());
+    nav->pop();
+    QTRY_VERIFY(!InstanceRegistry::isRegistered<QrCodeController>());
+    QCOMPARE(nav->currentRoute(), "/");
+}
+
+void TestLoginPages::screenshots_data() {
+    QTest::addColumn<QString>("locale");
+    for (const char* locale : {"en", "ar", "ja", "de"})
+        QTest::newRow(locale) << QString::fromLatin1(locale);
+}
+
+// Pictures for a person to look at: VESK_SHOT_DIR=<folder> saves the tab's pages in the whole window.
+void TestLoginPages::screenshots() {
+    const QString dir = qEnvironmentVariable("VESK_SHOT_DIR");
+    if (dir.isEmpty())
+        QSKIP("VESK_SHOT_DIR not set");
+    QFETCH(QString, locale);
+    nav.reset();
+    GlobalData::appData().currentLocale = locale;
+    S::load(Locale(locale));
+    server->setFallback(ScriptedResponse::json(
+        200,
+        R"({"code":0,"msg":"","data":{"checkToken":"ct-s","url":"http://127.0.0.1:1/qr/confirm?checkToken=ct-s"}})"));
+    VeskApp* app = VeskApp::create();
+    QWidget* window = app->window();
+    window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window));
+    InstanceRegistry::find<CommonController>()->toPage("login");
+    auto* login = qobject_cast<Navigator*>(static_cast<MainWindow*>(window)->mainPage()->page("login"));
+    QVERIFY(login);
+    const auto shot = [&](const QString& name) {
+        QTest::qWait(300);
+        window->grab().save(dir + QStringLiteral("/login_%1_%2.png").arg(name, locale));
+    };
+    shot("landing");
+    login->pushNamed("/login/sign", {{"type", "login"}});
+    shot("sign_in");
+    login->currentPage()->findChild<QLineEdit*>("emailInput")->setText("someone@example.com");
+    login->currentPage()->findChild<QLineEdit*>("passwordInput")->setText("password1");
+    login->currentPage()->findChild<QAbstractButton*>("modeLink")->click();
+    shot("sign_up");
+    login->pop();
+    login->pushNamed("/forgot");
+    shot("forgot");
+    login->currentPage()->findChild<QLineEdit*>("emailInput")->setText("someone@example.com");
+    login->currentPage()->findChild<QAbstractButton*>("sendCodeButton")->click();
+    shot("forgot_counting");
+    login->pop();
+    auto* qr = qobject_cast<QrcodePage*>(login->pushNamed("/login/qrcode"));
+    QTRY_VERIFY(qr->controller()->isPolling());
+    shot("qrcode");
+    qr->controller()->setUrl(QString());
+    shot("qrcode_fetching");
+    qr->controller()->setUrl(QrCodeController::kError);
+    shot("qrcode_error");
+    delete app;
+    QGuiApplication::setLayoutDirection(Qt::LeftToRight);
+}
+
+QTEST_MAIN(TestLoginPages)
+#include "test_login_pages.moc"
