@@ -5,6 +5,7 @@
 #include "generated/l10n/l10n.h"
 #include "ui/main_window.h"
 #include "ui/pages/home_page.h"
+#include "ui/widget/picture.h"
 #include "unit/controller_fixture.h"
 
 #include <QLabel>
@@ -59,6 +60,7 @@ private Q_SLOTS:
     void currentServer_data();
     void currentServer();
     void sections();
+    void flags();
     void locks_data();
     void locks();
     void taps();
@@ -252,6 +254,34 @@ void TestHomePage::sections() {
 
     lines->setSectionList({});
     QCOMPARE(named(page->lineList()->widget(), "sectionHeader").size(), 0);
+}
+
+void TestHomePage::flags() {
+    HomePage* page = makePage();
+    QList<VpnLineSection> list = {
+        section(QStringLiteral("Auto"), {line(-1, QStringLiteral("auto"))}, 0),
+        section(QStringLiteral("Japan"), {line(1, QStringLiteral("JP")), line(2, QStringLiteral("jp"))}),
+        section(QStringLiteral("Nowhere"), {line(3, QStringLiteral("zz"))}),
+    };
+    list[1].expand = true;
+    lines->setSectionList(list);
+    QWidget* body = page->lineList()->widget();
+    const auto headers = named(body, "sectionHeader");
+    QCOMPARE(headers.size(), 3);
+    // A known area shows its flag from the flag set; "auto" and an area without a flag show none.
+    QCOMPARE(named<PictureBox>(headers[0], "flag").size(), 0);
+    const auto japan = named<PictureBox>(headers[1], "flag");
+    QCOMPARE(japan.size(), 1);
+    QCOMPARE(japan[0]->picture(), QStringLiteral("assets/images/flags/jp.svg"));
+    QVERIFY(japan[0]->hasPicture());
+    QCOMPARE(japan[0]->size(), QSize(20, 16));
+    QCOMPARE(named<PictureBox>(headers[2], "flag").size(), 0);
+    for (QWidget* row : named(body, "lineRow"))
+        QCOMPARE(named<PictureBox>(row, "flag").value(0)->picture(),
+                 QStringLiteral("assets/images/flags/jp.svg"));
+    // The flag covers its box: no transparent pixel left in it.
+    const QImage shot = japan[0]->grab().toImage();
+    QVERIFY(qAlpha(shot.pixel(10, 1)) == 255 && qAlpha(shot.pixel(1, 8)) == 255);
 }
 
 void TestHomePage::locks_data() {

@@ -37,7 +37,10 @@ std::optional<QString> optText(const ordered_json& object, const char* key) {
         return std::nullopt;
     if (!value->is_string())
         invalid(key);
-    return QString::fromStdString(value->get<std::string>());
+    QString text = QString::fromStdString(value->get<std::string>());
+    if (text.size() > maxTextLength)
+        throw BadRequest(std::string("Field too long: ") + key);
+    return text;
 }
 
 std::optional<qint64> optInteger(const ordered_json& object, const char* key) {

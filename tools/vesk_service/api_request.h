@@ -31,10 +31,15 @@ namespace api_request {
 
 using nlohmann::ordered_json;
 
+// The longest text a request field may hold; every text the service stores comes through here (or is
+// bounded where it is read), so no request can grow the database by more than this per field.
+constexpr qsizetype maxTextLength = 1024;
+
 // An empty body reads as {}; anything else must be a JSON object.
 ordered_json parseObject(const QByteArray& body);
 
-// Absent and null read as nothing; a value of another kind is a BadRequest naming the key.
+// Absent and null read as nothing; a value of another kind, or a text over maxTextLength, is a
+// BadRequest naming the key.
 std::optional<QString> optText(const ordered_json& object, const char* key);
 std::optional<qint64> optInteger(const ordered_json& object, const char* key);
 std::optional<double> optNumber(const ordered_json& object, const char* key);

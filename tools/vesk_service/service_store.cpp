@@ -51,6 +51,21 @@ constexpr const char* sessionDeviceKeys[] = {"appVersionName", "appVersionCode",
                                              "osName",         "deviceName",     "model",   "brand",
                                              "language",       "uuid",           "simCode", "deviceCountry"};
 
+// A device belongs to the account that signed in on it: two accounts on one installation (one uuid)
+// have a device record each, so neither ends the other's sessions.
+constexpr const char* devicesColumns = R"(
+        eid INTEGER PRIMARY KEY AUTOINCREMENT,
+        user_id INTEGER REFERENCES accounts(id) ON DELETE CASCADE,
+        model TEXT, osVersion TEXT, language TEXT, deviceCountryCode TEXT, brand TEXT, osType TEXT,
+        appVersionName TEXT, appVersionCode INTEGER, osName TEXT, ipAddress TEXT, isp TEXT,
+        countryCode TEXT, country TEXT, region TEXT, city TEXT, deviceName TEXT, deviceCountry TEXT,
+        uuid TEXT, packageName TEXT, flavor TEXT, lat REAL, lon REAL,
+        update_time INTEGER NOT NULL,
+        UNIQUE (user_id, uuid))";
+
+// Longest text kept of a device's fields and of other short texts (addresses, names).
+constexpr qsizetype maxDeviceText = 256;
+
 const char* schema[] = {
     R"(CREATE TABLE IF NOT EXISTS accounts (
         id INTEGER PRIMARY KEY AUTOINCREMENT,
@@ -69,13 +84,6 @@ const char* schema[] = {
         create_time INTEGER NOT NULL))",
     "CREATE INDEX IF NOT EXISTS accounts_guest ON accounts(guest_uuid)",
     "CREATE UNIQUE INDEX IF NOT EXISTS accounts_provider ON accounts(provider, provider_subject)",
-    R"(CREATE TABLE IF NOT EXISTS devices (
-        eid INTEGER PRIMARY KEY AUTOINCREMENT,
-        model TEXT, osVersion TEXT, language TEXT, deviceCountryCode TEXT, brand TEXT, osType TEXT,
-        appVersionName TEXT, appVersionCode INTEGER, osName TEXT, ipAddress TEXT, isp TEXT,
-        countryCode TEXT, country TEXT, region TEXT, city TEXT, deviceName TEXT, deviceCountry TEXT,
-        uuid TEXT UNIQUE, packageName TEXT, flavor TEXT, lat REAL, lon REAL,
-        update_time INTEGER NOT NULL))",
     R"(CREATE TABLE IF NOT EXISTS sessions (
         id INTEGER PRIMARY KEY AUTOINCREMENT,
         token_digest TEXT NOT NULL UNIQUE,
@@ -208,6 +216,10 @@ ServiceStore::ServiceStore(const QString& path)
                          " cannot be opened: " + m_db.lastError().text().toStdString());
     run(QStringLiteral("PRAGMA foreign_keys = ON"));
     run(QStringLiteral("PRAGMA busy_timeout = 2000"));
+    // Every write happens on the event thread: with a write-ahead log a commit costs no sync of the
+    // whole file, and what is committed still survives the process being killed.
+    run(QStringLiteral("PRAGMA journal_mode = WAL"));
+    run(QStringLiteral("PRAGMA synchronous = NORMAL"));
     createSchema();
     purgeExpired(QDateTime::currentMSecsSinceEpoch());
 }
@@ -255,10 +267,42 @@ void ServiceStore::rollback() {
         m_db.rollback();
 }
 
+// Databases made before devices belonged to accounts get the new devices table, each device given
+// to the account of its latest session. The table is rebuilt the way SQLite prescribes: foreign keys
+// off, a new table, copy, drop, rename.
+void ServiceStore::migrateDevices() {
+    QSqlQuery columns = run(QStringLiteral("PRAGMA table_info(devices)"));
+    bool exists = false;
+    while (columns.next()) {
+        exists = true;
+        if (columns.value(1).toString() == QLatin1String("user_id"))
+            return;
+    }
+    if (!exists)
+        return;
+    QStringList names;
+    for (const DeviceField& field : deviceFields)
+        names << QString::fromLatin1(field.key);
+    const QString list = names.join(QStringLiteral(", "));
+    run(QStringLiteral("PRAGMA foreign_keys = OFF"));
+    transaction([&] {
+        run(QStringLiteral("CREATE TABLE devices_by_account (%1)").arg(QLatin1String(devicesColumns)));
+        run(QStringLiteral("INSERT INTO devices_by_account (eid, user_id, %1, update_time) SELECT eid, "
+                           "(SELECT user_id FROM sessions WHERE sessions.eid = devices.eid ORDER BY id DESC "
+                           "LIMIT 1), %1, update_time FROM devices")
+                .arg(list));
+        run(QStringLiteral("DROP TABLE devices"));
+        run(QStringLiteral("ALTER TABLE devices_by_account RENAME TO devices"));
+    });
+    run(QStringLiteral("PRAGMA foreign_keys = ON"));
+}
+
 void ServiceStore::createSchema() {
+    migrateDevices();
     transaction([this] {
         for (const char* statement : schema)
             run(QString::fromLatin1(statement));
+        run(QStringLiteral("CREATE TABLE IF NOT EXISTS devices (%1)").arg(QLatin1String(devicesColumns)));
         // Seeded once, when the database is new.
         QSqlQuery count = run(QStringLiteral("SELECT COUNT(*) FROM messages"));
         if (count.next() && count.value(0).toLongLong() == 0) {
@@ -339,10 +383,8 @@ void ServiceStore::addReferral(qint64 id) {
     run(QStringLiteral("UPDATE accounts SET agent_num = agent_num + 1 WHERE id = ?"), {id});
 }
 
-qint64 ServiceStore::saveDevice(const ordered_json& device, qint64 now) {
-    QStringList columns, marks;
-    QList<QVariant> values;
-    std::optional<QString> uuid;
+DeviceRecord ServiceStore::readDevice(const ordered_json& device) {
+    DeviceRecord record;
     for (const DeviceField& field : deviceFields) {
         const auto it = device.find(field.key);
         QVariant value;
@@ -355,6 +397,8 @@ qint64 ServiceStore::saveDevice(const ordered_json& device, qint64 now) {
             switch (field.kind) {
             case Kind::Text:
                 value = QString::fromStdString(it->get<std::string>());
+                if (value.toString().size() > maxDeviceText)
+                    throw BadRequest(std::string("Field too long: device.") + field.key);
                 break;
             case Kind::Integer:
                 value = it->get<qint64>();
@@ -365,15 +409,23 @@ qint64 ServiceStore::saveDevice(const ordered_json& device, qint64 now) {
             }
         }
         if (QLatin1String(field.key) == QLatin1String("uuid") && !value.isNull())
-            uuid = value.toString();
+            record.uuid = value.toString();
+        record.values << value;
+    }
+    return record;
+}
+
+qint64 ServiceStore::saveDevice(qint64 userId, const DeviceRecord& device, qint64 now) {
+    QStringList columns, marks;
+    for (const DeviceField& field : deviceFields) {
         columns << QString::fromLatin1(field.key);
         marks << QStringLiteral("?");
-        values << value;
     }
     return transaction([&] {
         std::optional<qint64> eid;
-        if (uuid) {
-            QSqlQuery q = run(QStringLiteral("SELECT eid FROM devices WHERE uuid = ?"), {*uuid});
+        if (device.uuid) {
+            QSqlQuery q = run(QStringLiteral("SELECT eid FROM devices WHERE user_id = ? AND uuid = ?"),
+                              {userId, *device.uuid});
             if (q.next())
                 eid = q.value(0).toLongLong();
         }
@@ -382,14 +434,13 @@ qint64 ServiceStore::saveDevice(const ordered_json& device, qint64 now) {
             q.prepare(QStringLiteral("UPDATE devices SET (%1, update_time) = (%2, ?) WHERE eid = ?")
                           .arg(columns.join(QStringLiteral(", ")), marks.join(QStringLiteral(", "))));
         } else {
-            q.prepare(QStringLiteral("INSERT INTO devices (%1, update_time) VALUES (%2, ?)")
+            q.prepare(QStringLiteral("INSERT INTO devices (%1, update_time, user_id) VALUES (%2, ?, ?)")
                           .arg(columns.join(QStringLiteral(", ")), marks.join(QStringLiteral(", "))));
         }
-        for (const QVariant& value : values)
+        for (const QVariant& value : device.values)
             q.addBindValue(value);
         q.addBindValue(now);
-        if (eid)
-            q.addBindValue(*eid);
+        q.addBindValue(eid ? *eid : userId);
         if (!q.exec())
             throw StoreError("saving a device failed: " + q.lastError().text().toStdString());
         return eid ? *eid : q.lastInsertId().toLongLong();
@@ -412,7 +463,8 @@ Session ServiceStore::createSession(qint64 userId, std::optional<qint64> eid, co
                                     qint64 now) {
     return transaction([&] {
         if (eid)
-            run(QStringLiteral("UPDATE sessions SET invalid = 1 WHERE eid = ?"), {*eid});
+            run(QStringLiteral("UPDATE sessions SET invalid = 1 WHERE eid = ? AND user_id = ?"),
+                {*eid, userId});
         QSqlQuery q =
             run(QStringLiteral("INSERT INTO sessions (token_digest, user_id, eid, create_time, ttl) "
                                "VALUES (?, ?, ?, ?, ?)"),

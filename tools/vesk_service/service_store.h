@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include <QList>
 #include <QSqlDatabase>
 #include <QString>
 #include <QVariant>
@@ -63,6 +64,12 @@ struct QrCode {
 
 enum class CodeCheck { Accepted, Rejected };
 
+// A sign-in's device description, checked; stored with the session once the account is known.
+struct DeviceRecord {
+    QList<QVariant> values; // in the order of the devices table's fields
+    std::optional<QString> uuid;
+};
+
 // The service's SQLite database. Every statement binds its values; none is built from input.
 // Tokens, codes and grants are kept as digests only (service_crypto::digest).
 class ServiceStore {
@@ -110,8 +117,10 @@ public:
     void setMembership(qint64 id, qint64 level, qint64 expireTime, qint64 freeTimeAdded);
     void addReferral(qint64 id);
 
-    // Devices: the uuid, when present, identifies the device. A field of the wrong kind is a BadRequest.
-    qint64 saveDevice(const nlohmann::ordered_json& device, qint64 now);
+    // Devices belong to an account; the uuid, when present, identifies the device within it. A field of
+    // the wrong kind, or a text over 256 characters, is a BadRequest.
+    static DeviceRecord readDevice(const nlohmann::ordered_json& device);
+    qint64 saveDevice(qint64 userId, const DeviceRecord& device, qint64 now);
     nlohmann::ordered_json deviceJson(qint64 eid); // null when unknown
 
     // Sessions. A new session ends every other session of its device: a device holds one token.
@@ -155,6 +164,7 @@ private:
     QSqlQuery run(const QString& sql, std::initializer_list<QVariant> values = {});
     std::optional<Account> oneAccount(const QString& where, std::initializer_list<QVariant> values);
     void createSchema();
+    void migrateDevices();
     void purgeExpired(qint64 now);
     void begin();
     void commit();

@@ -70,7 +70,8 @@ QList<UpdateFeed::Package> UpdateFeed::packages() const {
     }
     if (m_settings.updatesDir.isEmpty())
         return list;
-    const QFileInfoList files = QDir(m_settings.updatesDir).entryInfoList(QDir::Files, QDir::Name);
+    const QFileInfoList files =
+        QDir(m_settings.updatesDir).entryInfoList(QDir::Files | QDir::NoSymLinks, QDir::Name);
     for (const QFileInfo& file : files) {
         const QString suffix = file.suffix().toLower();
         // The folder may also hold hand-written feeds and notes: those are not packages.
@@ -94,10 +95,12 @@ std::optional<QString> UpdateFeed::pathOf(const QString& name) const {
         return m_settings.updatesFile;
     if (m_settings.updatesDir.isEmpty())
         return std::nullopt;
-    const QString path = QDir(m_settings.updatesDir).filePath(name);
-    if (!QFileInfo(path).isFile())
+    // Regular files of the folder only: a link could lead anywhere on the machine.
+    const QDir folder(m_settings.updatesDir);
+    const QFileInfo file(folder.filePath(name));
+    if (file.isSymLink() || !file.isFile() || file.canonicalPath() != folder.canonicalPath())
         return std::nullopt;
-    return path;
+    return file.filePath();
 }
 
 QByteArray UpdateFeed::signatureOf(const Package& package) const {

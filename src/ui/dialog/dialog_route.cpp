@@ -1,9 +1,6 @@
 #include "ui/dialog/dialog_route.h"
 
-#include "ui/style/app_logo.h"
-
 #include <QCloseEvent>
-#include <QFileInfo>
 #include <QGuiApplication>
 #include <QMouseEvent>
 #include <QPainter>
@@ -92,38 +89,6 @@ void DialogRoute::closeEvent(QCloseEvent* event) {
         return;
     }
     event->setAccepted(m_closing);
-}
-
-QPixmap assetPicture(const QString& assetPath, int width, qreal dpr) {
-    QPixmap pm;
-    const QString file = AppLogo::assetFile(assetPath);
-    if (!QFileInfo::exists(file) || !pm.load(file) || pm.width() == 0)
-        return QPixmap();
-    pm = pm.scaledToWidth(qRound(width * dpr), Qt::SmoothTransformation);
-    pm.setDevicePixelRatio(dpr);
-    return pm;
-}
-
-PictureButton::PictureButton(const QString& assetPath, int size, QWidget* parent)
-    : QAbstractButton(parent)
-    , m_asset(assetPath) {
-    setFixedSize(size, size);
-    setCursor(Qt::PointingHandCursor);
-}
-
-void PictureButton::paintEvent(QPaintEvent*) {
-    QPainter p(this);
-    p.setRenderHint(QPainter::Antialiasing);
-    const QPixmap pm = assetPicture(m_asset, width(), devicePixelRatioF());
-    if (!pm.isNull()) {
-        p.drawPixmap(0, 0, pm);
-        return;
-    }
-    p.setPen(QPen(Qt::white, 1.5));
-    p.drawEllipse(QRectF(rect()).adjusted(1, 1, -1, -1));
-    const QRectF c = QRectF(rect()).adjusted(width() * 0.34, height() * 0.34, -width() * 0.34, -height() * 0.34);
-    p.drawLine(c.topLeft(), c.bottomRight());
-    p.drawLine(c.topRight(), c.bottomLeft());
 }
 
 RouteCard::RouteCard(QColor color, int radius, QWidget* parent)

@@ -1,6 +1,7 @@
 #pragma once
 
-#include <QAbstractButton>
+#include "ui/widget/picture.h" // assetPicture and PictureButton, for the dialogs
+
 #include <QDialog>
 #include <QPixmap>
 #include <QPointer>
@@ -44,23 +45,6 @@ private:
     QPointer<QWidget> m_content;
     bool m_dismissible;
     bool m_closing = false;
-};
-
-// An asset path such as "assets/images/x.png" as a picture of logical width `width` (height by its
-// aspect), sharp on this screen; a null pixmap when the file is missing.
-QPixmap assetPicture(const QString& assetPath, int width, qreal dpr);
-
-// A picture from the assets as a button at its own size, nothing around it; without the file, a white
-// ring with a cross (the close pictures' shape).
-class PictureButton : public QAbstractButton {
-public:
-    PictureButton(const QString& assetPath, int size, QWidget* parent);
-
-protected:
-    void paintEvent(QPaintEvent*) override;
-
-private:
-    QString m_asset;
 };
 
 // The content of a route drawn as one rounded card of a single colour; it knows the route it sits

@@ -8,10 +8,11 @@
 #include "generated/l10n/l10n.h"
 #include "platform/country_table.h"
 #include "ui/scale.h"
-#include "ui/style/app_logo.h"
 #include "ui/style/text_style.h"
+#include "ui/widget/drawn.h"
+#include "ui/widget/picture.h"
+#include "ui/widget/tappable.h"
 
-#include <QFileInfo>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMouseEvent>
@@ -35,106 +36,21 @@ const QColor kGrey(0, 0, 0, 51);
 constexpr int kButtonHeight = 53;
 constexpr int kAnimMs = 500;
 
-using Painter = std::function<void(QPainter&, const QRectF&)>;
-
-// A widget drawn by a function: flags, bars, rings, lock, arrows and the flat buttons.
-template <typename Base> class Drawn : public Base {
-public:
-    Drawn(QSize size, Painter painter, QWidget* parent = nullptr)
-        : Base(parent)
-        , m_painter(std::move(painter)) {
-        this->setFixedSize(size);
-    }
-
-protected:
-    void paintEvent(QPaintEvent*) override {
-        QPainter p(this);
-        p.setRenderHint(QPainter::Antialiasing);
-        m_painter(p, QRectF(this->rect()));
-    }
-
-private:
-    Painter m_painter;
-};
-
-// A picture in a row: taps go through to the row.
-class PaintBox : public Drawn<QWidget> {
-public:
-    PaintBox(QSize size, Painter painter, QWidget* parent = nullptr)
-        : Drawn(size, std::move(painter), parent) {
-        setAttribute(Qt::WA_TransparentForMouseEvents);
-    }
-};
-
-class DrawnButton : public Drawn<QAbstractButton> {
-public:
-    DrawnButton(QSize size, Painter painter, QWidget* parent = nullptr)
-        : Drawn(size, std::move(painter), parent) {
-        setCursor(Qt::PointingHandCursor);
-    }
-};
-
-// A widget that reports a left click released inside it.
-class Tappable : public QWidget {
-public:
-    explicit Tappable(std::function<void()> onTap, QWidget* parent = nullptr)
-        : QWidget(parent)
-        , m_onTap(std::move(onTap)) {
-        setCursor(Qt::PointingHandCursor);
-    }
-
-protected:
-    void mouseReleaseEvent(QMouseEvent* event) override {
-        if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()) && m_onTap)
-            QTimer::singleShot(0, this, m_onTap); // the tap may rebuild the list this row belongs to
-        event->accept();
-    }
-    void mousePressEvent(QMouseEvent* event) override { event->accept(); }
-
-private:
-    std::function<void()> m_onTap;
-};
-
-class TapLabel : public QLabel {
-public:
-    using QLabel::QLabel;
-    std::function<void()> onTap;
-
-protected:
-    void mouseReleaseEvent(QMouseEvent* event) override {
-        if (event->button() == Qt::LeftButton && onTap)
-            onTap();
-        QLabel::mouseReleaseEvent(event);
-    }
-};
-
+// The area's flag, or null when there is no flag for it (nor for "auto" and no area).
 QWidget* flagBox(const QString& area) {
-    // No artwork: the area's code in a rounded box of the flag's size.
-    return new PaintBox(QSize(20, 16), [code = area.toUpper()](QPainter& p, const QRectF& r) {
-        p.setPen(Qt::NoPen);
-        p.setBrush(QColor(0xFF607D8B));
-        p.drawRoundedRect(r, 3, 3);
-        QFont f = p.font();
-        f.setPixelSize(9);
-        f.setWeight(QFont::DemiBold);
-        p.setFont(f);
-        p.setPen(Qt::white);
-        p.drawText(r, Qt::AlignCenter, code);
-    });
+    const QString asset = Picture::flagAsset(area);
+    if (asset.isEmpty())
+        return nullptr;
+    auto* flag = new PictureBox(asset, QSize(20, 16));
+    flag->setObjectName(QStringLiteral("flag"));
+    flag->setCover(true, 2);
+    return flag;
 }
 
 QWidget* lockBox() {
-    return new PaintBox(QSize(12, 14), [](QPainter& p, const QRectF& r) {
-        const QColor c(0xFFFFA000);
-        p.setPen(QPen(c, 1.6));
-        p.setBrush(Qt::NoBrush);
-        p.drawArc(QRectF(r.left() + 2.5, r.top() + 1, r.width() - 5, 9), 0, 180 * 16);
-        p.drawLine(QPointF(r.left() + 2.5, r.top() + 5.5), QPointF(r.left() + 2.5, r.top() + 7));
-        p.drawLine(QPointF(r.right() - 2.5, r.top() + 5.5), QPointF(r.right() - 2.5, r.top() + 7));
-        p.setPen(Qt::NoPen);
-        p.setBrush(c);
-        p.drawRoundedRect(QRectF(r.left(), r.top() + 6, r.width(), r.height() - 6), 2, 2);
-    });
+    auto* lock = new PictureBox(QStringLiteral("assets/images/icon_lock.png"), QSize(14, 14));
+    lock->setObjectName(QStringLiteral("lock"));
+    return lock;
 }
 
 QColor barColor(int level, int bar) {
@@ -179,33 +95,13 @@ QWidget* buildRadio(const QColor& color) {
 }
 
 QWidget* arrowBox(bool up) {
-    return new PaintBox(QSize(14, 14), [up](QPainter& p, const QRectF& r) {
-        p.setPen(QPen(Qt::white, 1.6, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-        const double cx = r.center().x();
-        const double top = r.top() + 2, bottom = r.bottom() - 2;
-        p.drawLine(QPointF(cx, top), QPointF(cx, bottom));
-        const double tip = up ? top : bottom;
-        const double d = up ? 4 : -4;
-        p.drawLine(QPointF(cx, tip), QPointF(cx - 4, tip + d));
-        p.drawLine(QPointF(cx, tip), QPointF(cx + 4, tip + d));
-    });
+    return new PictureBox(up ? QStringLiteral("assets/images/icon_limit_up@2x.png")
+                             : QStringLiteral("assets/images/icon_limit_down@2x.png"),
+                          QSize(14, 14));
 }
 
 QWidget* vipBox() {
-    return new PaintBox(QSize(16, 14), [](QPainter& p, const QRectF& r) {
-        QPainterPath crown;
-        crown.moveTo(r.left() + 1, r.bottom() - 2);
-        crown.lineTo(r.left() + 1, r.top() + 3);
-        crown.lineTo(r.left() + 5, r.top() + 7);
-        crown.lineTo(r.center().x(), r.top() + 1);
-        crown.lineTo(r.right() - 5, r.top() + 7);
-        crown.lineTo(r.right() - 1, r.top() + 3);
-        crown.lineTo(r.right() - 1, r.bottom() - 2);
-        crown.closeSubpath();
-        p.setPen(Qt::NoPen);
-        p.setBrush(QColor(0xFFFFC107));
-        p.drawPath(crown);
-    });
+    return new PictureBox(QStringLiteral("assets/images/icon_vip@2x.png"), QSize(16, 14));
 }
 
 QLabel* textLabel(QWidget* parent = nullptr) {
@@ -241,7 +137,8 @@ QColor faded(QColor c, double opacity) {
     return c;
 }
 
-// The upper area's backdrop: its picture when the build ships one, else a green gradient.
+// The upper area's backdrop: its picture, aligned to the top centre and as wide as the area, over the
+// picture's own green for any height it leaves.
 class TopArea : public QWidget {
 public:
     using QWidget::QWidget;
@@ -249,26 +146,11 @@ public:
 protected:
     void paintEvent(QPaintEvent*) override {
         QPainter p(this);
-        if (m_picture.isNull() && !m_tried) {
-            m_tried = true;
-            const QString file = AppLogo::assetFile(QStringLiteral("assets/images/bg_top.png"));
-            if (QFileInfo::exists(file))
-                m_picture.load(file);
-        }
-        if (!m_picture.isNull()) {
-            const QPixmap scaled = m_picture.scaledToWidth(width(), Qt::SmoothTransformation);
-            p.drawPixmap(0, 0, scaled);
-            return;
-        }
-        QLinearGradient g(0, 0, width(), height());
-        g.setColorAt(0, QColor(0xFF1FAA59));
-        g.setColorAt(1, QColor(0xFF0E7C61));
-        p.fillRect(rect(), g);
+        p.fillRect(rect(), QColor(0xFF0E8F5A));
+        const QPixmap picture =
+            Picture::get(QStringLiteral("assets/images/bg_top.png"), QSize(width(), 0), devicePixelRatioF());
+        p.drawPixmap(QPointF((width() - picture.deviceIndependentSize().width()) / 2, 0), picture);
     }
-
-private:
-    QPixmap m_picture;
-    bool m_tried = false;
 };
 
 // The white panel under the list, rounded at its upper corners.
@@ -704,8 +586,8 @@ QWidget* HomePage::buildHeader(int index, const VpnLineSection& section) {
     auto* layout = new QHBoxLayout(row);
     layout->setContentsMargins(Scale::px(30), Scale::px(10), Scale::px(30), Scale::px(10));
     layout->setSpacing(8);
-    if (!header.area.isEmpty() && header.area != QLatin1String("auto"))
-        layout->addWidget(flagBox(header.area));
+    if (QWidget* flag = flagBox(header.area))
+        layout->addWidget(flag);
 
     const bool chosen = m_builtSelect.area == header.area;
     const QColor hue = chosen ? QColor::fromRgba(kButtonGreen) : QColor(0, 0, 0);
@@ -719,16 +601,9 @@ QWidget* HomePage::buildHeader(int index, const VpnLineSection& section) {
 
     if (section.lines.size() >= 2) {
         const bool open = section.expand;
-        auto* expander = new DrawnButton(
-            QSize(24, 24),
-            [open](QPainter& p, const QRectF& r) {
-                p.setPen(QPen(QColor(0, 0, 0, 138), 1.8, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-                const QPointF c = r.center();
-                const double d = open ? -3 : 3;
-                p.drawPolyline(
-                    QList<QPointF>{{c.x() - 5, c.y() - d}, {c.x(), c.y() + d}, {c.x() + 5, c.y() - d}});
-            },
-            row);
+        auto* expander = new PictureButton(open ? QStringLiteral("assets/images/icon_expand_yes.svg")
+                                                : QStringLiteral("assets/images/icon_expand_no.svg"),
+                                           QSize(24, 24), row);
         expander->setObjectName(QStringLiteral("expander"));
         expander->setProperty("expanded", open);
         connect(expander, &QAbstractButton::clicked, this,
@@ -754,8 +629,8 @@ QWidget* HomePage::buildItemCell(const VpnLine& line) {
     layout->setContentsMargins(Scale::px(50), Scale::px(8), Scale::px(30), Scale::px(8));
     layout->setSpacing(8);
     const bool isAuto = line.area == QLatin1String("auto");
-    if (!line.area.isEmpty() && !isAuto)
-        layout->addWidget(flagBox(line.area));
+    if (QWidget* flag = flagBox(line.area))
+        layout->addWidget(flag);
     QLabel* name = textLabel(row);
     name->setObjectName(QStringLiteral("lineName"));
     name->setText(isAuto ? QStringLiteral("Auto Select") : line.name);

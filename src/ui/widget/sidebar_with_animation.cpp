@@ -3,9 +3,9 @@
 #include "bean/menu_close.h"
 #include "common/global_data.h"
 #include "ui/scale.h"
-#include "ui/style/app_logo.h"
 #include "ui/style/icons.h"
 #include "ui/widget/animations.h"
+#include "ui/widget/picture.h"
 
 #include <QMouseEvent>
 #include <QPainter>
@@ -370,7 +370,7 @@ void SideBarAnimated::paintEvent(QPaintEvent*) {
     const QRect logo(static_cast<int>(std::lround(m_style.collapsedWidth / 2.0 - kLogoSize / 2.0)),
                      static_cast<int>(std::lround(panel.top())) + kPadTop, kLogoSize, kLogoSize);
     if (m_logo.isNull() || !qFuzzyCompare(m_logo.devicePixelRatio(), devicePixelRatioF()))
-        m_logo = AppLogo::pixmap(m_style.logo, logo.size(), devicePixelRatioF());
+        m_logo = Picture::get(m_style.logo, logo.size(), devicePixelRatioF());
     QPainterPath clip;
     clip.addRoundedRect(QRectF(logo), kLogoRadius, kLogoRadius);
     p.save();

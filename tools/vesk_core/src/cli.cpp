@@ -2,6 +2,7 @@
 
 #include "core_config.h"
 #include "core_runtime.h"
+#include "platform.h"
 #include "rule_set.h"
 
 #include <csignal>
@@ -25,6 +26,8 @@ void fail(const std::string& line) {
 }
 
 int run(const std::vector<std::string_view>& args) {
+    // A stop request during start-up is served once the core runs, rather than ending it half-way.
+    platform::holdStopRequests();
     std::filesystem::path configPath, directory;
     bool debug = false;
     for (std::size_t i = 0; i < args.size(); ++i) {
@@ -55,13 +58,14 @@ int run(const std::vector<std::string_view>& args) {
     } catch (const ConfigError& e) {
         fail("configuration " + configPath.string() + ": " + e.what());
         return exitConfig;
-    } catch (const std::runtime_error& e) {
+    } catch (const std::exception& e) {
         fail(std::string("configuration: ") + e.what());
         return exitConfig;
     }
     for (const auto& warning : config.warnings)
         fail("warning: " + warning);
 
+    platform::raiseDescriptorLimit();
     CoreRuntime core(std::move(config), debug);
     try {
         core.listen();

@@ -92,6 +92,14 @@ InboundConfig readInbound(const json& e, std::size_t i) {
     if (ec)
         throw ConfigError(where + ": \"listen\" " + inQuotes(listen) + " is not an IP address");
     in.endpoint = {address, port(e, "listen_port", where, true)};
+    if (const json* idle = member(e, "idle_timeout")) {
+        constexpr std::int64_t longest = 7 * 24 * 3600;
+        if (!idle->is_number_integer() || idle->get<std::int64_t>() < 0 ||
+            idle->get<std::int64_t>() > longest)
+            throw ConfigError(where + ": \"idle_timeout\" must be a number of seconds from 0 (no limit) to " +
+                              std::to_string(longest) + ", not " + idle->dump());
+        in.idleTimeout = std::chrono::seconds(idle->get<std::int64_t>());
+    }
     return in;
 }
 
@@ -183,8 +191,8 @@ CoreConfig parseConfigText(std::string_view text, const std::filesystem::path& b
     json doc;
     try {
         doc = json::parse(text);
-    } catch (const json::parse_error& e) {
-        // The library's message carries the line and column of the fault.
+    } catch (const json::exception& e) {
+        // A syntax fault or a number out of range (1e400); the library's message says where.
         std::string what = e.what();
         if (const auto at = what.find("] "); at != std::string::npos)
             what = what.substr(at + 2);

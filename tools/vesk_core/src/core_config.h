@@ -5,6 +5,7 @@
 #include <asio/ip/tcp.hpp>
 #include <nlohmann/json_fwd.hpp>
 
+#include <chrono>
 #include <cstdint>
 #include <filesystem>
 #include <memory>
@@ -20,11 +21,15 @@ public:
     using std::runtime_error::runtime_error;
 };
 
+// A tunnel through which nothing has moved for this long is closed, unless its inbound says otherwise.
+constexpr std::chrono::seconds defaultIdleTimeout{600};
+
 struct InboundConfig {
     enum class Type { mixed, socks };
     Type type = Type::mixed;
     std::string tag;
-    asio::ip::tcp::endpoint endpoint; // port 0 lets the system choose
+    asio::ip::tcp::endpoint endpoint;                      // port 0 lets the system choose
+    std::chrono::seconds idleTimeout = defaultIdleTimeout; // zero: no limit
 };
 
 struct OutboundConfig {

@@ -1,15 +1,14 @@
 #include "core_runtime.h"
 
+#include "platform.h"
 #include "session.h"
 #include "statistics.h"
 
 #include <asio/co_spawn.hpp>
 #include <asio/executor_work_guard.hpp>
 #include <asio/ip/v6_only.hpp>
-#include <asio/signal_set.hpp>
 #include <asio/steady_timer.hpp>
 
-#include <csignal>
 #include <cstdio>
 #include <thread>
 
@@ -50,8 +49,13 @@ CoreRuntime::CoreRuntime(CoreConfig config, bool debug, unsigned threads)
     , m_env{m_config, m_traffic, debug} {
     if (threads == 0)
         threads = std::max(1u, std::thread::hardware_concurrency());
-    for (unsigned i = 0; i < threads; ++i)
+    for (unsigned i = 0; i < threads; ++i) {
         m_contexts.push_back(std::make_unique<asio::io_context>(1));
+        m_watches.push_back(std::make_unique<SessionWatch>());
+        // A timer makes the context's reactor and its descriptors now, not at its first connection,
+        // where running out of descriptors would fail it.
+        const asio::steady_timer ready(*m_contexts.back());
+    }
 }
 
 CoreRuntime::~CoreRuntime() {
@@ -110,12 +114,11 @@ void CoreRuntime::run(const std::function<void()>& started) {
 
     for (auto& listener : m_listeners)
         asio::co_spawn(main, acceptLoop(*listener), reportEscaped);
+    for (std::size_t i = 0; i < m_contexts.size(); ++i)
+        asio::co_spawn(*m_contexts[i], m_watches[i]->run(), reportEscaped);
+    asio::co_spawn(main, giveBackMemory(), reportEscaped);
 
-    asio::signal_set signals(main, SIGINT, SIGTERM);
-    signals.async_wait([this](const std::error_code& ec, int) {
-        if (!ec)
-            stop();
-    });
+    const platform::StopRequests stopRequests(main, [this] { stop(); });
 
     std::vector<asio::executor_work_guard<asio::io_context::executor_type>> guards;
     for (auto& context : m_contexts)
@@ -129,27 +132,44 @@ void CoreRuntime::run(const std::function<void()>& started) {
     for (auto& t : threads)
         t.join();
     guards.clear();
-    std::error_code ignored;
-    signals.cancel(ignored);
 }
 
 awaitable<void> CoreRuntime::acceptLoop(Listener& l) {
     for (;;) {
-        asio::io_context& target = *m_contexts[m_next++ % m_contexts.size()];
+        const std::size_t index = m_next++ % m_contexts.size();
+        asio::io_context& target = *m_contexts[index];
         std::error_code ec;
         tcp::socket socket = co_await l.acceptor.async_accept(target, ecAwaitable(ec));
         if (ec == asio::error::operation_aborted || !l.acceptor.is_open())
             co_return;
         if (ec) {
-            // Out of descriptors or similar: wait a little instead of spinning.
+            // Out of descriptors or similar: wait a little instead of spinning; the waiting
+            // connections are taken as soon as others close.
+            noteDescriptorShortage("accepting a connection", ec);
             asio::steady_timer pause(co_await asio::this_coro::executor, std::chrono::milliseconds(100));
             co_await pause.async_wait(ecAwaitable(ec));
             continue;
         }
+        SessionWatch& watch = *m_watches[index];
         if (l.inbound)
-            asio::co_spawn(target, serveInbound(std::move(socket), *l.inbound, m_env), reportEscaped);
+            asio::co_spawn(target, serveInbound(std::move(socket), *l.inbound, m_env, watch), reportEscaped);
         else
-            asio::co_spawn(target, serveStatistics(std::move(socket), m_traffic), reportEscaped);
+            asio::co_spawn(target, serveStatistics(std::move(socket), m_traffic, watch), reportEscaped);
+    }
+}
+
+awaitable<void> CoreRuntime::giveBackMemory() {
+    // After a burst the allocator keeps the freed pages of every connection; they go back to the
+    // system once the burst is over, so a core that served thousands of tunnels shrinks again.
+    asio::steady_timer timer(co_await asio::this_coro::executor);
+    for (;;) {
+        timer.expires_after(std::chrono::seconds(1));
+        std::error_code ec;
+        co_await timer.async_wait(ecAwaitable(ec));
+        if (ec)
+            co_return;
+        if (SessionWatch::takeBurstEnd())
+            platform::returnFreeMemory();
     }
 }
 

@@ -3,6 +3,7 @@
 #include "core_config.h"
 #include "net_common.h"
 #include "session.h"
+#include "session_watch.h"
 
 #include <asio/io_context.hpp>
 
@@ -42,11 +43,13 @@ public:
 private:
     struct Listener;
     awaitable<void> acceptLoop(Listener& listener);
+    awaitable<void> giveBackMemory();
 
     CoreConfig m_config;
     TrafficCounters m_traffic;
     SessionEnv m_env;
     std::vector<std::unique_ptr<asio::io_context>> m_contexts;
+    std::vector<std::unique_ptr<SessionWatch>> m_watches; // one per context, in the same order
     std::vector<std::unique_ptr<Listener>> m_listeners;
     std::size_t m_next = 0;
 };

@@ -10,6 +10,7 @@ namespace vesk::core {
 namespace {
 
 constexpr std::size_t maxChunkLine = 4096;
+constexpr std::size_t bodyStep = 16 * 1024; // what a body is read in at most, through the head buffer
 
 std::string_view trim(std::string_view s) {
     while (!s.empty() && (s.front() == ' ' || s.front() == '\t'))
@@ -226,6 +227,8 @@ BodyFraming responseFraming(const HttpHead& response, std::string_view requestMe
 
 awaitable<std::error_code> copyBody(tcp::socket& from, InputBuffer& in, tcp::socket& to, BodyFraming framing,
                                     std::atomic<std::uint64_t>& counter) {
+    if (framing.kind != BodyFraming::Kind::none)
+        in.reserve(bodyStep);
     switch (framing.kind) {
     case BodyFraming::Kind::none:
         co_return std::error_code{};

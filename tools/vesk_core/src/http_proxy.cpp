@@ -144,11 +144,16 @@ void dropHopFields(HttpHead& head) {
 }
 
 // The proxied connection of plain requests, kept while the client's requests go to the same place.
+// Made for the first plain request only: a CONNECT tunnel never needs one.
 struct Upstream {
-    explicit Upstream(const tcp::socket::executor_type& executor)
-        : socket(executor) {}
+    Upstream(const tcp::socket::executor_type& executor, ConnectionWatch& watch)
+        : socket(executor)
+        , watched(watch.also(socket)) {
+        in.countFor(&watch);
+    }
 
     tcp::socket socket;
+    ConnectionWatch::Also watched;
     InputBuffer in{headBufferSize};
     std::string key; // destination and outbound it was opened for
     bool reused = false;
@@ -157,20 +162,22 @@ struct Upstream {
         std::error_code ignored;
         socket.close(ignored);
         key.clear();
-        in.consume(in.size());
+        in.release();
     }
 };
 
 awaitable<void> serveConnect(tcp::socket& client, InputBuffer& in, const HttpHead& request,
-                             const SessionEnv& env) {
+                             const InboundConfig& inbound, const SessionEnv& env, ConnectionWatch& watch) {
     const auto authority = parseAuthority(request.part2, std::nullopt);
     const auto destination = authority ? Destination::make(authority->host, authority->port) : std::nullopt;
     if (!destination) {
         co_await sendError(client, 400, "CONNECT needs a target host:port");
         co_return;
     }
+    watch.noLimit(); // connecting has its own time limit
     const auto& outbound = env.config.outbounds[env.config.route(*destination)];
     tcp::socket remote(client.get_executor());
+    const auto watched = watch.also(remote);
     const ConnectFailure failure = co_await connectOutbound(outbound, *destination, remote);
     if (env.debug)
         debugLine("http connect " + destination->text() + " via " + outbound.tag + ": " +
@@ -184,16 +191,20 @@ awaitable<void> serveConnect(tcp::socket& client, InputBuffer& in, const HttpHea
     co_await asio::async_write(client, asio::buffer(established), ecAwaitable(ec));
     if (ec)
         co_return;
-    co_await relay(client, remote, env.traffic, in.view());
+    watch.idleLimit(inbound.idleTimeout);
+    co_await relay(client, remote, env.traffic, watch, &in);
 }
 
 } // namespace
 
-awaitable<void> serveHttp(tcp::socket& client, InputBuffer& in, const SessionEnv& env) {
-    Upstream upstream(client.get_executor());
+awaitable<void> serveHttp(tcp::socket& client, InputBuffer& in, const InboundConfig& inbound,
+                          const SessionEnv& env, ConnectionWatch& watch) {
+    std::optional<Upstream> upstream;
     for (;;) {
         HttpHead request;
+        watch.handshakeLimit(); // also for each further request on a kept connection
         const HeadResult read = co_await readHttpHead(client, in, request);
+        watch.idleLimit(inbound.idleTimeout);
         if (read == HeadResult::closed)
             co_return;
         if (read == HeadResult::tooLarge) {
@@ -205,8 +216,8 @@ awaitable<void> serveHttp(tcp::socket& client, InputBuffer& in, const SessionEnv
             co_return;
         }
         if (equalsNoCase(request.part1, "CONNECT")) {
-            upstream.close();
-            co_await serveConnect(client, in, request, env);
+            upstream.reset();
+            co_await serveConnect(client, in, request, inbound, env, watch);
             co_return;
         }
         const auto target = parseAbsoluteTarget(request.part2);
@@ -249,11 +260,13 @@ awaitable<void> serveHttp(tcp::socket& client, InputBuffer& in, const SessionEnv
         const std::string key = destination->text() + " " + outbound.tag;
         std::error_code ec;
         HttpHead response;
+        if (!upstream)
+            upstream.emplace(client.get_executor(), watch);
         for (int attempt = 0;; ++attempt) {
-            if (upstream.key != key || !upstream.socket.is_open()) {
-                upstream.close();
+            if (upstream->key != key || !upstream->socket.is_open()) {
+                upstream->close();
                 const ConnectFailure failure =
-                    co_await connectOutbound(outbound, *destination, upstream.socket);
+                    co_await connectOutbound(outbound, *destination, upstream->socket);
                 if (env.debug) {
                     debugLine("http " + request.part1 + " " + destination->text() + " via " + outbound.tag +
                               ": " + failureText(failure));
@@ -262,10 +275,10 @@ awaitable<void> serveHttp(tcp::socket& client, InputBuffer& in, const SessionEnv
                     co_await sendError(client, httpStatus(failure), failureText(failure));
                     co_return;
                 }
-                upstream.key = key;
-                upstream.reused = false;
+                upstream->key = key;
+                upstream->reused = false;
             }
-            co_await asio::async_write(upstream.socket, asio::buffer(forwardHead), ecAwaitable(ec));
+            co_await asio::async_write(upstream->socket, asio::buffer(forwardHead), ecAwaitable(ec));
             if (!ec)
                 env.traffic.up.fetch_add(forwardHead.size(), std::memory_order_relaxed);
             if (!ec && expectsContinue && attempt == 0) {
@@ -275,11 +288,11 @@ awaitable<void> serveHttp(tcp::socket& client, InputBuffer& in, const SessionEnv
                     co_return;
             }
             if (!ec)
-                ec = co_await copyBody(client, in, upstream.socket, requestBody, env.traffic.up);
+                ec = co_await copyBody(client, in, upstream->socket, requestBody, env.traffic.up);
             HeadResult got = HeadResult::failed;
             if (!ec) {
                 do { // interim answers (100, 102, 103) go to the client as they come
-                    got = co_await readHttpHead(upstream.socket, upstream.in, response);
+                    got = co_await readHttpHead(upstream->socket, upstream->in, response);
                     if (got == HeadResult::ok && response.part2.starts_with('1') && response.part2 != "101") {
                         const std::string interim = response.serialize();
                         co_await asio::async_write(client, asio::buffer(interim), ecAwaitable(ec));
@@ -294,10 +307,10 @@ awaitable<void> serveHttp(tcp::socket& client, InputBuffer& in, const SessionEnv
                 break;
             // A kept connection the server had closed meanwhile: try once on a fresh one, when the
             // request can still be sent again (its body has not been read from the client).
-            const bool retry = upstream.reused && attempt == 0 &&
+            const bool retry = upstream->reused && attempt == 0 &&
                                requestBody.kind == BodyFraming::Kind::none &&
                                (got == HeadResult::closed || ec);
-            upstream.close();
+            upstream->close();
             if (!retry) {
                 co_await sendError(client, 502, "no valid answer from the server");
                 co_return;
@@ -309,7 +322,7 @@ awaitable<void> serveHttp(tcp::socket& client, InputBuffer& in, const SessionEnv
             co_await asio::async_write(client, asio::buffer(head), ecAwaitable(ec));
             if (!ec) {
                 env.traffic.down.fetch_add(head.size(), std::memory_order_relaxed);
-                co_await relay(client, upstream.socket, env.traffic, in.view(), upstream.in.view());
+                co_await relay(client, upstream->socket, env.traffic, watch, &in, &upstream->in);
             }
             co_return;
         }
@@ -334,12 +347,12 @@ awaitable<void> serveHttp(tcp::socket& client, InputBuffer& in, const SessionEnv
         if (ec)
             co_return;
         env.traffic.down.fetch_add(responseHead.size(), std::memory_order_relaxed);
-        if (co_await copyBody(upstream.socket, upstream.in, client, responseBody, env.traffic.down))
+        if (co_await copyBody(upstream->socket, upstream->in, client, responseBody, env.traffic.down))
             co_return;
         if (keepUpstream)
-            upstream.reused = true;
+            upstream->reused = true;
         else
-            upstream.close();
+            upstream->close();
         if (!keep) {
             client.shutdown(tcp::socket::shutdown_send, ec);
             co_return;

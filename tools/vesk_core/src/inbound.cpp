@@ -7,12 +7,15 @@ namespace vesk::core {
 
 namespace {
 
-awaitable<void> serveSocks(tcp::socket& client, InputBuffer& in, const SessionEnv& env) {
+awaitable<void> serveSocks(tcp::socket& client, InputBuffer& in, const InboundConfig& inbound,
+                           const SessionEnv& env, ConnectionWatch& watch) {
     const auto destination = co_await socksAccept(client, in);
     if (!destination)
         co_return;
+    watch.noLimit(); // connecting has its own time limit
     const auto& outbound = env.config.outbounds[env.config.route(*destination)];
     tcp::socket remote(client.get_executor());
+    const auto watched = watch.also(remote);
     const ConnectFailure failure = co_await connectOutbound(outbound, *destination, remote);
     if (env.debug)
         debugLine("socks " + destination->text() + " via " + outbound.tag + ": " + failureText(failure));
@@ -20,21 +23,26 @@ awaitable<void> serveSocks(tcp::socket& client, InputBuffer& in, const SessionEn
     const tcp::endpoint bound = failure == ConnectFailure::none ? remote.local_endpoint(ec) : tcp::endpoint();
     if (co_await socksReply(client, failure, bound) || failure != ConnectFailure::none)
         co_return;
-    co_await relay(client, remote, env.traffic, in.view());
+    watch.idleLimit(inbound.idleTimeout);
+    co_await relay(client, remote, env.traffic, watch, &in);
 }
 
 } // namespace
 
-awaitable<void> serveInbound(tcp::socket client, const InboundConfig& inbound, const SessionEnv& env) {
+awaitable<void> serveInbound(tcp::socket client, const InboundConfig& inbound, const SessionEnv& env,
+                             SessionWatch& watchList) {
     tuneSocket(client);
+    ConnectionWatch watch(watchList, client);
+    watch.handshakeLimit();
     InputBuffer in(headBufferSize);
+    in.countFor(&watch);
     if (co_await in.fill(client))
         co_return;
     // A SOCKS5 greeting starts with its version byte, which no HTTP method does.
     if (in.view().front() == 0x05)
-        co_await serveSocks(client, in, env);
+        co_await serveSocks(client, in, inbound, env, watch);
     else if (inbound.type == InboundConfig::Type::mixed)
-        co_await serveHttp(client, in, env);
+        co_await serveHttp(client, in, inbound, env, watch);
 }
 
 } // namespace vesk::core

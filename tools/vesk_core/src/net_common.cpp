@@ -1,7 +1,10 @@
 #include "net_common.h"
 
+#include "platform.h"
+
 #include <asio/error.hpp>
 
+#include <chrono>
 #include <cstdio>
 #include <mutex>
 
@@ -96,6 +99,22 @@ const char* failureText(ConnectFailure failure) {
 void tuneSocket(tcp::socket& socket) {
     std::error_code ignored;
     socket.set_option(tcp::no_delay(true), ignored);
+}
+
+bool noteDescriptorShortage(const char* what, const std::error_code& ec) {
+    if (!platform::outOfDescriptors(ec))
+        return false;
+    using Clock = std::chrono::steady_clock;
+    static std::atomic<Clock::rep> lastFailure{0};
+    const Clock::rep now = Clock::now().time_since_epoch().count();
+    const Clock::rep previous = lastFailure.exchange(now, std::memory_order_relaxed);
+    const auto quiet = std::chrono::duration_cast<Clock::duration>(std::chrono::seconds(5)).count();
+    if (previous == 0 || now - previous > quiet) {
+        std::fprintf(stderr, "vesk_core: %s failed: %s; connections wait until descriptors are free\n", what,
+                     ec.message().c_str());
+        std::fflush(stderr);
+    }
+    return true;
 }
 
 void debugLine(const std::string& line) {

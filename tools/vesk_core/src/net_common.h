@@ -37,6 +37,11 @@ inline auto ecAwaitable(std::error_code& ec) {
 
 void tuneSocket(tcp::socket& socket); // TCP_NODELAY; errors are harmless
 
+// A failure for lack of descriptors (accepting, opening an outbound connection) gets one line on standard
+// error per burst: a failure less than a few seconds after the previous one is not reported again.
+// Answers whether `ec` was such a failure.
+bool noteDescriptorShortage(const char* what, const std::error_code& ec);
+
 // Per-connection lines go to standard output only: the client watches standard error for "busy",
 // which a domain name in such a line could contain.
 void debugLine(const std::string& line);

@@ -7,7 +7,6 @@
 #include <cerrno>
 #include <cstring>
 #include <fstream>
-#include <sstream>
 #include <tuple>
 
 namespace vesk::core {
@@ -331,17 +330,39 @@ RuleSet RuleSet::loadSourceFile(const std::filesystem::path& path) {
 }
 
 std::string readWholeFile(const std::filesystem::path& path) {
+    const auto refuse = [&](const std::string& why) {
+        return std::runtime_error("cannot read " + path.string() + ": " + why);
+    };
     std::error_code ec;
-    if (std::filesystem::is_directory(path, ec))
-        throw std::runtime_error("cannot read " + path.string() + ": it is a directory");
+    const auto status = std::filesystem::status(path, ec);
+    if (status.type() == std::filesystem::file_type::not_found)
+        throw refuse(std::strerror(ENOENT));
+    if (ec)
+        throw refuse(ec.message());
+    if (std::filesystem::is_directory(status))
+        throw refuse("it is a directory");
+    // A device or a pipe (/dev/zero, a FIFO) may never end: only plain files are read.
+    if (!std::filesystem::is_regular_file(status))
+        throw refuse("not a regular file");
+    const auto size = std::filesystem::file_size(path, ec);
+    if (!ec && size > maxReadFileSize)
+        throw refuse("larger than " + std::to_string(maxReadFileSize >> 20) + " MiB");
     std::ifstream in(path, std::ios::binary);
     if (!in)
-        throw std::runtime_error("cannot read " + path.string() + ": " + std::strerror(errno));
-    std::ostringstream s;
-    s << in.rdbuf();
+        throw refuse(std::strerror(errno));
+    // The limit holds while reading too, should the file grow or be swapped meanwhile.
+    std::string bytes;
+    if (!ec)
+        bytes.reserve(static_cast<std::size_t>(size));
+    std::array<char, 64 * 1024> chunk;
+    while (in.read(chunk.data(), chunk.size()) || in.gcount() > 0) {
+        bytes.append(chunk.data(), static_cast<std::size_t>(in.gcount()));
+        if (bytes.size() > maxReadFileSize)
+            throw refuse("larger than " + std::to_string(maxReadFileSize >> 20) + " MiB");
+    }
     if (in.bad())
-        throw std::runtime_error("cannot read " + path.string() + ": read error");
-    return std::move(s).str();
+        throw refuse("read error");
+    return bytes;
 }
 
 } // namespace vesk::core

@@ -66,6 +66,10 @@ private:
     std::vector<IpCidr> m_ranges;
 };
 
-std::string readWholeFile(const std::filesystem::path& path); // throws std::runtime_error with the reason
+// Configuration and rule-set files are read whole; a larger file is refused.
+constexpr std::uintmax_t maxReadFileSize = 16u << 20;
+
+// A plain file of at most maxReadFileSize bytes; throws std::runtime_error with the reason.
+std::string readWholeFile(const std::filesystem::path& path);
 
 } // namespace vesk::core

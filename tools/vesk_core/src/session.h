@@ -3,6 +3,7 @@
 #include "core_config.h"
 #include "input_buffer.h"
 #include "net_common.h"
+#include "session_watch.h"
 
 namespace vesk::core {
 
@@ -13,12 +14,14 @@ struct SessionEnv {
     bool debug = false;
 };
 
-constexpr std::size_t headBufferSize = 64 * 1024; // also the largest request or response head accepted
+constexpr std::size_t headBufferSize = 64 * 1024; // the largest request or response head accepted
 
-// One accepted connection on an inbound, from the first byte to its end.
-awaitable<void> serveInbound(tcp::socket client, const InboundConfig& inbound, const SessionEnv& env);
+// One accepted connection on an inbound, from the first byte to its end, watched by its context's list.
+awaitable<void> serveInbound(tcp::socket client, const InboundConfig& inbound, const SessionEnv& env,
+                             SessionWatch& watchList);
 
 // HTTP side of a mixed inbound: CONNECT tunnels and plain (absolute-form) requests, keep-alive included.
-awaitable<void> serveHttp(tcp::socket& client, InputBuffer& in, const SessionEnv& env);
+awaitable<void> serveHttp(tcp::socket& client, InputBuffer& in, const InboundConfig& inbound,
+                          const SessionEnv& env, ConnectionWatch& watch);
 
 } // namespace vesk::core

@@ -24,13 +24,17 @@ awaitable<void> sendPlain(tcp::socket& client, std::string_view status) {
 
 } // namespace
 
-awaitable<void> serveStatistics(tcp::socket client, const TrafficCounters& traffic,
+awaitable<void> serveStatistics(tcp::socket client, const TrafficCounters& traffic, SessionWatch& watchList,
                                 std::chrono::steady_clock::duration interval) {
     tuneSocket(client);
+    ConnectionWatch watch(watchList, client);
+    watch.handshakeLimit();
     InputBuffer in(16 * 1024);
     HttpHead request;
     if (co_await readHttpHead(client, in, request) != HeadResult::ok)
         co_return;
+    watch.noLimit();
+    in.release();
     const std::string_view target = request.part2;
     const std::string_view path = target.substr(0, target.find('?'));
     if (path != "/traffic") {
@@ -41,10 +45,17 @@ awaitable<void> serveStatistics(tcp::socket client, const TrafficCounters& traff
         co_await sendPlain(client, "405 Method Not Allowed");
         co_return;
     }
-    static constexpr std::string_view head = "HTTP/1.1 200 OK\r\n"
-                                             "Content-Type: application/json\r\n"
-                                             "Cache-Control: no-cache\r\n"
-                                             "Transfer-Encoding: chunked\r\n\r\n";
+    // HTTP/1.0 knows no chunks: its body runs to the end of the connection.
+    const bool chunked = request.part3.starts_with("HTTP/1.") && request.part3 != "HTTP/1.0";
+    static constexpr std::string_view chunkedHead = "HTTP/1.1 200 OK\r\n"
+                                                    "Content-Type: application/json\r\n"
+                                                    "Cache-Control: no-cache\r\n"
+                                                    "Transfer-Encoding: chunked\r\n\r\n";
+    static constexpr std::string_view plainHead = "HTTP/1.0 200 OK\r\n"
+                                                  "Content-Type: application/json\r\n"
+                                                  "Cache-Control: no-cache\r\n"
+                                                  "Connection: close\r\n\r\n";
+    const std::string_view head = chunked ? chunkedHead : plainHead;
     std::error_code ec;
     co_await asio::async_write(client, asio::buffer(head), ecAwaitable(ec));
     if (ec)
@@ -68,7 +79,8 @@ awaitable<void> serveStatistics(tcp::socket client, const TrafficCounters& traff
         lastUp = up;
         lastDown = down;
         char chunk[128];
-        const int size = std::snprintf(chunk, sizeof chunk, "%x\r\n%s\r\n", n, body);
+        const int size = chunked ? std::snprintf(chunk, sizeof chunk, "%x\r\n%s\r\n", n, body)
+                                 : std::snprintf(chunk, sizeof chunk, "%s", body);
         co_await asio::async_write(client, asio::buffer(chunk, static_cast<std::size_t>(size)),
                                    ecAwaitable(ec));
         if (ec)

@@ -1,5 +1,6 @@
 #include "core_test_support.h"
 
+#include <QElapsedTimer>
 #include <QTcpServer>
 #include <QtTest>
 
@@ -31,6 +32,7 @@ private Q_SLOTS:
     void heldPortIsBusy();
     void signalsEndCleanly_data();
     void signalsEndCleanly();
+    void signalsDuringStartUpEndCleanly();
     void clientConfigurationStarts();
     void ruleSetCommands();
 };
@@ -92,6 +94,23 @@ void TestCoreCli::badConfigurations_data() {
         << withInbound(loopbackInbound, R"(, "experimental": {"clash_api": {"external_controller": "9090"}})")
         << "\"external_controller\" \"9090\" is not an address:port";
     QTest::newRow("no configuration file") << QByteArray("@missing") << "cannot read";
+    QTest::newRow("configuration is a device") << QByteArray("@/dev/zero") << "not a regular file";
+    QTest::newRow("rule set is a device")
+        << withInbound(loopbackInbound, R"(, "route": {"rule_set": [{"tag": "ai", "path": "/dev/zero"}]})")
+        << "/dev/zero: not a regular file";
+    QTest::newRow("rule-set source is a device")
+        << withInbound(loopbackInbound,
+                       R"(, "route": {"rule_set": [{"tag": "ai", "format": "source", "path": "/dev/zero"}]})")
+        << "/dev/zero: not a regular file";
+    QTest::newRow("configuration too large") << QByteArray("@large") << "larger than 16 MiB";
+    QTest::newRow("port out of any range")
+        << withInbound(R"({"type": "mixed", "listen": "127.0.0.1", "listen_port": 1e400})")
+        << "number overflow parsing '1e400'";
+    QTest::newRow("unknown key out of any range")
+        << withInbound(loopbackInbound, R"(, "ignored": [1e999])") << "number overflow parsing '1e999'";
+    QTest::newRow("idle time negative")
+        << withInbound(R"({"type": "mixed", "listen_port": 0, "idle_timeout": -1})")
+        << "\"idle_timeout\" must be a number of seconds from 0 (no limit) to 604800, not -1";
 }
 
 void TestCoreCli::badConfigurations() {
@@ -99,9 +118,16 @@ void TestCoreCli::badConfigurations() {
     QFETCH(QString, error);
     CoreProcess core;
     int code;
-    if (config == "@missing") {
-        core.process().start(core.executable(),
-                             {"run", "-c", core.folder() + "/absent.json", "-D", core.folder()});
+    if (config.startsWith('@')) { // a path instead of a text
+        QString path = QString::fromUtf8(config.mid(1));
+        if (path == "missing") {
+            path = core.folder() + "/absent.json";
+        } else if (path == "large") {
+            path = core.folder() + "/large.json";
+            QFile large(path);
+            QVERIFY(large.open(QIODevice::WriteOnly) && large.resize(17 << 20));
+        }
+        core.process().start(core.executable(), {"run", "-c", path, "-D", core.folder()});
         code = core.waitForExit();
     } else {
         code = core.runToEnd(config);
@@ -170,6 +196,40 @@ void TestCoreCli::signalsEndCleanly() {
     QCOMPARE(core.waitForExit(), 0);
     QCOMPARE(core.standardError(), QByteArray());   // no sanitizer report, no error line
     QCOMPARE(core.standardOutput().count('\n'), 1); // only the start line
+}
+
+// A stop request that comes before the core has its handlers is held back and served once it runs.
+void TestCoreCli::signalsDuringStartUpEndCleanly() {
+    CoreProcess core;
+    // Many rule-set files make the start long enough to catch it in the middle.
+    QByteArray sets;
+    for (int i = 0; i < 400; ++i)
+        sets += QByteArray(i ? "," : "") + R"({"tag": "s)" + QByteArray::number(i) +
+                R"(", "path": ")" VESK_RULE_SETS_DIR R"(/proxy.srs"})";
+    QFile file(core.configPath());
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(withInbound(loopbackInbound, R"(, "route": {"rule_set": [)" + sets + "]}"));
+    file.close();
+    core.process().start(core.executable(), {"run", "-c", core.configPath(), "-D", core.folder()});
+    QVERIFY(core.process().waitForStarted(hangGuardMs));
+    // Wait until it holds SIGTERM back (its main thread's blocked set), then send it at once.
+    const QString status = QStringLiteral("/proc/%1/status").arg(core.process().processId());
+    QElapsedTimer clock;
+    clock.start();
+    bool holding = false;
+    while (!holding && clock.elapsed() < hangGuardMs) {
+        QFile f(status);
+        if (f.open(QIODevice::ReadOnly)) {
+            for (const QByteArray& line : f.readAll().split('\n')) {
+                if (line.startsWith("SigBlk:"))
+                    holding = line.mid(7).trimmed().toULongLong(nullptr, 16) & (1ull << (SIGTERM - 1));
+            }
+        }
+    }
+    QVERIFY(holding);
+    core.signal(SIGTERM);
+    QCOMPARE(core.waitForExit(), 0);
+    QCOMPARE(core.standardError(), QByteArray());
 }
 
 void TestCoreCli::clientConfigurationStarts() {

@@ -69,6 +69,8 @@ private Q_SLOTS:
     void failedConnections();
     void socksInboundSpeaksOnlySocks();
     void trafficStream();
+    void trafficStreamForHttp10_data();
+    void trafficStreamForHttp10();
 
 private:
     std::unique_ptr<LoopbackOrigin> m_origin;
@@ -321,6 +323,30 @@ void TestCoreProxy::trafficStream() {
     }
     core.signal(SIGTERM);
     QCOMPARE(core.waitForExit(), 0);
+}
+
+void TestCoreProxy::trafficStreamForHttp10_data() {
+    QTest::addColumn<QByteArray>("requestLine");
+    QTest::newRow("HTTP/1.0") << QByteArray("GET /traffic HTTP/1.0");
+    QTest::newRow("no version") << QByteArray("GET /traffic");
+}
+
+// HTTP/1.0 has no chunks: the reports follow the head as they are, up to the end of the connection.
+void TestCoreProxy::trafficStreamForHttp10() {
+    QFETCH(QByteArray, requestLine);
+    CoreProcess core;
+    QVERIFY2(core.start(entryConfig("direct", 9, "127.0.0.1:0")), core.standardError().constData());
+    QTcpSocket stream;
+    QVERIFY(connectTo(stream, core.ports().at(1)));
+    writeAll(stream, requestLine + "\r\n\r\n");
+    QByteArray received;
+    while (received.count('\n') < 5 + 2) // four lines of head, its empty line, two reports
+        received += readExactly(stream, 1);
+    const qsizetype bodyStart = received.indexOf("\r\n\r\n") + 4;
+    const QByteArray head = received.left(bodyStart);
+    QVERIFY2(head.startsWith("HTTP/1.0 200 OK\r\n"), head.constData());
+    QVERIFY2(!head.contains("chunked") && head.contains("Connection: close"), head.constData());
+    QCOMPARE(received.mid(bodyStart), QByteArray("{\"up\":0,\"down\":0}\n{\"up\":0,\"down\":0}\n"));
 }
 
 QTEST_GUILESS_MAIN(TestCoreProxy)

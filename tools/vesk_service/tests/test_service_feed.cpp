@@ -90,6 +90,10 @@ void TestServiceFeed::folderFeedIsSigned() {
     writeFile(dir.filePath(QStringLiteral("updates/VeskVPN-1.2.0.deb")), newer);
     writeFile(dir.filePath(QStringLiteral("updates/notes.txt")), "not a package");
     writeFile(dir.filePath(QStringLiteral("updates/old-feed.xml")), "<rss/>");
+    // A link in the folder may point anywhere: it is neither listed nor served.
+    writeFile(dir.filePath(QStringLiteral("private.key")), "outside the folder");
+    QVERIFY(QFile::link(dir.filePath(QStringLiteral("private.key")),
+                        dir.filePath(QStringLiteral("updates/VeskVPN-9.0.0.exe"))));
     const QByteArray seed =
         QByteArray::fromHex("1f2e3d4c5b6a79881f2e3d4c5b6a79881f2e3d4c5b6a79881f2e3d4c5b6a7988");
     ServiceProcess service(dir.path());
@@ -129,6 +133,9 @@ void TestServiceFeed::folderFeedIsSigned() {
         QVERIFY(verifies(package.raw, signature, publicKey));
         QVERIFY(!verifies(package.raw + "x", signature, publicKey));
     }
+    const Answer link = client.get(QStringLiteral("/updates/VeskVPN-9.0.0.exe"));
+    QCOMPARE(link.status, 404);
+    QVERIFY(!link.raw.contains("outside"));
     QCOMPARE(service.stop(), 0);
 }
 

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QLabel>
+#include <QWidget>
+
+#include <functional>
+
+// A widget that reports a left click released inside it. The callback runs on a later loop turn,
+// so it may rebuild the list the widget belongs to.
+class Tappable : public QWidget {
+public:
+    explicit Tappable(std::function<void()> onTap, QWidget* parent = nullptr);
+
+protected:
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+
+private:
+    std::function<void()> m_onTap;
+};
+
+// A label that reports a left click released on it, at once.
+class TapLabel : public QLabel {
+public:
+    using QLabel::QLabel;
+    std::function<void()> onTap;
+
+protected:
+    void mouseReleaseEvent(QMouseEvent* event) override;
+};
