@@ -303,8 +303,11 @@ void LineController::ping()
            std::shared_ptr<int> remaining) -> QCoro::Task<> {
             std::optional<qint64> value;
             try {
-                value = line.type == 3 ? co_await TcpPingUtils::icmpPing(line.connAddress)
-                                       : co_await TcpPingUtils::ping(line.connAddress, line.connPort);
+                // Statements, not a conditional: g++ 12 would start both measurements.
+                if (line.type == 3)
+                    value = co_await TcpPingUtils::icmpPing(line.connAddress);
+                else
+                    value = co_await TcpPingUtils::ping(line.connAddress, line.connPort);
             } catch (const std::exception& e) {
                 qCDebug(lcLine) << "latency test failed:" << e.what();
             }

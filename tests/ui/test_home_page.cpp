@@ -61,6 +61,7 @@ private Q_SLOTS:
     void currentServer();
     void sections();
     void flags();
+    void rowsShowTheSweep();
     void locks_data();
     void locks();
     void taps();
@@ -282,6 +283,32 @@ void TestHomePage::flags() {
     // The flag covers its box: no transparent pixel left in it.
     const QImage shot = japan[0]->grab().toImage();
     QVERIFY(qAlpha(shot.pixel(10, 1)) == 255 && qAlpha(shot.pixel(1, 8)) == 255);
+}
+
+void TestHomePage::rowsShowTheSweep() {
+    HomePage* page = makePage();
+    lines->setList({line(1, QStringLiteral("jp")), line(2, QStringLiteral("jp"))});
+    QList<VpnLineSection> list = {section(QStringLiteral("Japan"), lines->list(), 10000)};
+    list[0].expand = true;
+    lines->setSectionList(list);
+    const auto levels = [&] {
+        QList<int> out;
+        for (QWidget* row : named(page->lineList()->widget(), "lineRow"))
+            out << named(row, "signalBars").value(0)->property("level").toInt();
+        return out;
+    };
+    QCOMPARE(levels(), (QList<int>{1, 1}));
+
+    // A sweep writes into the controller's lines and notifies once; the sections stay as built.
+    GlobalData::appData().lineList[0].pingValue = 42;
+    GlobalData::appData().lineList[1].pingValue = 600;
+    lines->update();
+    QCOMPARE(levels(), (QList<int>{5, 1}));
+    GlobalData::appData().lineList[1].pingValue = 200;
+    lines->update();
+    QCOMPARE(levels(), (QList<int>{5, 4}));
+    const auto header = named(page->lineList()->widget(), "sectionHeader").value(0);
+    QCOMPARE(named(header, "signalBars").value(0)->property("level").toInt(), 1); // the section's own minPing
 }
 
 void TestHomePage::locks_data() {

@@ -3,6 +3,7 @@
 #include "controller_fixture.h"
 
 #include "http/app_http.h"
+#include "platform/ping_tool.h"
 
 #include <QSignalSpy>
 #include <QtTest>
@@ -23,6 +24,16 @@ VpnLine line(qint64 id, const char* area, qint64 level, qint64 type, qint64 ping
     l.connAddress = QString::fromLatin1(addr);
     return l;
 }
+
+// Answers 31.7 ms at once and counts the hosts it was asked about.
+class CountingPing final : public PingTool {
+public:
+    QCoro::Task<std::optional<double>> firstReply(QString) override {
+        ++*asked;
+        co_return 31.7;
+    }
+    std::shared_ptr<int> asked = std::make_shared<int>(0);
+};
 
 // "area:header[lines]" per section
 QString describe(const QList<VpnLineSection>& sections)
@@ -323,7 +334,11 @@ void TestLineController::sweepSkipsEmptyAddressesAndNotifiesOnce()
     VpnLine refused = line(2, "us", 1, 0, 10000, "127.0.0.1");
     refused.connPort = ScriptedHttpServer::closedPort();
     const VpnLine untested = line(3, "us", 1, 0, 77, "");
-    controller->setList({reachable, refused, untested});
+    const VpnLine icmp = line(4, "us", 1, 3, 10000, "127.0.0.1");
+    auto tool = std::make_unique<CountingPing>();
+    const auto asked = tool->asked;
+    PingTool::setInstance(std::move(tool));
+    controller->setList({reachable, refused, untested, icmp});
     QSignalSpy updates(controller, &BaseController::updated);
     controller->ping();
     QTRY_COMPARE(updates.size(), 1);
@@ -332,6 +347,9 @@ void TestLineController::sweepSkipsEmptyAddressesAndNotifiesOnce()
     QVERIFY(controller->list()[0].pingValue < 10000);
     QCOMPARE(controller->list()[1].pingValue, 10000);
     QCOMPARE(controller->list()[2].pingValue, 77);
+    QCOMPARE(controller->list()[3].pingValue, 31);
+    QCOMPARE(*asked, 1); // the ping tool for the type-3 line only
+    PingTool::setInstance(nullptr);
 }
 
 QTEST_GUILESS_MAIN(TestLineController)

@@ -544,12 +544,20 @@ void HomePage::refreshLine() {
 
     const qint64 level = GlobalData::appData().userData.level;
     if (!m_listBuilt || m_builtSections != m_line->sectionList() ||
-        !(m_builtSelect == m_line->selectLine()) || m_builtLevel != level)
+        !(m_builtSelect == m_line->selectLine()) || m_builtLevel != level || m_builtPings != currentPings())
         rebuildList();
+}
+
+QHash<qint64, qint64> HomePage::currentPings() const {
+    QHash<qint64, qint64> pings;
+    for (const VpnLine& l : m_line->list())
+        pings.insert(l.id, l.pingValue);
+    return pings;
 }
 
 void HomePage::rebuildList() {
     m_builtSections = m_line->sectionList();
+    m_builtPings = currentPings();
     m_builtSelect = m_line->selectLine();
     m_builtLevel = GlobalData::appData().userData.level;
     m_listBuilt = true;
@@ -638,7 +646,8 @@ QWidget* HomePage::buildItemCell(const VpnLine& line) {
     QVBoxLayout* texts =
         nameBlock(name, showsLock(line), line.desc, MyTextStyle::regular(0x80000000, Scale::sp(13)));
     layout->addLayout(texts, 1);
-    layout->addWidget(line.id < 0 ? emptyBars() : buildSigView(signalLevel(line.pingValue)));
+    const qint64 ping = m_builtPings.value(line.id, line.pingValue);
+    layout->addWidget(line.id < 0 ? emptyBars() : buildSigView(signalLevel(ping)));
     const bool chosen = line.id == m_builtSelect.id;
     QWidget* radio = buildRadio(chosen ? QColor::fromRgba(kButtonGreen) : kGrey);
     radio->setObjectName(chosen ? QStringLiteral("radioOn") : QStringLiteral("radioOff"));

@@ -5,6 +5,7 @@
 
 #include <QAbstractButton>
 #include <QColor>
+#include <QHash>
 #include <QPointer>
 #include <QWidget>
 
@@ -87,6 +88,7 @@ private:
     void refreshUser();
     void refreshLine();
     void rebuildList();
+    QHash<qint64, qint64> currentPings() const;
     void applyStyles();
     QWidget* buildHeader(int index, const VpnLineSection& section);
     QWidget* buildItemCell(const VpnLine& line);
@@ -110,6 +112,9 @@ private:
 
     // What the list was last built from; traffic updates alone leave it as it is.
     QList<VpnLineSection> m_builtSections;
+    // The sweep writes latencies into the controller's lines, not into the sections' copies: rows
+    // show these, by line id.
+    QHash<qint64, qint64> m_builtPings;
     VpnLine m_builtSelect;
     qint64 m_builtLevel = -1;
     bool m_listBuilt = false;
