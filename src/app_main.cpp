@@ -66,12 +66,13 @@ QCoro::Task<> startUp()
     QTimer::singleShot(0, app, [app] { prepareMainWindow(app->window(), GlobalData::appData().background); });
 }
 
-int runClient(int argc, char** argv)
-{
+int runClient(int argc, char** argv, const std::function<void()>& alongside) {
     QApplication qapp(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("VeskVPN"));
     QGuiApplication::setQuitOnLastWindowClosed(false);
     QTimer::singleShot(0, [] { startUp(); }); // runs inside the event loop; the task keeps itself alive
+    if (alongside)
+        QTimer::singleShot(0, alongside);
     return qapp.exec();
 }
 

@@ -2,11 +2,14 @@
 
 #include <qcoro/qcorotask.h>
 
+#include <functional>
+
 class QWidget;
 
 namespace vesk {
-// The process: toolkit set-up, then start-up on the event loop.
-int runClient(int argc, char** argv);
+// The process: toolkit set-up, then start-up on the event loop. `alongside` (tests) runs on the loop
+// right after start-up has begun.
+int runClient(int argc, char** argv, const std::function<void()>& alongside = {});
 
 // Start-up, step by step; each step begins when the previous one has completed.
 QCoro::Task<> startUp();

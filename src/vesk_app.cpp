@@ -174,10 +174,15 @@ void VeskApp::initSystemTray()
     }
     // A fresh menu with the texts of the current language; one icon throughout.
     auto menu = std::make_unique<QMenu>();
+    menu->setObjectName(QStringLiteral("trayMenu"));
     const S s = S::current();
-    connect(menu->addAction(s.show()), &QAction::triggered, this, &VeskApp::showWindow);
+    QAction* show = menu->addAction(s.show());
+    show->setObjectName(QStringLiteral("trayShow"));
+    connect(show, &QAction::triggered, this, &VeskApp::showWindow);
     menu->addSeparator();
-    connect(menu->addAction(s.exit()), &QAction::triggered, this, [this] {
+    QAction* exit = menu->addAction(s.exit());
+    exit->setObjectName(QStringLiteral("trayExit"));
+    connect(exit, &QAction::triggered, this, [this] {
         if (m_window)
             m_window->close();
         exitApp(); // not awaited

@@ -9,6 +9,7 @@
 #include "service_harness.h"
 #include "support/await_task.h"
 #include "support/log_capture.h"
+#include "support/page_server.h"
 
 #include <QNetworkProxy>
 #include <QNetworkReply>
@@ -34,28 +35,6 @@ quint16 freePort()
     probe.listen(QHostAddress::LocalHost, 0);
     return probe.serverPort();
 }
-
-// Answers every request with a small page naming the path it got.
-class PageServer {
-public:
-    PageServer()
-    {
-        QObject::connect(&server, &QTcpServer::newConnection, &server, [this] {
-            while (QTcpSocket* s = server.nextPendingConnection()) {
-                QObject::connect(s, &QTcpSocket::readyRead, s, [s] {
-                    const QByteArray request = s->readAll();
-                    const QByteArray path = request.split(' ').value(1);
-                    const QByteArray body = "page " + path + QByteArray(64 * 1024, 'x');
-                    s->write("HTTP/1.1 200 OK\r\nContent-Length: " + QByteArray::number(body.size()) +
-                             "\r\nConnection: close\r\n\r\n" + body);
-                    s->disconnectFromHost();
-                });
-            }
-        });
-        server.listen(QHostAddress::LocalHost, 0);
-    }
-    QTcpServer server;
-};
 } // namespace
 
 class TestConnectRoad : public QObject {

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <QObject>
+#include <QString>
+
+#include <qcoro/qcorotask.h>
+
+class LineController;
+class UserController;
+
+// The journey, step by step, on the running client.
+class Journey : public QObject {
+    Q_OBJECT
+public:
+    // Runs every step; the last one ends the process through the tray.
+    QCoro::Task<> run();
+
+private:
+    using Step = QCoro::Task<> (Journey::*)();
+    QCoro::Task<> step(QString name, Step body);
+
+    QCoro::Task<> firstWindow();
+    QCoro::Task<> guestSignIn();
+    QCoro::Task<> measuredLines();
+    QCoro::Task<> connectByLine();
+    QCoro::Task<> fetchThroughTunnel();
+    QCoro::Task<> ratesShown();
+    QCoro::Task<> disconnect();
+    QCoro::Task<> exitThroughTray();
+
+    LineController* line() const;
+    UserController* user() const;
+    QCoro::Task<> waitConnected();
+    QCoro::Task<> waitDisconnected();
+
+    quint16 m_pagePort = 0;
+    QString m_lastToken;
+};
