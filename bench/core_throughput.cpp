@@ -1,6 +1,8 @@
-// Throughput of the core's mixed inbound (SOCKS5 CONNECT) against a loopback sink: 1 GiB over 100
-// concurrent connections, the same straight to the sink, and the same through microsocks as a peer
-// SOCKS5 proxy. Prints MB/s for each and the ratios at the end.
+// Throughput of the core's mixed inbound (SOCKS5 CONNECT) against a loopback sink: 1 GiB over 1, 8
+// and 100 concurrent connections, the same straight to the sink, and the same through microsocks and
+// dante-server (danted) as peer SOCKS5 proxies, all on loopback. Then the connection rate: short
+// connections through each proxy to an origin that sends one byte at once, with the median and 99th
+// percentile time from connecting to that first byte. Prints the figures and the ratios at the end.
 #include <benchmark/benchmark.h>
 
 #include <asio/co_spawn.hpp>
@@ -14,6 +16,7 @@
 #include <asio/use_awaitable.hpp>
 #include <asio/write.hpp>
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <cstdio>
@@ -40,7 +43,8 @@ using asio::awaitable;
 using asio::ip::tcp;
 
 constexpr std::uint64_t totalBytes = 1ull << 30;
-constexpr int connectionCount = 100;
+constexpr int rateConnections = 4000; // short connections per proxy, 8 at a time
+constexpr int rateParallel = 8;
 constexpr std::size_t bufferSize = 256 * 1024;
 
 unsigned threadCount() {
@@ -69,11 +73,13 @@ private:
     std::vector<std::thread> m_threads;
 };
 
-// Reads and drops everything; closes a connection when its writer has finished.
+// Reads and drops everything; closes a connection when its writer has finished. A greeting sink first
+// sends one byte, at once.
 class Sink {
 public:
-    explicit Sink(asio::io_context& io)
-        : m_acceptor(io, tcp::endpoint(asio::ip::make_address("127.0.0.1"), 0)) {
+    explicit Sink(asio::io_context& io, bool greets = false)
+        : m_acceptor(io, tcp::endpoint(asio::ip::make_address("127.0.0.1"), 0))
+        , m_greets(greets) {
         asio::co_spawn(io, accept(), asio::detached);
     }
     std::uint16_t port() const { return m_acceptor.local_endpoint().port(); }
@@ -89,18 +95,24 @@ private:
             tcp::socket s = co_await m_acceptor.async_accept(asio::redirect_error(asio::use_awaitable, ec));
             if (ec)
                 co_return;
-            asio::co_spawn(m_acceptor.get_executor(), drain(std::move(s)), asio::detached);
+            asio::co_spawn(m_acceptor.get_executor(), drain(std::move(s), m_greets), asio::detached);
         }
     }
-    static awaitable<void> drain(tcp::socket s) {
+    static awaitable<void> drain(tcp::socket s, bool greet) {
         const auto buffer = std::make_unique<char[]>(bufferSize);
         std::error_code ec;
+        if (greet) {
+            const char hello = 'v';
+            co_await asio::async_write(s, asio::buffer(&hello, 1),
+                                       asio::redirect_error(asio::use_awaitable, ec));
+        }
         while (!ec)
             co_await s.async_read_some(asio::buffer(buffer.get(), bufferSize),
                                        asio::redirect_error(asio::use_awaitable, ec));
     }
 
     tcp::acceptor m_acceptor;
+    bool m_greets;
 };
 
 // A proxy process (the core or microsocks), ended by its pid.
@@ -117,7 +129,7 @@ public:
     }
 
     // Its own copy of the core in a temporary folder, so ending cores by path reaches nothing else.
-    bool startCore() {
+    bool startCore(asio::io_context&) {
         char pattern[] = "/tmp/vesk_core_bench.XXXXXX";
         if (!::mkdtemp(pattern))
             return false;
@@ -170,17 +182,51 @@ public:
         std::vector<char*> argv{const_cast<char*>("microsocks"), const_cast<char*>("-i"),
                                 const_cast<char*>("127.0.0.1"),  const_cast<char*>("-p"),
                                 const_cast<char*>(port.c_str()), nullptr};
-        posix_spawn_file_actions_t actions; // it logs every connection
+        return spawnQuiet(argv, io); // it logs every connection
+    }
+
+    // danted with a configuration of its own: loopback only, no authentication, no log.
+    bool startDante(asio::io_context& io) {
+        char pattern[] = "/tmp/vesk_dante_bench.XXXXXX";
+        if (!::mkdtemp(pattern))
+            return false;
+        m_dir = pattern;
+        tcp::acceptor probe(io, tcp::endpoint(asio::ip::make_address("127.0.0.1"), 0));
+        m_port = probe.local_endpoint().port();
+        probe.close();
+        const auto config = (m_dir / "danted.conf").string();
+        std::ofstream(config) << "logoutput: /dev/null\n"
+                                 "internal: 127.0.0.1 port = "
+                              << m_port
+                              << "\nexternal: 127.0.0.1\n"
+                                 "clientmethod: none\nsocksmethod: none\n"
+                                 "user.privileged: root\nuser.unprivileged: nobody\n"
+                                 "client pass { from: 127.0.0.0/8 to: 127.0.0.0/8 }\n"
+                                 "socks pass { from: 127.0.0.0/8 to: 127.0.0.0/8 }\n";
+        const std::string pidFile = (m_dir / "danted.pid").string();
+        std::vector<char*> argv{const_cast<char*>("danted"),        const_cast<char*>("-f"),
+                                const_cast<char*>(config.c_str()),  const_cast<char*>("-p"),
+                                const_cast<char*>(pidFile.c_str()), nullptr};
+        argv[0] = const_cast<char*>("/usr/sbin/danted"); // not on every PATH
+        return spawnQuiet(argv, io);
+    }
+
+    std::uint16_t port() const { return m_port; }
+
+private:
+    // Starts a peer without its output and waits until it listens on m_port.
+    bool spawnQuiet(std::vector<char*>& argv, asio::io_context& io) {
+        posix_spawn_file_actions_t actions;
         posix_spawn_file_actions_init(&actions);
         posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
         posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
-        const int rc = ::posix_spawnp(&m_pid, "microsocks", &actions, nullptr, argv.data(), environ);
+        const int rc = ::posix_spawnp(&m_pid, argv[0], &actions, nullptr, argv.data(), environ);
         posix_spawn_file_actions_destroy(&actions);
         if (rc != 0) {
             m_pid = -1;
             return false;
         }
-        for (int attempt = 0; attempt < 200; ++attempt) { // until it listens
+        for (int attempt = 0; attempt < 300; ++attempt) {
             tcp::socket s(io);
             std::error_code ec;
             s.connect(tcp::endpoint(asio::ip::make_address("127.0.0.1"), m_port), ec);
@@ -191,9 +237,6 @@ public:
         return false;
     }
 
-    std::uint16_t port() const { return m_port; }
-
-private:
     pid_t m_pid = -1;
     std::uint16_t m_port = 0;
     std::filesystem::path m_dir;
@@ -241,8 +284,10 @@ awaitable<void> send(tcp::endpoint target, std::optional<std::uint16_t> viaSocks
 
 std::map<std::string, double> g_megabytesPerSecond;
 
-void transfer(benchmark::State& state, const char* name, std::optional<std::uint16_t> proxyPort, IoPool& pool,
-              Sink& sink) {
+void transfer(benchmark::State& state, const std::string& peer, std::optional<std::uint16_t> proxyPort,
+              IoPool& pool, Sink& sink) {
+    const int connectionCount = int(state.range(0));
+    const std::string name = peer + " x" + std::to_string(connectionCount);
     const auto data = std::make_unique<char[]>(bufferSize);
     std::fill_n(data.get(), bufferSize, 'v');
     const auto address = asio::ip::make_address("127.0.0.1");
@@ -280,6 +325,7 @@ void transfer(benchmark::State& state, const char* name, std::optional<std::uint
 struct Fixture {
     IoPool pool;
     Sink sink{pool.io()};
+    Sink greeter{pool.io(), true}; // the far end of the connection-rate runs
 };
 
 Fixture& fixture() {
@@ -287,33 +333,107 @@ Fixture& fixture() {
     return f;
 }
 
+struct Rate {
+    double perSecond = 0;
+    double p50Ms = 0;
+    double p99Ms = 0;
+};
+std::map<std::string, Rate> g_rates;
+
+// Short connections, rateParallel at a time: connect, SOCKS5 CONNECT (unless straight), first byte.
+awaitable<void> shortConnections(tcp::endpoint target, std::optional<std::uint16_t> viaSocksTo, int count,
+                                 std::vector<double>& firstByteMs, std::atomic<int>& done,
+                                 std::atomic<bool>& failed) {
+    for (int i = 0; i < count; ++i) {
+        try {
+            const auto start = std::chrono::steady_clock::now();
+            tcp::socket s(co_await asio::this_coro::executor);
+            co_await s.async_connect(target, asio::use_awaitable);
+            s.set_option(tcp::no_delay(true));
+            if (viaSocksTo)
+                co_await socksConnect(s, *viaSocksTo);
+            char byte;
+            co_await asio::async_read(s, asio::buffer(&byte, 1), asio::use_awaitable);
+            firstByteMs.push_back(
+                std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+        } catch (const std::exception& e) {
+            if (!failed.exchange(true))
+                std::fprintf(stderr, "short connection failed: %s\n", e.what());
+        }
+    }
+    ++done;
+}
+
+void connectionRate(const std::string& name, std::optional<std::uint16_t> proxyPort) {
+    Fixture& f = fixture();
+    const tcp::endpoint target(asio::ip::make_address("127.0.0.1"),
+                               proxyPort ? *proxyPort : f.greeter.port());
+    std::vector<std::vector<double>> times(rateParallel);
+    std::atomic<int> done{0};
+    std::atomic<bool> failed{false};
+    const auto start = std::chrono::steady_clock::now();
+    for (int i = 0; i < rateParallel; ++i) {
+        asio::co_spawn(f.pool.io(),
+                       shortConnections(target, proxyPort ? std::optional(f.greeter.port()) : std::nullopt,
+                                        rateConnections / rateParallel, times[i], done, failed),
+                       asio::detached);
+    }
+    while (done.load() < rateParallel)
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    std::vector<double> all;
+    for (const auto& t : times)
+        all.insert(all.end(), t.begin(), t.end());
+    std::sort(all.begin(), all.end());
+    if (all.empty() || failed)
+        return;
+    g_rates[name] = {double(all.size()) / seconds, all[all.size() / 2], all[all.size() * 99 / 100]};
+}
+
 void BM_Direct(benchmark::State& state) {
     transfer(state, "direct", std::nullopt, fixture().pool, fixture().sink);
+    if (state.range(0) == 1)
+        connectionRate("direct", std::nullopt);
+}
+
+// Starts the peer, moves the bytes through it and, in the one-connection run, measures its rate.
+void throughProxy(benchmark::State& state, const std::string& name,
+                  bool (ProxyProcess::*start)(asio::io_context&), const char* missing) {
+    ProxyProcess proxy;
+    if (!(proxy.*start)(fixture().pool.io())) {
+        state.SkipWithError(missing);
+        return;
+    }
+    transfer(state, name, proxy.port(), fixture().pool, fixture().sink);
+    if (state.range(0) == 1)
+        connectionRate(name, proxy.port());
 }
 
 void BM_VeskCoreSocks5(benchmark::State& state) {
-    ProxyProcess core;
-    if (!core.startCore()) {
-        state.SkipWithError("vesk_core did not start");
-        return;
-    }
-    transfer(state, "vesk_core", core.port(), fixture().pool, fixture().sink);
+    throughProxy(state, "vesk_core", &ProxyProcess::startCore, "vesk_core did not start");
 }
 
 void BM_Microsocks(benchmark::State& state) {
-    ProxyProcess microsocks;
-    if (!microsocks.startMicrosocks(fixture().pool.io())) {
-        state.SkipWithError("microsocks did not start (Debian package microsocks)");
-        return;
-    }
-    transfer(state, "microsocks", microsocks.port(), fixture().pool, fixture().sink);
+    throughProxy(state, "microsocks", &ProxyProcess::startMicrosocks,
+                 "microsocks did not start (Debian package microsocks)");
+}
+
+void BM_Dante(benchmark::State& state) {
+    throughProxy(state, "dante", &ProxyProcess::startDante,
+                 "danted did not start (Debian package dante-server)");
+}
+
+// 1, 8 and 100 connections, three runs each, timed by the transfers themselves.
+void runs(benchmark::internal::Benchmark* b) {
+    b->Arg(1)->Arg(8)->Arg(100)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(3);
 }
 
 } // namespace
 
-BENCHMARK(BM_Direct)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(3);
-BENCHMARK(BM_VeskCoreSocks5)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(3);
-BENCHMARK(BM_Microsocks)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(3);
+BENCHMARK(BM_Direct)->Apply(runs);
+BENCHMARK(BM_VeskCoreSocks5)->Apply(runs);
+BENCHMARK(BM_Dante)->Apply(runs);
+BENCHMARK(BM_Microsocks)->Apply(runs);
 
 int main(int argc, char** argv) {
     ::signal(SIGPIPE, SIG_IGN);
@@ -323,16 +443,31 @@ int main(int argc, char** argv) {
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
     const auto& r = g_megabytesPerSecond;
-    std::printf("\n1 GiB over %d connections, %u io threads:\n", connectionCount, threadCount());
+    std::printf("\n1 GiB over 1, 8 and 100 connections, %u io threads in this program:\n", threadCount());
     for (const auto& [name, mbps] : r)
-        std::printf("  %-11s %9.1f MB/s\n", name.c_str(), mbps);
-    if (r.count("direct") && r.count("vesk_core"))
-        std::printf("  vesk_core / direct     = %.2f (aim: at least 0.80)\n",
-                    r.at("vesk_core") / r.at("direct"));
-    if (r.count("microsocks") && r.count("vesk_core"))
-        std::printf("  vesk_core / microsocks = %.2f (aim: at least 1.00)\n",
-                    r.at("vesk_core") / r.at("microsocks"));
-    if (r.count("microsocks") && r.count("direct"))
-        std::printf("  microsocks / direct    = %.2f\n", r.at("microsocks") / r.at("direct"));
+        std::printf("  %-16s %9.1f MB/s\n", name.c_str(), mbps);
+    for (const char* n : {" x1", " x8", " x100"}) {
+        const auto ratio = [&](const char* a, const char* b) {
+            const std::string x = std::string(a) + n, y = std::string(b) + n;
+            if (r.count(x) && r.count(y))
+                std::printf("  %-28s = %.2f\n", (x + " / " + b).c_str(), r.at(x) / r.at(y));
+        };
+        ratio("vesk_core", "direct");
+        ratio("vesk_core", "dante");
+        ratio("vesk_core", "microsocks");
+    }
+    std::printf("\n%d short connections, %d at a time, to an origin that sends one byte at once:\n",
+                rateConnections, rateParallel);
+    for (const auto& [name, rate] : g_rates)
+        std::printf("  %-11s %8.0f connections/s   first byte p50 %6.3f ms   p99 %6.3f ms\n", name.c_str(),
+                    rate.perSecond, rate.p50Ms, rate.p99Ms);
+    if (g_rates.count("vesk_core") && g_rates.count("dante"))
+        std::printf("  vesk_core / dante rate = %.2f, p99 %.2f\n",
+                    g_rates["vesk_core"].perSecond / g_rates["dante"].perSecond,
+                    g_rates["vesk_core"].p99Ms / g_rates["dante"].p99Ms);
+    if (g_rates.count("vesk_core") && g_rates.count("microsocks"))
+        std::printf("  vesk_core / microsocks rate = %.2f, p99 %.2f\n",
+                    g_rates["vesk_core"].perSecond / g_rates["microsocks"].perSecond,
+                    g_rates["vesk_core"].p99Ms / g_rates["microsocks"].p99Ms);
     return 0;
 }
