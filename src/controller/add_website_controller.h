@@ -16,7 +16,6 @@ public:
 
     // Takes the list of the mode the page was opened with ({"type": n} route argument).
     void initData(qint64 type);
-    void onInit() {}
 
     void addWeb(const QString& text);
     void remove(const QString& text);

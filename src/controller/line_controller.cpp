@@ -6,6 +6,7 @@
 #include "common/instance_registry.h"
 #include "controller/presenter.h"
 #include "controller/user_controller.h"
+#include "generated/l10n/l10n.h"
 #include "http/app_api.h"
 #include "platform/country_table.h"
 #include "platform/network_info.h"
@@ -21,6 +22,7 @@
 
 #include <qcoro/qcoronetworkreply.h>
 
+#include <algorithm>
 #include <memory>
 #include <stdexcept>
 
@@ -356,6 +358,12 @@ QCoro::Task<> LineController::start()
         Presenter::instance().showPremiumDialog();
         co_return;
     }
+    // The settings page stores any digits; a core told to listen outside 1-65535 would only fail.
+    if (!isListenablePort(m_proxyPort)) {
+        qCWarning(lcLine).noquote() << "not connecting: proxy port out of range:" << m_proxyPort;
+        Presenter::instance().showToast(S::current().invalidPortNumberpleaseCheck());
+        co_return;
+    }
     setVpnStatus(VeskCoreStatus::connecting);
     try {
         Json body = Json::object();
@@ -383,6 +391,21 @@ QCoro::Task<> LineController::start()
         if (self)
             self->stop();
     }
+}
+
+bool LineController::isPortText(const QString& text)
+{
+    return !text.isEmpty() &&
+           std::all_of(text.begin(), text.end(), [](QChar c) { return c >= u'0' && c <= u'9'; });
+}
+
+bool LineController::isListenablePort(const QString& port)
+{
+    if (!isPortText(port))
+        return false;
+    bool ok = false;
+    const uint value = port.toUInt(&ok);
+    return ok && value >= 1 && value <= 65535;
 }
 
 void LineController::stop()

@@ -74,6 +74,11 @@ public:
     QCoro::Task<> loadTraffic();
     QCoro::Task<QNetworkReply*> getTraffic();
 
+    // One or more ASCII digits and nothing else, any length (the settings page takes such a text as typed).
+    static bool isPortText(const QString& text);
+    // A port the core can listen on: decimal digits for 1 to 65535 (leading zeros allowed).
+    static bool isListenablePort(const QString& port);
+
     // The display name of an area ("Auto Select" for "auto").
     static QString areaName(const QString& area);
 

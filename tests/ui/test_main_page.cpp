@@ -116,7 +116,10 @@ void TestMainPage::menuTaps() {
     else if (page == QLatin1String("login"))
         QCOMPARE(qobject_cast<LoginNavigator*>(main->currentPage())->currentRoute(), QStringLiteral("/"));
     else
-        QCOMPARE(main->currentPage()->findChild<QLabel*>(QStringLiteral("pageTitle"))->text(),
+        QCOMPARE(main->currentPage()
+                     ->findChild<QLabel*>(page == QLatin1String("setting") ? QStringLiteral("titleBarTitle")
+                                                                           : QStringLiteral("pageTitle"))
+                     ->text(),
                  tabPageTitle(page));
 }
 
@@ -238,8 +241,11 @@ void TestMainPage::application() {
     QCOMPARE(app->trayMenu()->actions().at(2)->text(), german.exit());
     QCOMPARE(static_cast<MainWindow*>(app->window())->mainPage(), main);
     QCOMPARE(main->sideBar()->items().at(4).text, german.settings());
-    QCOMPARE(main->page(QStringLiteral("setting"))->findChild<QLabel*>(QStringLiteral("pageTitle"))->text(),
-             german.settings());
+    common->toPage(QStringLiteral("setting"));
+    window->show(); // a hidden page catches up when it is shown
+    QCOMPARE(
+        main->page(QStringLiteral("setting"))->findChild<QLabel*>(QStringLiteral("titleBarTitle"))->text(),
+        german.settings());
 
     // Right to left for Arabic.
     common->setLocale(QStringLiteral("ar"));

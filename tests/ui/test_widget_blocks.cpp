@@ -165,6 +165,8 @@ void TestWidgetBlocks::passiveMarkLetsTheRowTakeTheTap() {
     holder.resize(400, 50);
     holder.show();
     QSignalSpy taps(row, &ListRow::tapped);
+    // A press on the picture is delivered to the row beneath it.
+    QVERIFY(row->childAt(mark->geometry().center()) != mark);
     QTest::mouseClick(row, Qt::LeftButton, {}, mark->geometry().center());
     QCOMPARE(taps.size(), 1);
     QVERIFY(!mark->isChecked()); // the holder decides, from its state

@@ -74,6 +74,8 @@ private Q_SLOTS:
     void connectButton_data();
     void connectButton();
     void failedConfigurationToastsAndDisconnects();
+    void portOutsideRangeStartsNothing_data();
+    void portOutsideRangeStartsNothing();
     void sweepSkipsEmptyAddressesAndNotifiesOnce();
 
 private:
@@ -323,6 +325,40 @@ void TestLineController::failedConfigurationToastsAndDisconnects()
     QCoro::waitFor(controller->start());
     QCOMPARE(fixture.presenter->calls.last(), QStringLiteral("premiumDialog"));
     QVERIFY(server->requests.isEmpty());
+}
+
+// Any digits are stored; connecting checks the range, so a port the core cannot listen on toasts
+// and leaves the connection alone.
+void TestLineController::portOutsideRangeStartsNothing_data()
+{
+    QTest::addColumn<QString>("port");
+    QTest::addColumn<bool>("requested");
+    QTest::newRow("99999") << "99999" << false;
+    QTest::newRow("65536") << "65536" << false;
+    QTest::newRow("0") << "0" << false;
+    QTest::newRow("digits beyond any integer") << "123456789012345678901" << false;
+    QTest::newRow("not digits") << " 1080" << false;
+    QTest::newRow("65535") << "65535" << true;
+    QTest::newRow("leading zeros") << "0080" << true;
+}
+
+void TestLineController::portOutsideRangeStartsNothing()
+{
+    QFETCH(QString, port);
+    QFETCH(bool, requested);
+    GlobalData::appData().userData.level = 1;
+    controller->setSelectLine(line(3, "us", 1, 0));
+    controller->setProxyPort(port);
+    QCOMPARE(GlobalData::appData().proxyPort, port);
+    QList<VeskCoreStatus> seen;
+    connect(controller, &BaseController::updated, this, [&] { seen << controller->vpnStatus(); });
+    server->requests.clear();
+    QCoro::waitFor(controller->start());
+    QCOMPARE(server->requests.size(), requested ? 1 : 0);
+    const QString toast = QStringLiteral("toast:Invalid Port Number,please check");
+    QCOMPARE(fixture.presenter->calls.contains(toast), !requested);
+    if (!requested)
+        QVERIFY(!seen.contains(VeskCoreStatus::connecting));
 }
 
 void TestLineController::sweepSkipsEmptyAddressesAndNotifiesOnce()

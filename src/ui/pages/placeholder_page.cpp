@@ -2,6 +2,7 @@
 
 #include "generated/l10n/l10n.h"
 #include "ui/pages/login_navigator.h"
+#include "ui/pages/setting_navigator.h"
 #include "ui/scale.h"
 #include "ui/style/text_style.h"
 
@@ -46,6 +47,8 @@ QString tabPageTitle(const QString& key) {
 QWidget* createTabPage(const QString& key, QWidget* parent) {
     if (key == QLatin1String("login"))
         return new LoginNavigator(parent);
+    if (key == QLatin1String("setting"))
+        return new SettingNavigator(parent);
     return new PlaceholderPage(
         key, [key] { return tabPageTitle(key); }, parent);
 }
