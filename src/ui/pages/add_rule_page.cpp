@@ -4,10 +4,10 @@
 #include "controller/add_rule_controller.h"
 #include "controller/line_controller.h"
 #include "generated/l10n/l10n.h"
-#include "ui/style/app_logo.h"
 #include "ui/widget/check_mark.h"
 #include "ui/widget/list_row.h"
 #include "ui/widget/navigator.h"
+#include "ui/widget/picture.h"
 #include "ui/widget/title_bar.h"
 
 #include <QTimer>
@@ -40,7 +40,8 @@ ListRow* AddRulePage::buildItemCell(int index) {
     cell->setChevronVisible(false);
     QPixmap picture;
     if (!row.icon.isEmpty())
-        picture.load(AppLogo::assetFile(QStringLiteral("assets/images/tag/") + row.icon));
+        picture = Picture::get(QStringLiteral("assets/images/tag/") + row.icon,
+                               QSize(ListRow::kIcon, ListRow::kIcon), devicePixelRatioF());
     cell->setIcon(picture, true);
     auto* mark = new CheckMark(CheckMark::Style::Round);
     mark->setObjectName(QStringLiteral("rule_") + row.tag + QStringLiteral("Check"));

@@ -7,12 +7,12 @@
 #include "controller/presenter.h"
 #include "controller/user_controller.h"
 #include "generated/l10n/l10n.h"
-#include "ui/style/app_logo.h"
 #include "ui/style/text_style.h"
 #include "ui/widget/check_mark.h"
 #include "ui/widget/list_row.h"
 #include "ui/widget/my_btn.h"
 #include "ui/widget/navigator.h"
+#include "ui/widget/picture.h"
 #include "ui/widget/title_bar.h"
 
 #include <QFocusEvent>
@@ -97,8 +97,8 @@ SettingPage::SettingPage(QWidget* parent)
     auto* logo = new QLabel;
     logo->setObjectName(QStringLiteral("appLogo"));
     logo->setAlignment(Qt::AlignCenter);
-    logo->setPixmap(AppLogo::pixmap(QStringLiteral("assets/images/app_logo_big.png"), {kLogoSize, kLogoSize},
-                                    devicePixelRatioF()));
+    logo->setPixmap(Picture::get(QStringLiteral("assets/images/app_logo_big.png"), {kLogoSize, kLogoSize},
+                                 devicePixelRatioF()));
     column()->addSpacing(8);
     column()->addWidget(logo);
     auto* product = new QLabel(QStringLiteral("VeskVPN"));
