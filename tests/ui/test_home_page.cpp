@@ -5,6 +5,7 @@
 #include "generated/l10n/l10n.h"
 #include "ui/main_window.h"
 #include "ui/pages/home_page.h"
+#include "ui/scale.h"
 #include "ui/widget/picture.h"
 #include "unit/controller_fixture.h"
 
@@ -15,6 +16,7 @@
 
 Q_DECLARE_METATYPE(VeskCoreStatus)
 Q_DECLARE_METATYPE(Traffic)
+Q_DECLARE_METATYPE(Qt::LayoutDirection)
 
 namespace {
 VpnLine line(qint64 id, const QString& area, qint64 ping = 10000, qint64 level = 0) {
@@ -62,6 +64,8 @@ private Q_SLOTS:
     void sections();
     void flags();
     void rowsShowTheSweep();
+    void rowIndentMirrored_data();
+    void rowIndentMirrored();
     void locks_data();
     void locks();
     void taps();
@@ -309,6 +313,32 @@ void TestHomePage::rowsShowTheSweep() {
     QCOMPARE(levels(), (QList<int>{5, 4}));
     const auto header = named(page->lineList()->widget(), "sectionHeader").value(0);
     QCOMPARE(named(header, "signalBars").value(0)->property("level").toInt(), 1); // the section's own minPing
+}
+
+void TestHomePage::rowIndentMirrored_data() {
+    QTest::addColumn<Qt::LayoutDirection>("direction");
+    QTest::newRow("en") << Qt::LeftToRight;
+    QTest::newRow("ar") << Qt::RightToLeft;
+}
+
+void TestHomePage::rowIndentMirrored() {
+    // A row's flag sits further in than its header's, from the reading side.
+    QFETCH(Qt::LayoutDirection, direction);
+    HomePage* page = makePage();
+    QList<VpnLineSection> list = {
+        section(QStringLiteral("Japan"), {line(1, QStringLiteral("jp")), line(2, QStringLiteral("jp"))})};
+    list[0].expand = true;
+    lines->setSectionList(list);
+    holder->setLayoutDirection(direction);
+    QCoreApplication::processEvents();
+    QWidget* body = page->lineList()->widget();
+    QWidget* headerFlag = named(body, "sectionHeader").value(0)->findChild<QWidget*>(QStringLiteral("flag"));
+    QWidget* rowFlag = named(body, "lineRow").value(0)->findChild<QWidget*>(QStringLiteral("flag"));
+    QVERIFY(headerFlag && rowFlag);
+    const QRect h(headerFlag->mapTo(page, QPoint()), headerFlag->size());
+    const QRect r(rowFlag->mapTo(page, QPoint()), rowFlag->size());
+    const int indent = direction == Qt::RightToLeft ? h.right() - r.right() : r.left() - h.left();
+    QCOMPARE(indent, Scale::px(50) - Scale::px(30));
 }
 
 void TestHomePage::locks_data() {

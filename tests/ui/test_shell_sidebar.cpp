@@ -46,6 +46,8 @@ struct Fixture {
 };
 } // namespace
 
+Q_DECLARE_METATYPE(Qt::LayoutDirection)
+
 class TestShellSidebar : public QObject {
     Q_OBJECT
 private Q_SLOTS:
@@ -62,9 +64,41 @@ private Q_SLOTS:
     void badge();
     void collapsedSurvivesRebuilds();
     void emptyItemsThrow();
+    void mirroredEntries_data();
+    void mirroredEntries();
     void subscriptionEndsWithMenu();
     void screenshots();
 };
+
+void TestShellSidebar::mirroredEntries_data() {
+    QTest::addColumn<Qt::LayoutDirection>("direction");
+    QTest::newRow("left to right") << Qt::LeftToRight;
+    QTest::newRow("right to left") << Qt::RightToLeft;
+}
+
+void TestShellSidebar::mirroredEntries() {
+    // The icon column sits in the folded width at the menu's leading edge; the label follows the icon
+    // on the reading side, in both directions, folded and unfolded.
+    QFETCH(Qt::LayoutDirection, direction);
+    Fixture f;
+    f.window.setLayoutDirection(direction);
+    QVERIFY(QTest::qWaitForWindowExposed(&f.window));
+    const bool rtl = direction == Qt::RightToLeft;
+    const auto leadingGap = [&](const QRect& r) { return rtl ? f.menu->width() - 1 - r.right() : r.left(); };
+    const int folded = leadingGap(f.menu->iconRect(1));
+    QCOMPARE(folded, qRound(85 / 2.0 - 24 / 2.0)); // centred in the folded width
+    f.menu->setCollapsed(false);
+    QTRY_COMPARE(f.menu->width(), 260);
+    for (int i = 0; i < 5; ++i) {
+        const QRect icon = f.menu->iconRect(i), label = f.menu->labelRect(i);
+        QCOMPARE(leadingGap(icon), folded);
+        QVERIFY(label.width() > 100);
+        if (rtl)
+            QVERIFY2(icon.left() > label.right(), "icon right of its label");
+        else
+            QVERIFY2(icon.right() < label.left(), "icon left of its label");
+    }
+}
 
 void TestShellSidebar::startsFoldedWithIconsOnly() {
     Fixture f;

@@ -35,6 +35,8 @@ const QColor kOrange(0xFF, 0x98, 0x00, 128);
 const QColor kGrey(0, 0, 0, 51);
 constexpr int kButtonHeight = 53;
 constexpr int kAnimMs = 500;
+constexpr double kSpinner = 35;
+constexpr double kSpinnerStroke = 3.5;
 
 // The area's flag, or null when there is no flag for it (nor for "auto" and no area).
 QWidget* flagBox(const QString& area) {
@@ -281,7 +283,9 @@ double ConnectButton::pillWidth() const {
 }
 
 QRectF ConnectButton::pillRect() const {
-    const double w = qMin(pillWidth(), double(width()));
+    // Narrower than the widest look, every look shrinks alike, so "Connecting" still looks shorter.
+    const double fit = qMin(1.0, width() / double(widthFor(VeskCoreStatus::connected)));
+    const double w = pillWidth() * fit;
     return {(width() - w) / 2, 0, w, double(height())};
 }
 
@@ -307,21 +311,26 @@ void ConnectButton::paintEvent(QPaintEvent*) {
     // The label fades out during the change of colour and back in at its end.
     const double opacity = t >= 1.0 ? 1.0 : std::abs(2 * t - 1);
     p.setOpacity(opacity);
-    TextStyle style = MyTextStyle::medium(0xFFFFFFFF, Scale::sp(20));
+    TextStyle style = MyTextStyle::medium(0xFFFFFFFF, TextSize::kButton);
     p.setFont(style.font(font()));
     p.setPen(Qt::white);
     const QFontMetricsF fm(p.font());
     const double textW = fm.horizontalAdvance(text());
     const bool spin = m_status == VeskCoreStatus::connecting;
-    const double spinW = spin ? 35 + 8 : 0;
+    const double spinW = spin ? kSpinner + 8 : 0;
     const double left = pill.center().x() - (textW + spinW) / 2;
     if (spin) {
-        const QRectF ring(left + 4, (height() - 27) / 2.0, 27, 27);
-        p.setPen(QPen(Qt::white, 3, Qt::SolidLine, Qt::RoundCap));
-        p.drawArc(ring, -m_angle * 16, 270 * 16);
+        // A 35 x 35 spinner: the ring's stroke lies inside that box.
+        const double boxX = isRightToLeft() ? left + textW + 8 : left;
+        const QRectF box(boxX, (height() - kSpinner) / 2.0, kSpinner, kSpinner);
+        p.setPen(QPen(Qt::white, kSpinnerStroke, Qt::SolidLine, Qt::RoundCap));
+        p.drawArc(
+            box.adjusted(kSpinnerStroke / 2, kSpinnerStroke / 2, -kSpinnerStroke / 2, -kSpinnerStroke / 2),
+            -m_angle * 16, 270 * 16);
         p.setPen(Qt::white);
     }
-    p.drawText(QRectF(left + spinW, 0, textW + 1, height()), Qt::AlignVCenter | Qt::AlignLeft, text());
+    const double textX = isRightToLeft() ? left : left + spinW;
+    p.drawText(QRectF(textX, 0, textW + 1, height()), Qt::AlignVCenter | Qt::AlignLeft, text());
 }
 
 // ---------------------------------------------------------------------------------------------------
@@ -369,7 +378,7 @@ HomePage::HomePage(QWidget* parent)
             p.setPen(Qt::NoPen);
             p.setBrush(QColor(0xFFFFC93C));
             p.drawRoundedRect(r, r.height() / 2, r.height() / 2);
-            p.setFont(MyTextStyle::medium(0xFF5A3E00, Scale::sp(15)).font(font()));
+            p.setFont(MyTextStyle::medium(0xFF5A3E00, TextSize::kBody).font(font()));
             p.setPen(QColor(0xFF5A3E00));
             p.drawText(r, Qt::AlignCenter, m_renewal->text());
         },
@@ -484,6 +493,14 @@ bool HomePage::showsLock(const VpnLine& line) {
     return line.level == 3 && GlobalData::appData().userData.level < 2;
 }
 
+void HomePage::changeEvent(QEvent* event) {
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::LayoutDirectionChange) {
+        m_listBuilt = false;
+        refresh();
+    }
+}
+
 void HomePage::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
     if (m_dirty)
@@ -503,10 +520,10 @@ void HomePage::refresh() {
 }
 
 void HomePage::applyStyles() {
-    const TextStyle white = MyTextStyle::regular(0xFFFFFFFF, Scale::sp(15));
+    const TextStyle white = MyTextStyle::regular(0xFFFFFFFF, TextSize::kBody);
     for (QLabel* label : {m_account, m_expireTitle, m_expire, m_serverTitle, m_up, m_down})
         white.applyTo(label);
-    MyTextStyle::semiBold(0xFFFFFFFF, Scale::sp(17)).applyTo(m_server);
+    MyTextStyle::semiBold(0xFFFFFFFF, TextSize::kEmphasis).applyTo(m_server);
 }
 
 void HomePage::refreshUser() {
@@ -526,6 +543,9 @@ void HomePage::refreshUser() {
     m_expireTitle->setText(s.expireTime() + QStringLiteral(": "));
     m_expire->setText(m_user ? m_user->userData().getExpireTime() : QString());
     m_renewal->setText(s.renewal());
+    // The pill grows with a longer translation rather than clipping it.
+    const QFontMetrics renewalMetrics(MyTextStyle::medium(0xFF5A3E00, TextSize::kBody).font(font()));
+    m_renewal->setFixedWidth(qMax(110, renewalMetrics.horizontalAdvance(m_renewal->text()) + 28));
     m_renewal->update();
 }
 
@@ -602,9 +622,9 @@ QWidget* HomePage::buildHeader(int index, const VpnLineSection& section) {
     QLabel* name = textLabel(row);
     name->setObjectName(QStringLiteral("sectionName"));
     name->setText(section.name);
-    MyTextStyle::semiBold(chosen ? hue.rgba() : 0x8A000000, Scale::sp(16)).applyTo(name);
+    MyTextStyle::semiBold(chosen ? hue.rgba() : 0x8A000000, TextSize::kEmphasis).applyTo(name);
     QVBoxLayout* texts = nameBlock(name, showsLock(header), header.desc,
-                                   MyTextStyle::regular(faded(hue, 0.7).rgba(), Scale::sp(13)));
+                                   MyTextStyle::regular(faded(hue, 0.7).rgba(), TextSize::kSmall));
     layout->addLayout(texts, 1);
 
     if (section.lines.size() >= 2) {
@@ -634,7 +654,10 @@ QWidget* HomePage::buildItemCell(const VpnLine& line) {
     palette.setColor(QPalette::Window, QColor(0xFFF5F6F8));
     row->setPalette(palette);
     auto* layout = new QHBoxLayout(row);
-    layout->setContentsMargins(Scale::px(50), Scale::px(8), Scale::px(30), Scale::px(8));
+    // Layout margins are not mirrored by the toolkit: the indent goes on the reading side.
+    const int indent = Scale::px(50), end = Scale::px(30);
+    layout->setContentsMargins(isRightToLeft() ? end : indent, Scale::px(8), isRightToLeft() ? indent : end,
+                               Scale::px(8));
     layout->setSpacing(8);
     const bool isAuto = line.area == QLatin1String("auto");
     if (QWidget* flag = flagBox(line.area))
@@ -642,9 +665,9 @@ QWidget* HomePage::buildItemCell(const VpnLine& line) {
     QLabel* name = textLabel(row);
     name->setObjectName(QStringLiteral("lineName"));
     name->setText(isAuto ? QStringLiteral("Auto Select") : line.name);
-    MyTextStyle::medium(0xDE000000, Scale::sp(15)).applyTo(name);
+    MyTextStyle::medium(0xDE000000, TextSize::kBody).applyTo(name);
     QVBoxLayout* texts =
-        nameBlock(name, showsLock(line), line.desc, MyTextStyle::regular(0x80000000, Scale::sp(13)));
+        nameBlock(name, showsLock(line), line.desc, MyTextStyle::regular(0x80000000, TextSize::kSmall));
     layout->addLayout(texts, 1);
     const qint64 ping = m_builtPings.value(line.id, line.pingValue);
     layout->addWidget(line.id < 0 ? emptyBars() : buildSigView(signalLevel(ping)));

@@ -24,6 +24,18 @@ struct TextStyle {
     bool operator==(const TextStyle&) const = default;
 };
 
+// Text sizes in logical pixels. The design sizes scaled to the 500-px window would give 7-10 px, too
+// small to read (worst in Arabic and CJK scripts), so pages take their sizes from here; no text is
+// smaller than kMin.
+namespace TextSize {
+inline constexpr double kMin = 11;      // the floor: tags, footnotes
+inline constexpr double kSmall = 12;    // second lines: descriptions, hints
+inline constexpr double kBody = 14;     // labels, list rows, values
+inline constexpr double kEmphasis = 16; // what leads a row or block: names, menu entries
+inline constexpr double kButton = 18;   // the label of a page's main action
+inline constexpr double kTitle = 20;    // page titles
+} // namespace TextSize
+
 class MyTextStyle {
 public:
     MyTextStyle() = delete;

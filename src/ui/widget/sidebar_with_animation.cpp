@@ -89,8 +89,7 @@ protected:
         p.drawRoundedRect(QRectF(rect()), kRowRadius, kRowRadius);
         const QIcon& icon = m_menu->collapsed() ? m_arrow : m_dashboard;
         const int size = SideBarAnimated::kIconSize;
-        const QPoint at(static_cast<int>(std::lround(s.collapsedWidth / 2.0 - size / 2.0)) - x(),
-                        (height() - size) / 2);
+        const QPoint at(m_menu->iconColumnX() - x(), (height() - size) / 2);
         QPixmap picture = Icons::tinted(icon, QSize(size, size), s.unselectedIconColor, devicePixelRatioF());
         if (m_menu->collapsed() && layoutDirection() == Qt::RightToLeft)
             picture = picture.transformed(QTransform().scale(-1, 1)); // "unfold" points into the page
@@ -314,6 +313,39 @@ void SideBarAnimated::relayout() {
                         area.width(), kItemHeight);
 }
 
+int SideBarAnimated::columnX(int size) const {
+    // The icon column stays centred in the folded width, whatever the menu's width now; in a
+    // right-to-left layout the folded width is at the menu's right edge.
+    const int ltr = static_cast<int>(std::lround(m_style.collapsedWidth / 2.0 - size / 2.0));
+    return isRightToLeft() ? width() - ltr - size : ltr;
+}
+
+int SideBarAnimated::iconColumnX() const {
+    return columnX(kIconSize);
+}
+
+QRect SideBarAnimated::iconRectIn(const QRect& r, int rowX) const {
+    return QRect(iconColumnX() - rowX, r.top() + (r.height() - kIconSize) / 2, kIconSize, kIconSize);
+}
+
+QRect SideBarAnimated::labelRectIn(const QRect& r, const QRect& icon) const {
+    // The label follows the icon on the reading side; its alignment flips with the painter's direction.
+    if (isRightToLeft())
+        return QRect(r.left() + 8, r.top(), icon.left() - kLabelGap - r.left() - 8, r.height());
+    return QRect(icon.right() + 1 + kLabelGap, r.top(), r.right() - icon.right() - kLabelGap - 8, r.height());
+}
+
+QRect SideBarAnimated::iconRect(int index) const {
+    const QRect rr = rowRect(index);
+    return iconRectIn(QRect(QPoint(), rr.size()), rr.x()).translated(rr.topLeft());
+}
+
+QRect SideBarAnimated::labelRect(int index) const {
+    const QRect rr = rowRect(index);
+    const QRect local(QPoint(), rr.size());
+    return labelRectIn(local, iconRectIn(local, rr.x())).translated(rr.topLeft());
+}
+
 QFont SideBarAnimated::labelFont() const {
     QFont f = font();
     f.setFamilies({m_style.labelFamily, f.family()});
@@ -325,10 +357,7 @@ void SideBarAnimated::paintEntry(QPainter& p, const QRect& r, int index, bool se
     if (index < 0 || index >= static_cast<int>(m_items.size()))
         return;
     const SideBarItem& item = m_items[static_cast<size_t>(index)];
-    // The icon column stays centred in the folded width, whatever the menu's width now.
-    const int rowX = selected ? m_highlight->x() : row(index)->x();
-    const int iconX = static_cast<int>(std::lround(m_style.collapsedWidth / 2.0 - kIconSize / 2.0)) - rowX;
-    const QRect iconRect(iconX, r.top() + (r.height() - kIconSize) / 2, kIconSize, kIconSize);
+    const QRect iconRect = iconRectIn(r, selected ? m_highlight->x() : row(index)->x());
     const QIcon& icon = selected ? item.selectedIcon : item.unselectedIcon;
     const QColor iconColor = selected ? m_style.selectedIconColor : m_style.unselectedIconColor;
     p.drawPixmap(iconRect.topLeft(),
@@ -337,13 +366,13 @@ void SideBarAnimated::paintEntry(QPainter& p, const QRect& r, int index, bool se
     if (!selected && item.hasNewMsg.value_or(false)) {
         p.setPen(QPen(m_style.panelColor, 1.5));
         p.setBrush(kBadge);
-        p.drawEllipse(QPointF(iconRect.right() + 0.5, iconRect.top() + 2.5), 4.5, 4.5);
+        const double badgeX = isRightToLeft() ? iconRect.left() + 0.5 : iconRect.right() + 0.5;
+        p.drawEllipse(QPointF(badgeX, iconRect.top() + 2.5), 4.5, 4.5);
     }
 
     if (m_collapsed)
         return;
-    const QRect textRect(iconRect.right() + 1 + kLabelGap, r.top(),
-                         r.right() - iconRect.right() - kLabelGap - 8, r.height());
+    const QRect textRect = labelRectIn(r, iconRect);
     if (textRect.width() <= 0)
         return;
     p.setFont(labelFont());
@@ -367,8 +396,8 @@ void SideBarAnimated::paintEvent(QPaintEvent*) {
     p.setBrush(m_style.panelColor);
     p.drawRoundedRect(panel, m_style.panelRadius, m_style.panelRadius);
 
-    const QRect logo(static_cast<int>(std::lround(m_style.collapsedWidth / 2.0 - kLogoSize / 2.0)),
-                     static_cast<int>(std::lround(panel.top())) + kPadTop, kLogoSize, kLogoSize);
+    const QRect logo(columnX(kLogoSize), static_cast<int>(std::lround(panel.top())) + kPadTop, kLogoSize,
+                     kLogoSize);
     if (m_logo.isNull() || !qFuzzyCompare(m_logo.devicePixelRatio(), devicePixelRatioF()))
         m_logo = Picture::get(m_style.logo, logo.size(), devicePixelRatioF());
     QPainterPath clip;

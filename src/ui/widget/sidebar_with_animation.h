@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ui/style/text_style.h"
+
 #include "common/event_bus.h"
 
 #include <QAbstractButton>
@@ -43,7 +45,7 @@ struct SideBarStyle {
     bool dividerBeforeLast = true;
     QEasingCurve curve{QEasingCurve::Linear};
     QString labelFamily = QStringLiteral("SFPro");
-    int labelSize = 16;
+    int labelSize = int(TextSize::kEmphasis);
     QColor labelColor{Qt::white};
     QColor highlightColor{0xFF25CE64};
 };
@@ -108,6 +110,9 @@ public:
     QRectF panelRect() const;
     QRect entriesRect() const;
     QRect rowRect(int index) const;
+    // Where an entry's icon and label are drawn, in the menu's coordinates.
+    QRect iconRect(int index) const;
+    QRect labelRect(int index) const;
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -127,6 +132,11 @@ private:
     double margin() const;
     QFont labelFont() const;
     void paintEntry(QPainter& p, const QRect& r, int index, bool selected, bool elide) const;
+    // Left edge, in the menu's coordinates, of a picture of that width centred in the icon column.
+    int columnX(int size) const;
+    int iconColumnX() const;
+    QRect iconRectIn(const QRect& row, int rowX) const;
+    QRect labelRectIn(const QRect& row, const QRect& icon) const;
 
     TapCallback m_onTap;
     std::vector<SideBarItem> m_items;
