@@ -5,32 +5,37 @@
 
 namespace {
 
-// The per-user Run key.
+// A value named after the application under the per-user Run key, holding the quoted executable path.
 class RunKeyLaunchAtLogin final : public LaunchAtLogin {
 public:
-    bool enable() override
-    {
-        runKey().setValue(m_name, QLatin1Char('"') + QDir::toNativeSeparators(m_path) + QLatin1Char('"'));
-        return true;
+    bool enable() override {
+        if (m_name.isEmpty() || m_path.isEmpty())
+            return false; // not set up: an empty name would write the key's default value
+        QSettings key = runKey();
+        key.setValue(m_name, QString(QLatin1Char('"') + QDir::toNativeSeparators(m_path) + QLatin1Char('"')));
+        key.sync();
+        return key.status() == QSettings::NoError;
     }
-    bool disable() override
-    {
-        runKey().remove(m_name);
-        return true;
+    bool disable() override {
+        if (m_name.isEmpty())
+            return false;
+        QSettings key = runKey();
+        key.remove(m_name);
+        key.sync();
+        return key.status() == QSettings::NoError;
     }
     bool isEnabled() const override { return runKey().contains(m_name); }
 
 private:
-    static QSettings runKey()
-    {
-        return QSettings(QStringLiteral("HKEY_CURRENT_USER\\Software\\Microsoft\\Windows\\CurrentVersion\\Run"),
-                         QSettings::NativeFormat);
+    static QSettings runKey() {
+        return QSettings(
+            QStringLiteral("HKEY_CURRENT_USER\\Software\\Microsoft\\Windows\\CurrentVersion\\Run"),
+            QSettings::NativeFormat);
     }
 };
 
 } // namespace
 
-std::unique_ptr<LaunchAtLogin> createPlatformLaunchAtLogin()
-{
+std::unique_ptr<LaunchAtLogin> createPlatformLaunchAtLogin() {
     return std::make_unique<RunKeyLaunchAtLogin>();
 }

@@ -1,4 +1,5 @@
 #include "platform/process_killer.h"
+#include "platform/windows/system_tools.h"
 
 #include <QFileInfo>
 #include <QProcess>
@@ -10,13 +11,12 @@ namespace {
 // "taskkill" ends every process of the image name; its output and exit code do not matter.
 class TaskkillProcessKiller final : public ProcessKiller {
 public:
-    void killAll(const QString& executablePath) override
-    {
+    void killAll(const QString& executablePath) override {
         QProcess taskkill;
         taskkill.setProcessChannelMode(QProcess::MergedChannels);
         taskkill.setCreateProcessArgumentsModifier(
             [](QProcess::CreateProcessArguments* args) { args->flags |= CREATE_NO_WINDOW; });
-        taskkill.start(QStringLiteral("taskkill"),
+        taskkill.start(systemToolPath(QStringLiteral("taskkill.exe")),
                        {QStringLiteral("/f"), QStringLiteral("/im"), QFileInfo(executablePath).fileName()});
         if (!taskkill.waitForStarted())
             return;
@@ -27,7 +27,6 @@ public:
 
 } // namespace
 
-std::unique_ptr<ProcessKiller> createPlatformProcessKiller()
-{
+std::unique_ptr<ProcessKiller> createPlatformProcessKiller() {
     return std::make_unique<TaskkillProcessKiller>();
 }

@@ -4,8 +4,8 @@
 #include "core_runtime.h"
 #include "platform.h"
 #include "rule_set.h"
+#include "utf8_path.h"
 
-#include <csignal>
 #include <cstdio>
 #include <fstream>
 #include <string>
@@ -33,7 +33,7 @@ int run(const std::vector<std::string_view>& args) {
     for (std::size_t i = 0; i < args.size(); ++i) {
         if ((args[i] == "-c" || args[i] == "-D") && i + 1 < args.size()) {
             auto& target = args[i] == "-c" ? configPath : directory;
-            target = std::string(args[++i]);
+            target = pathFromUtf8(args[++i]);
         } else if (args[i] == "--debug") {
             debug = true;
         } else {
@@ -48,7 +48,7 @@ int run(const std::vector<std::string_view>& args) {
     }
     std::error_code ec;
     if (!directory.empty() && !std::filesystem::is_directory(directory, ec)) {
-        fail("directory " + directory.string() + " does not exist");
+        fail("directory " + utf8Text(directory) + " does not exist");
         return exitConfig;
     }
     CoreConfig config;
@@ -56,7 +56,7 @@ int run(const std::vector<std::string_view>& args) {
         const std::string text = readWholeFile(configPath);
         config = parseConfigText(text, directory.empty() ? std::filesystem::current_path() : directory);
     } catch (const ConfigError& e) {
-        fail("configuration " + configPath.string() + ": " + e.what());
+        fail("configuration " + utf8Text(configPath) + ": " + e.what());
         return exitConfig;
     } catch (const std::exception& e) {
         fail(std::string("configuration: ") + e.what());
@@ -82,23 +82,23 @@ int run(const std::vector<std::string_view>& args) {
 
 int compile(std::string_view source, std::string_view output) {
     try {
-        const RuleSet set = RuleSet::loadSourceFile(std::string(source));
+        const RuleSet set = RuleSet::loadSourceFile(pathFromUtf8(source));
         const std::string bytes = set.encode();
         // Written beside the target and renamed, so a failed build never leaves half a file.
-        const std::filesystem::path target{std::string(output)};
-        const std::filesystem::path temporary = target.string() + ".tmp";
+        const std::filesystem::path target = pathFromUtf8(output);
+        const std::filesystem::path temporary = pathFromUtf8(std::string(output) + ".tmp");
         {
             std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
             out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
             if (!out.flush()) {
-                fail("cannot write " + temporary.string());
+                fail("cannot write " + utf8Text(temporary));
                 return exitConfig;
             }
         }
         std::error_code ec;
         std::filesystem::rename(temporary, target, ec);
         if (ec) {
-            fail("cannot write " + target.string() + ": " + ec.message());
+            fail("cannot write " + utf8Text(target) + ": " + ec.message());
             return exitConfig;
         }
     } catch (const RuleSetError& e) {
@@ -110,7 +110,7 @@ int compile(std::string_view source, std::string_view output) {
 
 int check(std::string_view file) {
     try {
-        const auto c = RuleSet::loadFile(std::string(file)).counts();
+        const auto c = RuleSet::loadFile(pathFromUtf8(file)).counts();
         std::printf("%s: rule set version %u: %zu domains, %zu suffixes, %zu keywords, %zu address ranges\n",
                     std::string(file).c_str(), unsigned(RuleSet::formatVersion), c.domains, c.suffixes,
                     c.keywords, c.ranges);
@@ -124,9 +124,9 @@ int check(std::string_view file) {
 } // namespace
 
 int runCommandLine(int argc, char** argv) {
-    // Writes to a closed connection report an error instead of ending the process.
-    std::signal(SIGPIPE, SIG_IGN);
-    const std::vector<std::string_view> args(argv + std::min(argc, 1), argv + argc);
+    platform::prepareProcess();
+    const std::vector<std::string> utf8Args = platform::commandLineArguments(argc, argv);
+    const std::vector<std::string_view> args(utf8Args.begin(), utf8Args.end());
     if (!args.empty() && args[0] == "run")
         return run({args.begin() + 1, args.end()});
     if (args.size() == 4 && args[0] == "rule-set" && args[1] == "compile")

@@ -1,4 +1,5 @@
 #include "core_config.h"
+#include "utf8_path.h"
 
 #include <nlohmann/json.hpp>
 
@@ -135,7 +136,7 @@ std::shared_ptr<const RuleSet> readRuleSetFile(const json& e, std::size_t i, con
         format = "binary";
     if (format != "binary" && format != "source")
         throw ConfigError(where + ": format " + inQuotes(format) + " is not supported (binary, source)");
-    std::filesystem::path path = text(e, "path", where, true);
+    std::filesystem::path path = pathFromUtf8(text(e, "path", where, true));
     if (path.empty())
         throw ConfigError(where + ": \"path\" is empty");
     if (path.is_relative())
@@ -144,7 +145,7 @@ std::shared_ptr<const RuleSet> readRuleSetFile(const json& e, std::size_t i, con
         return std::make_shared<const RuleSet>(format == "binary" ? RuleSet::loadFile(path)
                                                                   : RuleSet::loadSourceFile(path));
     } catch (const RuleSetError& err) {
-        throw ConfigError(where + ": " + path.string() + ": " + err.what());
+        throw ConfigError(where + ": " + utf8Text(path) + ": " + err.what());
     }
 }
 

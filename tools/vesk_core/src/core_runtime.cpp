@@ -71,7 +71,7 @@ void CoreRuntime::listen() {
         std::error_code ec;
         acceptor.open(endpoint.protocol(), ec);
         if (!ec)
-            acceptor.set_option(tcp::acceptor::reuse_address(true), ec);
+            platform::claimListeningPort(acceptor, ec);
         // "::" takes IPv4 as well, as listening on every address is meant to; "::1" only itself.
         if (!ec && endpoint.address().is_v6())
             acceptor.set_option(asio::ip::v6_only(!endpoint.address().is_unspecified()), ec);

@@ -3,6 +3,7 @@
 #include <asio/error.hpp>
 #include <asio/signal_set.hpp>
 
+#include <algorithm>
 #include <cerrno>
 #include <csignal>
 
@@ -23,6 +24,18 @@ sigset_t stopSignals() {
 }
 
 } // namespace
+
+void prepareProcess() {
+    std::signal(SIGPIPE, SIG_IGN);
+}
+
+std::vector<std::string> commandLineArguments(int argc, char** argv) {
+    return {argv + std::min(argc, 1), argv + argc};
+}
+
+void claimListeningPort(asio::ip::tcp::acceptor& acceptor, std::error_code& ec) {
+    acceptor.set_option(asio::ip::tcp::acceptor::reuse_address(true), ec);
+}
 
 void holdStopRequests() {
     const sigset_t set = stopSignals();

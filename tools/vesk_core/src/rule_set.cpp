@@ -1,4 +1,5 @@
 #include "rule_set.h"
+#include "utf8_path.h"
 
 #include <nlohmann/json.hpp>
 
@@ -331,7 +332,7 @@ RuleSet RuleSet::loadSourceFile(const std::filesystem::path& path) {
 
 std::string readWholeFile(const std::filesystem::path& path) {
     const auto refuse = [&](const std::string& why) {
-        return std::runtime_error("cannot read " + path.string() + ": " + why);
+        return std::runtime_error("cannot read " + utf8Text(path) + ": " + why);
     };
     std::error_code ec;
     const auto status = std::filesystem::status(path, ec);

@@ -22,8 +22,21 @@
 #include <signal.h>
 #include <sys/types.h>
 
+namespace {
+
+// The environment may name another build of the core and a program that runs it (Wine).
+QString coreUnderTest() {
+    return qEnvironmentVariable("VESK_CORE_EXECUTABLE", QStringLiteral(VESK_CORE_EXECUTABLE));
+}
+
+QString coreLauncher() {
+    return qEnvironmentVariable("VESK_CORE_LAUNCHER");
+}
+
+} // namespace
+
 CoreProcess::CoreProcess() {
-    const QString source = QStringLiteral(VESK_CORE_EXECUTABLE);
+    const QString source = coreUnderTest();
     m_executable = m_dir.filePath("bin/" + QFileInfo(source).fileName());
     QDir().mkpath(m_dir.filePath("bin"));
     QFile::copy(source, m_executable);
@@ -45,7 +58,22 @@ void CoreProcess::launch(const QByteArray& config, const QStringList& extraArgum
     if (file.open(QIODevice::WriteOnly | QIODevice::Truncate))
         file.write(config);
     file.close();
-    m_process.start(m_executable, QStringList{"run", "-c", configPath(), "-D", folder()} + extraArguments);
+    startCommand(m_process, QStringList{"run", "-c", configPath(), "-D", folder()} + extraArguments);
+}
+
+bool CoreProcess::underWine() {
+    return !coreLauncher().isEmpty();
+}
+
+void CoreProcess::startCommand(QProcess& process, const QStringList& arguments) const {
+    if (underWine())
+        process.start(coreLauncher(), QStringList{m_executable} + arguments);
+    else
+        process.start(m_executable, arguments);
+}
+
+void CoreProcess::stop() {
+    signal(underWine() ? SIGINT : SIGTERM);
 }
 
 bool CoreProcess::start(const QByteArray& config, const QStringList& extraArguments) {

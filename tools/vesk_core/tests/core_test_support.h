@@ -26,6 +26,12 @@ public:
     // Starts a core that is expected to end by itself; answers its exit code, or -1 when it did not end.
     int runToEnd(const QByteArray& config, const QStringList& extraArguments = {});
     void signal(int number);
+    // Asks the core to end as its system does: SIGTERM, or under Wine the console's Ctrl+C (Wine
+    // turns SIGINT into that event, while its SIGTERM ends a program without a word).
+    void stop();
+    // Starts this core's executable with other arguments in `process` (through Wine where it runs).
+    void startCommand(QProcess& process, const QStringList& arguments) const;
+    static bool underWine();
     int waitForExit(); // exit code, -1 for a crash or a hang
 
     QString folder() const { return m_dir.path(); }

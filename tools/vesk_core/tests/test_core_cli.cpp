@@ -34,6 +34,7 @@ private Q_SLOTS:
     void signalsEndCleanly();
     void signalsDuringStartUpEndCleanly();
     void clientConfigurationStarts();
+    void pathsOutsideOneCodePage();
     void ruleSetCommands();
 };
 
@@ -127,7 +128,7 @@ void TestCoreCli::badConfigurations() {
             QFile large(path);
             QVERIFY(large.open(QIODevice::WriteOnly) && large.resize(17 << 20));
         }
-        core.process().start(core.executable(), {"run", "-c", path, "-D", core.folder()});
+        core.startCommand(core.process(), {"run", "-c", path, "-D", core.folder()});
         code = core.waitForExit();
     } else {
         code = core.runToEnd(config);
@@ -174,8 +175,9 @@ void TestCoreCli::heldPortIsBusy() {
 
 void TestCoreCli::signalsEndCleanly_data() {
     QTest::addColumn<int>("number");
-    QTest::newRow("SIGTERM") << int(SIGTERM);
-    QTest::newRow("SIGINT") << int(SIGINT);
+    if (!CoreProcess::underWine())
+        QTest::newRow("SIGTERM") << int(SIGTERM);
+    QTest::newRow(CoreProcess::underWine() ? "Ctrl+C" : "SIGINT") << int(SIGINT);
 }
 
 void TestCoreCli::signalsEndCleanly() {
@@ -200,6 +202,8 @@ void TestCoreCli::signalsEndCleanly() {
 
 // A stop request that comes before the core has its handlers is held back and served once it runs.
 void TestCoreCli::signalsDuringStartUpEndCleanly() {
+    if (CoreProcess::underWine())
+        QSKIP("the moment to send it is read from Linux's signal mask");
     CoreProcess core;
     // Many rule-set files make the start long enough to catch it in the middle.
     QByteArray sets;
@@ -210,7 +214,7 @@ void TestCoreCli::signalsDuringStartUpEndCleanly() {
     QVERIFY(file.open(QIODevice::WriteOnly));
     file.write(withInbound(loopbackInbound, R"(, "route": {"rule_set": [)" + sets + "]}"));
     file.close();
-    core.process().start(core.executable(), {"run", "-c", core.configPath(), "-D", core.folder()});
+    core.startCommand(core.process(), {"run", "-c", core.configPath(), "-D", core.folder()});
     QVERIFY(core.process().waitForStarted(hangGuardMs));
     // Wait until it holds SIGTERM back (its main thread's blocked set), then send it at once.
     const QString status = QStringLiteral("/proc/%1/status").arg(core.process().processId());
@@ -259,8 +263,39 @@ void TestCoreCli::clientConfigurationStarts() {
     const QString err = QString::fromUtf8(core.standardError());
     QVERIFY2(err.contains("rule set \"unknown\" is not defined"), qPrintable(err));
     QVERIFY(!err.contains("busy") && !err.contains("file exists"));
-    core.signal(SIGTERM);
+    core.stop();
     QCOMPARE(core.waitForExit(), 0);
+}
+
+void TestCoreCli::pathsOutsideOneCodePage() {
+    // The client's support folder holds the user's name, which on Windows may lie outside the ANSI
+    // code page: the configuration, -D and the rule sets (absolute and relative) are still found.
+    CoreProcess core;
+    const QString dir = core.folder() + QString::fromUtf8("/J\u00fcrgen \u592a\u90ce");
+    QVERIFY(QDir().mkpath(dir));
+    QVERIFY(QFile::copy(QStringLiteral(VESK_RULE_SETS_DIR) + "/ai.srs", dir + "/ai.srs"));
+    QFile file(dir + "/config.json");
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(
+        withInbound(loopbackInbound, R"(, "route": {"rules": [{"rule_set": ["a", "b"], "outbound": "direct"}],
+        "rule_set": [{"tag": "a", "type": "local", "format": "binary", "path": ")" +
+                                         (dir + "/ai.srs").toUtf8() + R"("},
+                     {"tag": "b", "type": "local", "format": "binary", "path": "ai.srs"}]})"));
+    file.close();
+    core.startCommand(core.process(), {"run", "-c", dir + "/config.json", "-D", dir});
+    QVERIFY2(core.waitForOutput("vesk_core started", 0), core.standardError().constData());
+    core.stop();
+    QCOMPARE(core.waitForExit(), 0);
+    QCOMPARE(core.standardError(), QByteArray());
+
+    // An error line gives such a path back as it came, in UTF-8.
+    QProcess run;
+    core.startCommand(run, {"rule-set", "check", dir + "/none.srs"});
+    QVERIFY(run.waitForFinished(hangGuardMs));
+    QCOMPARE(run.exitCode(), 1);
+    const QByteArray err = run.readAllStandardError();
+    const QByteArray expected = "vesk_core: " + (dir + "/none.srs: ").toUtf8();
+    QVERIFY2(err.startsWith(expected), err.constData());
 }
 
 void TestCoreCli::ruleSetCommands() {
@@ -275,19 +310,19 @@ void TestCoreCli::ruleSetCommands() {
     file.close();
 
     QProcess run;
-    run.start(core.executable(), {"rule-set", "compile", source, output});
+    core.startCommand(run, {"rule-set", "compile", source, output});
     QVERIFY(run.waitForFinished(hangGuardMs));
     QCOMPARE(run.exitCode(), 0);
     QVERIFY(!QFileInfo::exists(output + ".tmp"));
 
-    run.start(core.executable(), {"rule-set", "check", output});
+    core.startCommand(run, {"rule-set", "check", output});
     QVERIFY(run.waitForFinished(hangGuardMs));
     QCOMPARE(run.exitCode(), 0);
     QCOMPARE(
         run.readAllStandardOutput(),
         (output + ": rule set version 1: 1 domains, 2 suffixes, 0 keywords, 1 address ranges\n").toUtf8());
 
-    run.start(core.executable(), {"rule-set", "check", source});
+    core.startCommand(run, {"rule-set", "check", source});
     QVERIFY(run.waitForFinished(hangGuardMs));
     QCOMPARE(run.exitCode(), 1);
     QVERIFY(run.readAllStandardError().contains("not a rule set"));
@@ -296,15 +331,15 @@ void TestCoreCli::ruleSetCommands() {
     QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
     file.write(R"({"version": 1, "rules": [{"ip_cidr": ["300.0.0.0/8"]}]})");
     file.close();
-    run.start(core.executable(), {"rule-set", "compile", source, output});
+    core.startCommand(run, {"rule-set", "compile", source, output});
     QVERIFY(run.waitForFinished(hangGuardMs));
     QCOMPARE(run.exitCode(), 1);
     QVERIFY(run.readAllStandardError().contains("\"300.0.0.0/8\" is not an address range"));
-    run.start(core.executable(), {"rule-set", "check", output});
+    core.startCommand(run, {"rule-set", "check", output});
     QVERIFY(run.waitForFinished(hangGuardMs));
     QCOMPARE(run.exitCode(), 0);
 
-    run.start(core.executable(), {"compile"});
+    core.startCommand(run, {"compile"});
     QVERIFY(run.waitForFinished(hangGuardMs));
     QCOMPARE(run.exitCode(), 2);
     QVERIFY(run.readAllStandardError().contains("usage:"));

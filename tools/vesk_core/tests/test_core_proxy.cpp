@@ -321,7 +321,7 @@ void TestCoreProxy::trafficStream() {
         QVERIFY(down < download + upload.size() + 4096);
         QVERIFY(reports >= 1);
     }
-    core.signal(SIGTERM);
+    core.stop();
     QCOMPARE(core.waitForExit(), 0);
 }
 
