@@ -95,14 +95,18 @@ void TestCoreCli::badConfigurations_data() {
         << withInbound(loopbackInbound, R"(, "experimental": {"clash_api": {"external_controller": "9090"}})")
         << "\"external_controller\" \"9090\" is not an address:port";
     QTest::newRow("no configuration file") << QByteArray("@missing") << "cannot read";
-    QTest::newRow("configuration is a device") << QByteArray("@/dev/zero") << "not a regular file";
-    QTest::newRow("rule set is a device")
-        << withInbound(loopbackInbound, R"(, "route": {"rule_set": [{"tag": "ai", "path": "/dev/zero"}]})")
-        << "/dev/zero: not a regular file";
-    QTest::newRow("rule-set source is a device")
-        << withInbound(loopbackInbound,
-                       R"(, "route": {"rule_set": [{"tag": "ai", "format": "source", "path": "/dev/zero"}]})")
-        << "/dev/zero: not a regular file";
+    if (!CoreProcess::underWine()) { // a Linux device; Windows has none of that name
+        QTest::newRow("configuration is a device") << QByteArray("@/dev/zero") << "not a regular file";
+        QTest::newRow("rule set is a device")
+            << withInbound(loopbackInbound,
+                           R"(, "route": {"rule_set": [{"tag": "ai", "path": "/dev/zero"}]})")
+            << "/dev/zero: not a regular file";
+        QTest::newRow("rule-set source is a device")
+            << withInbound(
+                   loopbackInbound,
+                   R"(, "route": {"rule_set": [{"tag": "ai", "format": "source", "path": "/dev/zero"}]})")
+            << "/dev/zero: not a regular file";
+    }
     QTest::newRow("configuration too large") << QByteArray("@large") << "larger than 16 MiB";
     QTest::newRow("port out of any range")
         << withInbound(R"({"type": "mixed", "listen": "127.0.0.1", "listen_port": 1e400})")
