@@ -4,10 +4,10 @@
 #include "controller/common_controller.h"
 #include "controller/provider_sign_in.h"
 #include "generated/l10n/l10n.h"
-#include "ui/dialog/dialog_route.h"
 #include "ui/pages/login_navigator.h"
 #include "ui/pages/login_widgets.h"
 #include "ui/style/text_style.h"
+#include "ui/widget/picture.h"
 
 #include <QLabel>
 #include <QVBoxLayout>

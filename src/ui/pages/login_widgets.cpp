@@ -1,7 +1,7 @@
 #include "ui/pages/login_widgets.h"
 
-#include "ui/dialog/dialog_route.h"
 #include "ui/style/text_style.h"
+#include "ui/widget/picture.h"
 #include "ui/widget/title_bar.h"
 
 #include <QHBoxLayout>
@@ -64,7 +64,8 @@ void Pill::setPicture(const QPixmap& picture) {
 
 QSize Pill::sizeHint() const {
     const int pictureW = m_picture.isNull() ? 0 : kPictureSize + kPictureGap;
-    return {fontMetrics().horizontalAdvance(text()) + pictureW + 2 * kPillHeight / 2, kPillHeight};
+    // Round ends of half the height on either side of the label.
+    return {fontMetrics().horizontalAdvance(text()) + pictureW + height(), height()};
 }
 
 void Pill::paintEvent(QPaintEvent*) {
@@ -160,7 +161,7 @@ PanelPage buildPanel(QWidget* page, QColor color) {
     panelLayout->setContentsMargins(0, 0, 0, 16);
     panelLayout->setSpacing(0);
     auto* row = new QHBoxLayout;
-    row->setContentsMargins(16, 0, 16, 0);
+    row->setContentsMargins(10, 0, 10, 0);
     auto* holder = new QWidget(panel);
     holder->setMaximumWidth(kColumnWidth);
     auto* column = new QVBoxLayout(holder);

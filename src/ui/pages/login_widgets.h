@@ -15,7 +15,7 @@ namespace login_ui {
 constexpr quint32 kPanelGreen = 0xFF24CE64;
 constexpr int kPanelRadius = 20;
 constexpr int kPanelMargin = 8;
-constexpr int kColumnWidth = 300; // the controls' column inside the panel
+constexpr int kColumnWidth = 360; // the controls' column inside the panel
 constexpr int kPillHeight = 44;
 constexpr int kInputHeight = 44;
 
