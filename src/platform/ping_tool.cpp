@@ -50,6 +50,7 @@ PingTool::ParsedLine PingTool::parseLine(const QString& line)
 
 QCoro::Task<std::optional<double>> PingTool::firstReply(QString host)
 {
+    const auto read = lineReader();
     QProcess proc;
     proc.setProgram(program());
     proc.setArguments(arguments(host));
@@ -62,7 +63,7 @@ QCoro::Task<std::optional<double>> PingTool::firstReply(QString host)
     while (!result) {
         const int newline = pending.indexOf('\n');
         if (newline >= 0) {
-            const ParsedLine parsed = parseLine(QString::fromLocal8Bit(pending.left(newline)).trimmed());
+            const ParsedLine parsed = read(QString::fromLocal8Bit(pending.left(newline)).trimmed());
             pending.remove(0, newline + 1);
             if (parsed.kind != LineKind::NotAResult)
                 result = parsed;
@@ -81,7 +82,7 @@ QCoro::Task<std::optional<double>> PingTool::firstReply(QString host)
     }
     if (!result) {
         // The tool ended: a last line without a newline may still hold the first result.
-        const ParsedLine parsed = parseLine(QString::fromLocal8Bit(pending).trimmed());
+        const ParsedLine parsed = read(QString::fromLocal8Bit(pending).trimmed());
         if (parsed.kind == LineKind::NotAResult)
             // iputils prints nothing per request on time-out; its summary says no reply arrived.
             co_return std::nullopt;

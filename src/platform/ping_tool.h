@@ -5,6 +5,7 @@
 
 #include <qcoro/qcorotask.h>
 
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -28,6 +29,9 @@ public:
         std::optional<double> millis;
     };
     static ParsedLine parseLine(const QString& line);
+    // How this platform reads its tool's output, line after line: parseLine, or on Windows, whose
+    // tool writes in the system's language, WindowsPingLines.
+    static std::function<ParsedLine(const QString&)> lineReader();
 
     static PingTool& instance();
     static void setInstance(std::unique_ptr<PingTool> tool);

@@ -10,3 +10,8 @@ QStringList PingTool::arguments(const QString& host)
     return {QStringLiteral("-c"), QStringLiteral("3"), QStringLiteral("-W"), QStringLiteral("2"), QStringLiteral("-t"),
             QStringLiteral("255"), QStringLiteral("-4"), QStringLiteral("--"), host};
 }
+
+std::function<PingTool::ParsedLine(const QString&)> PingTool::lineReader()
+{
+    return &PingTool::parseLine;
+}
