@@ -1,6 +1,7 @@
 // The whole connect road on loopback: the stand-in service, the real core as the local proxy and a
 // second core as the tunnel's exit.
 #include "channel/vesk_core_client.h"
+#include "controller/add_website_controller.h"
 #include "controller/line_controller.h"
 #include "controller_fixture.h"
 #include "http/app_api.h"
@@ -16,6 +17,8 @@
 #include <QProcess>
 #include <QTcpServer>
 #include <QtTest>
+
+#include <algorithm>
 
 namespace {
 // The machine's proxy setting is never touched by a test.
@@ -43,6 +46,7 @@ private Q_SLOTS:
     void initTestCase();
     void cleanupTestCase();
     void connectTrafficDisconnect();
+    void bypassWebsiteIsADirectRule();
     void errorAnswerToastsAndDisconnects();
 
 private:
@@ -204,6 +208,28 @@ void TestConnectRoad::connectTrafficDisconnect()
     QTRY_VERIFY_WITH_TIMEOUT(controller->trafficStream() != nullptr, 8000);
     controller->startOrStop();
     QTRY_COMPARE_WITH_TIMEOUT(controller->vpnStatus(), VeskCoreStatus::disconnected, 10000);
+}
+
+// A website added to the bypass list reaches the next connection's configuration as a direct rule.
+void TestConnectRoad::bypassWebsiteIsADirectRule()
+{
+    auto* websites = InstanceRegistry::put(std::make_unique<AddWebsiteController>());
+    websites->initData(1);
+    websites->addWeb(QStringLiteral("direct.test"));
+    controller->setBypasserType(1);
+    controller->startOrStop();
+    QTRY_COMPARE_WITH_TIMEOUT(controller->vpnStatus(), VeskCoreStatus::connected, 15000);
+
+    QFile written(VeskVPNConst::configPath());
+    QVERIFY(written.open(QIODevice::ReadOnly));
+    const Json rules = Json::parse(written.readAll().toStdString())["route"]["rules"];
+    const Json direct = Json::parse(R"({"domain":["direct.test"],"outbound":"direct"})");
+    QVERIFY2(std::find(rules.begin(), rules.end(), direct) != rules.end(), rules.dump().c_str());
+
+    controller->startOrStop();
+    QTRY_COMPARE_WITH_TIMEOUT(controller->vpnStatus(), VeskCoreStatus::disconnected, 10000);
+    websites->remove(QStringLiteral("direct.test"));
+    controller->setBypasserType(0);
 }
 
 void TestConnectRoad::errorAnswerToastsAndDisconnects()

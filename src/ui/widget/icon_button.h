@@ -24,8 +24,11 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
 
 private:
+    bool m_keyboardFocus = false; // the focus disc is for keyboard users only
     IconName m_icon;
     std::optional<IconName> m_mirrored;
     QColor m_color;
