@@ -164,13 +164,13 @@ void VeskApp::initSystemTray()
                                : reason == QSystemTrayIcon::MiddleClick ? "middle-click"
                                                                         : "unknown";
             qCInfo(lcApp).noquote() << QStringLiteral("eventName: ") + QString::fromLatin1(name);
+            // A right click opens the context menu by itself (setContextMenu below).
             if (reason == QSystemTrayIcon::Trigger)
                 showWindow();
-            else if (reason == QSystemTrayIcon::Context && m_menu)
-                m_menu->popup(QCursor::pos());
         });
-        if (QSystemTrayIcon::isSystemTrayAvailable())
-            m_tray->show();
+        // Shown whether or not a tray runs now: the toolkit adds the icon when a tray appears later,
+        // which is the only way back to a window started hidden.
+        m_tray->show();
     }
     // A fresh menu with the texts of the current language; one icon throughout.
     auto menu = std::make_unique<QMenu>();

@@ -13,6 +13,7 @@
 #include <QLabel>
 #include <QMessageBox>
 #include <QPainter>
+#include <QPointer>
 #include <QProgressBar>
 #include <QtTest>
 
@@ -60,6 +61,9 @@ private Q_SLOTS:
     void updaterAsks_data();
     void updaterAsks();
     void updaterProgressAndMessages();
+    void routeWaitsForHiddenWindow();
+    void pageUnderRouteStaysLive();
+    void sceneFadesIn();
     void screenshots();
 
 private:
@@ -341,6 +345,72 @@ void TestDialogs::screenshots() {
     ui.progress(420, 1000);
     QVERIFY(screenshot(m_window.get()).save(dir + QStringLiteral("/vesk_update_progress.png")));
     ui.downloadEnded();
+}
+
+void TestDialogs::routeWaitsForHiddenWindow() {
+    // Asked for while the window is hidden (started in the background, closed to the tray), the route
+    // waits, and opens over the window when it is shown again.
+    m_window->hide();
+    auto* route = new DialogRoute(m_window.get(), new QLabel(QStringLiteral("Congratulations")), true);
+    QVERIFY(route->openRoute());
+    QCoreApplication::processEvents();
+    QVERIFY(route->isWaiting());
+    QVERIFY(!route->isVisible());
+    m_window->show();
+    QTRY_VERIFY(route->isVisible());
+    QVERIFY(!route->isWaiting());
+    QCOMPARE(route->geometry(), m_window->geometry());
+    QVERIFY(route->closeRoute());
+
+    // A waiting route that is closed never shows.
+    m_window->hide();
+    QPointer<DialogRoute> closed = new DialogRoute(m_window.get(), new QLabel(QStringLiteral("x")), false);
+    closed->openRoute();
+    QVERIFY(closed->closeRoute());
+    m_window->show();
+    QTRY_VERIFY(!closed);
+}
+
+void TestDialogs::pageUnderRouteStaysLive() {
+    // What the window shows changes while the route is open: the barrier dims the new picture.
+    auto* list = new QWidget(m_window.get());
+    list->setGeometry(0, 300, 500, 100);
+    list->setAutoFillBackground(true);
+    const auto paintList = [list](QColor c) {
+        QPalette pal = list->palette();
+        pal.setColor(QPalette::Window, c);
+        list->setPalette(pal);
+    };
+    paintList(Qt::white);
+    list->show();
+    auto* route = new DialogRoute(m_window.get(), new QLabel(QStringLiteral("card")), true);
+    QVERIFY(route->openRoute());
+    QVERIFY(QTest::qWaitForWindowExposed(route));
+    const QColor before = route->grab().toImage().pixelColor(10, 350);
+    paintList(QColor(0, 0, 255));
+    QCoreApplication::processEvents();
+    const QColor after = route->grab().toImage().pixelColor(10, 350);
+    QVERIFY2(after.blue() > after.red() + 40, qPrintable(after.name()));
+    QVERIFY(before.red() > 80); // white under the barrier: a light grey
+    route->closeRoute();
+}
+
+void TestDialogs::sceneFadesIn() {
+    UiAnimations::setEnabled(true);
+    auto* route = new DialogRoute(m_window.get(), new QLabel(QStringLiteral("card")), true);
+    route->fadeIn(300);
+    QVERIFY(route->openRoute());
+    // At the start neither the barrier nor the card shows; both are there at the end.
+    const QImage start = route->grab().toImage();
+    const QImage window = m_window->grab().toImage();
+    QCOMPARE(start.pixelColor(5, 5), window.pixelColor(5, 5));
+    QVERIFY(route->content()->graphicsEffect());
+    QTest::qWait(450);
+    QVERIFY(!route->content()->graphicsEffect());
+    const QColor dimmed = route->grab().toImage().pixelColor(5, 5);
+    QVERIFY(dimmed.lightness() < window.pixelColor(5, 5).lightness() - 60);
+    route->closeRoute();
+    UiAnimations::setEnabled(false);
 }
 
 QTEST_MAIN(TestDialogs)

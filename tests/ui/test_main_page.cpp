@@ -15,6 +15,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QStackedWidget>
+#include <QSystemTrayIcon>
 #include <QtTest>
 
 // Every test builds on controllers registered as the root application registers them; every address
@@ -228,6 +229,10 @@ void TestMainPage::application() {
     QVERIFY(!quit);
     QCOMPARE(static_cast<MainWindow*>(app->window())->mainPage(), main);
     QVERIFY(app->tray());
+    // Offscreen there is no tray: the icon is asked for all the same, for a tray that starts later.
+    QVERIFY(!QSystemTrayIcon::isSystemTrayAvailable());
+    QVERIFY(app->tray()->isVisible());
+    QCOMPARE(app->tray()->contextMenu(), app->trayMenu());
 
     // A language change: the tray menu and the page's texts follow; the page itself stays.
     const QStringList english{app->trayMenu()->actions().at(0)->text(),

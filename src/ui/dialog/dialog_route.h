@@ -18,8 +18,12 @@ public:
     // content is reparented into the route; context may be null (then the route covers the screen).
     DialogRoute(QWidget* context, QWidget* content, bool dismissible);
 
-    // Shows the route over its context's window; false when it could not be shown.
+    // Shows the route over its context's window; false when it could not be shown. While that window
+    // is hidden the route waits (not visible) and opens when the window is next shown.
     bool openRoute();
+    // The whole scene, barrier and content, fades in over ms when the route opens.
+    void fadeIn(int ms);
+    bool isWaiting() const { return m_waiting; }
     // Closes the route (whatever `dismissible` says) and deletes it later. False when it was not open.
     bool closeRoute();
 
@@ -39,12 +43,15 @@ protected:
 
 private:
     void followContext();
+    void startFade();
 
     QPointer<QWidget> m_window; // the context's window
-    QPixmap m_backdrop;         // the window beneath, painted under the barrier
     QPointer<QWidget> m_content;
     bool m_dismissible;
     bool m_closing = false;
+    bool m_waiting = false;
+    int m_fadeMs = 0;
+    double m_opacity = 1; // of the barrier, while fading in
 };
 
 // The content of a route drawn as one rounded card of a single colour; it knows the route it sits

@@ -4,11 +4,9 @@
 #include "ui/dialog/dialog_route.h"
 #include "ui/style/text_style.h"
 
-#include <QGraphicsOpacityEffect>
 #include <QLabel>
 #include <QPainter>
 #include <QPointer>
-#include <QPropertyAnimation>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -32,18 +30,8 @@ protected:
 PremiumDialog* PremiumDialog::showPremium(QWidget* context, std::function<void()> onUpgrade) {
     auto* dialog = new PremiumDialog(std::move(onUpgrade));
     auto* route = new DialogRoute(context, dialog, true);
-    auto* fade = new QGraphicsOpacityEffect(dialog);
-    fade->setOpacity(0);
-    dialog->setGraphicsEffect(fade);
-    auto* anim = new QPropertyAnimation(fade, "opacity", dialog);
-    anim->setDuration(kFadeMs);
-    anim->setStartValue(0.0);
-    anim->setEndValue(1.0);
-    // The effect is dropped at the end: text stays crisp and no offscreen pass stays on.
-    QObject::connect(anim, &QPropertyAnimation::finished, dialog,
-                     [dialog] { dialog->setGraphicsEffect(nullptr); });
+    route->fadeIn(kFadeMs); // the dim and the card together
     route->openRoute();
-    anim->start(QAbstractAnimation::DeleteWhenStopped);
     return dialog;
 }
 
