@@ -82,8 +82,10 @@ QWidget* first(const QString& name) {
 }
 
 QCoro::Task<QWidget*> need(QString name, int ms) {
-    co_await waitOrFail([name] { return first(name) != nullptr; },
-                        QStringLiteral("no visible widget \"%1\"").arg(name), ms);
+    std::function<bool()> shown = [name] {
+        return first(name) != nullptr;
+    }; // named: g++ 12 may destroy a temporary lambda twice in a co_await
+    co_await waitOrFail(std::move(shown), QStringLiteral("no visible widget \"%1\"").arg(name), ms);
     co_return first(name);
 }
 
@@ -107,6 +109,12 @@ QCoro::Task<> click(QString name) {
 }
 
 QCoro::Task<> type(QWidget* field, QString text) {
+    // Keys go to the active window; with no window manager on the display nothing activates it.
+    QWidget* window = field->window();
+    if (QApplication::activeWindow() != window) {
+        window->activateWindow();
+        co_await waitFor([window] { return QApplication::activeWindow() == window; }, 3000);
+    }
     co_await click(field);
     QWidget* target = QApplication::focusWidget();
     expect(target != nullptr, field->objectName() + QStringLiteral(" took no focus"));

@@ -9,8 +9,11 @@
 #include "generated/l10n/l10n.h"
 #include "journey_driver.h"
 #include "support/page_server.h"
+#include "ui/pages/home_page.h"
+#include "ui/widget/sidebar_with_animation.h"
 #include "vesk_app.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
@@ -18,6 +21,7 @@
 #include <QNetworkAccessManager>
 #include <QNetworkProxy>
 #include <QNetworkReply>
+#include <QRandomGenerator>
 #include <QRegularExpression>
 #include <QTest>
 #include <QTimer>
@@ -88,6 +92,7 @@ QCoro::Task<> Journey::run() {
     co_await step(QStringLiteral("fetch through the tunnel"), &Journey::fetchThroughTunnel);
     co_await step(QStringLiteral("rates shown"), &Journey::ratesShown);
     co_await step(QStringLiteral("disconnect"), &Journey::disconnect);
+    co_await step(QStringLiteral("sign up by e-mail"), &Journey::signUpByEmail);
     co_await step(QStringLiteral("exit through the tray"), &Journey::exitThroughTray);
     fail(QStringLiteral("the client still runs after its exit"));
 }
@@ -163,14 +168,16 @@ QCoro::Task<> Journey::measuredLines() {
     co_await waitOrFail([] { return visible(QStringLiteral("lineRow")).size() >= 2; },
                         QStringLiteral("two US rows"));
 
-    // A TCP-measured line shows its figure: never the bars of "not measured" (10000 ms, level 1).
+    // The sweep measures the TCP lines on loopback (type 3 goes to the ping tool, whose sub-millisecond
+    // loopback answer counts as failed); each row shows the bars of its line's figure.
     const auto measured = [this] {
         for (QWidget* row : visible(QStringLiteral("lineRow"))) {
             const qint64 id = row->property("lineId").toLongLong();
             for (const VpnLine& l : line()->list())
                 if (l.id == id && l.type != 3) {
                     auto* bars = row->findChild<QWidget*>(QStringLiteral("signalBars"));
-                    if (!bars || bars->property("level").toInt() == 1)
+                    if (l.pingValue >= 10000 || !bars ||
+                        bars->property("level").toInt() != HomePage::signalLevel(l.pingValue))
                         return false;
                 }
         }
@@ -264,6 +271,51 @@ QCoro::Task<> Journey::ratesShown() {
 QCoro::Task<> Journey::disconnect() {
     co_await click(QStringLiteral("connectButton"));
     co_await waitDisconnected();
+}
+
+QCoro::Task<> Journey::openMenuEntry(int index, QString page) {
+    SideBarRow* entry = nullptr;
+    for (SideBarRow* row : mainWindow()->findChildren<SideBarRow*>())
+        if (row->isVisible() && row->index() == index)
+            entry = row;
+    expect(entry != nullptr, QStringLiteral("no side-menu entry %1").arg(index));
+    co_await click(entry);
+    co_await need(page);
+}
+
+QCoro::Task<> Journey::signUpByEmail() {
+    // A guest's account entry opens the sign-in tab.
+    co_await openMenuEntry(1, QStringLiteral("loginPage"));
+    co_await shot(QStringLiteral("sign-in"));
+    co_await click(QStringLiteral("signUpButton"));
+    QWidget* confirm = co_await need(QStringLiteral("confirmInput"));
+    const QString email = QStringLiteral("journey-%1@example.com").arg(QDateTime::currentMSecsSinceEpoch());
+    const QString password =
+        QStringLiteral("journey-password-%1").arg(QRandomGenerator::global()->generate());
+    noteSecret(password);
+    QWidget* emailInput = co_await need(QStringLiteral("emailInput"));
+    QWidget* passwordInput = co_await need(QStringLiteral("passwordInput"));
+    co_await type(emailInput, email);
+    co_await type(passwordInput, password);
+    co_await type(confirm, password);
+    co_await shot(QStringLiteral("sign-up"));
+    co_await click(QStringLiteral("submitButton"));
+    // Signed in: back on the home tab, which names the account.
+    co_await waitOrFail([this] { return user()->isLogin(); },
+                        QStringLiteral("signed in with the new account"));
+    co_await need(QStringLiteral("home"));
+    // The new account's first day brings its own free-time reward.
+    co_await need(QStringLiteral("rewardDialog"));
+    co_await click(QStringLiteral("rewardCloseIcon"));
+    co_await waitOrFail([] { return first(QStringLiteral("rewardDialog")) == nullptr; },
+                        QStringLiteral("the reward closes"));
+    // The line elides a long address; its tooltip holds the whole of it.
+    // A named predicate: g++ 12 destroys a temporary lambda that holds a QString twice in a co_await.
+    std::function<bool()> named = [email] {
+        QWidget* line = first(QStringLiteral("accountLine"));
+        return line && line->toolTip().contains(email) && shownText(line).startsWith(S::current().email());
+    };
+    co_await waitOrFail(std::move(named), QStringLiteral("the home page names the account"));
 }
 
 QCoro::Task<> Journey::exitThroughTray() {

@@ -26,12 +26,14 @@ private:
     QCoro::Task<> fetchThroughTunnel();
     QCoro::Task<> ratesShown();
     QCoro::Task<> disconnect();
+    QCoro::Task<> signUpByEmail();
     QCoro::Task<> exitThroughTray();
 
     LineController* line() const;
     UserController* user() const;
     QCoro::Task<> waitConnected();
     QCoro::Task<> waitDisconnected();
+    QCoro::Task<> openMenuEntry(int index, QString page);
 
     quint16 m_pagePort = 0;
     QString m_lastToken;
