@@ -261,7 +261,8 @@ awaitable<void> socksConnect(tcp::socket& s, std::uint16_t sinkPort) {
 awaitable<void> send(tcp::endpoint target, std::optional<std::uint16_t> viaSocksTo, std::uint64_t bytes,
                      const char* data, std::atomic<int>& done, std::atomic<bool>& failed) {
     try {
-        tcp::socket s(co_await asio::this_coro::executor);
+        const auto executor = co_await asio::this_coro::executor;
+        tcp::socket s(executor);
         co_await s.async_connect(target, asio::use_awaitable);
         s.set_option(tcp::no_delay(true));
         if (viaSocksTo)

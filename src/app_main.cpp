@@ -1,5 +1,6 @@
 #include "app_main.h"
 
+#include "channel/vesk_core_client.h"
 #include "common/const.h"
 #include "common/global_data.h"
 #include "local_proxy/local_proxy.h"
@@ -54,6 +55,9 @@ QCoro::Task<> startUp()
         QCoreApplication::exit(0);
         co_return;
     }
+
+    // Only the first instance may: a later one would end the running client's core.
+    co_await VeskCoreClient::endLeftCore();
 
     auto* app = VeskApp::create();
 

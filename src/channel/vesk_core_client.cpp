@@ -2,9 +2,9 @@
 
 #include "channel/core_log.h"
 #include "channel/process_manager.h"
-#include "common/app_exit.h"
 #include "common/const.h"
 #include "platform/process_killer.h"
+#include "platform/system_proxy.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -39,7 +39,6 @@ struct State {
     // Killed by a newer connect; their interrupt watch stays for the rest of the run.
     std::vector<std::shared_ptr<ProcessManager>> replaced;
     std::chrono::milliseconds restartDelay{1000};
-    bool exitHookInstalled = false;
 };
 
 // Never destroyed: a core still running when the client ends (it was connecting) is left to the
@@ -70,20 +69,6 @@ void writeConfig(const QString& config)
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly) || file.write(config.toUtf8()) < 0 || !file.commit())
         throw std::runtime_error("cannot write " + path.toStdString() + ": " + file.errorString().toStdString());
-}
-
-// Until the line controller installs its own: stop the core when the stream last said connected,
-// and let the listeners hear the stop before the process ends.
-void installExitHook()
-{
-    if (std::exchange(state().exitHookInstalled, true))
-        return;
-    AppExit::setStopConnectedCore([]() -> QCoro::Task<> {
-        if (VeskCoreClient::lastAnnounced() != VeskCoreStatus::connected)
-            co_return;
-        co_await VeskCoreClient::stopVPN();
-        co_await VeskCoreClient::onStateChanged()->delivered();
-    });
 }
 
 } // namespace
@@ -122,7 +107,6 @@ QCoro::Task<> VeskCoreClient::start(QString config)
     std::shared_ptr<ProcessManager> manager(new ProcessManager(VeskVPNConst::corePath(), arguments),
                                             disposeWhenEnded);
     state().manager = manager;
-    installExitHook();
     co_await manager->run();
     // A stop during the start has forgotten it; then nobody watches the interrupt for it.
     if (state().manager)
@@ -138,6 +122,18 @@ QCoro::Task<QString> VeskCoreClient::stopVPN()
     state().manager.reset();
     announce(VeskCoreStatus::disconnected);
     co_return QString();
+}
+
+QCoro::Task<bool> VeskCoreClient::endLeftCore() {
+    if (!ProcessKiller::instance().killAll(VeskVPNConst::corePath()))
+        co_return false;
+    qCInfo(lcVeskCore).noquote() << "ended a core left running by an earlier run";
+    try {
+        co_await SystemProxy::instance().cleanSystemProxy();
+    } catch (const std::exception& e) {
+        qCWarning(lcVeskCore).noquote() << "system proxy reset failed:" << e.what();
+    }
+    co_return true;
 }
 
 QCoro::Task<VeskCoreStatus> VeskCoreClient::currentState()

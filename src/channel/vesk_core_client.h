@@ -41,6 +41,10 @@ public:
     // Announces `disconnecting`, ends the core, stops the manager, announces `disconnected`.
     // Completes with an empty text.
     static QCoro::Task<QString> stopVPN();
+    // At start-up, before anything else runs: ends a core that an earlier run of this installation
+    // left running (a client that was killed), and resets the system proxy that it may have left
+    // set. Answers whether there was one.
+    static QCoro::Task<bool> endLeftCore();
     // The client never asks the core: always `disconnected`.
     static QCoro::Task<VeskCoreStatus> currentState();
 

@@ -1,6 +1,9 @@
 #include "common/app_exit.h"
 
+#include "channel/vesk_core_client.h"
 #include "common/global_data.h"
+#include "common/instance_registry.h"
+#include "controller/line_controller.h"
 
 #include <QCoreApplication>
 #include <QDebug>
@@ -8,11 +11,6 @@
 #include <cstdlib>
 
 namespace {
-std::function<QCoro::Task<>()>& stopHook()
-{
-    static std::function<QCoro::Task<>()> hook;
-    return hook;
-}
 std::function<void(int)>& processEnd()
 {
     static std::function<void(int)> end = [](int code) {
@@ -24,10 +22,6 @@ std::function<void(int)>& processEnd()
 } // namespace
 
 namespace AppExit {
-void setStopConnectedCore(std::function<QCoro::Task<>()> hook)
-{
-    stopHook() = std::move(hook);
-}
 void setProcessEnd(std::function<void(int)> end)
 {
     processEnd() = std::move(end);
@@ -37,8 +31,13 @@ void setProcessEnd(std::function<void(int)> end)
 QCoro::Task<> exitApp()
 {
     try {
-        if (stopHook())
-            co_await stopHook()();
+        // The line controller's own status decides, not the stream's last word: while connecting
+        // nothing is stopped.
+        const LineController* line = InstanceRegistry::find<LineController>();
+        if (line && line->vpnStatus() == VeskCoreStatus::connected) {
+            co_await VeskCoreClient::stopVPN();
+            co_await VeskCoreClient::onStateChanged()->delivered(); // the views hear the stop first
+        }
     } catch (const std::exception& e) {
         qWarning() << "exitApp:" << e.what();
     }

@@ -2,6 +2,7 @@
 
 #include "channel/vesk_core_client.h"
 #include "common/const.h"
+#include "common/detached.h"
 #include "common/global_data.h"
 #include "common/instance_registry.h"
 #include "controller/presenter.h"
@@ -37,7 +38,7 @@ LineController::LineController(QObject* parent)
     , m_trafficHttp(std::make_unique<QNetworkAccessManager>())
 {
     m_trafficHttp->setProxy(QNetworkProxy::NoProxy); // the stream is local; never through a proxy
-    initSrs();                                       // not awaited: the task runs on by itself
+    runDetached(initSrs(), lcLine(), "rule-set files");
     getData();
     initEvent();
     [](QPointer<LineController> self) -> QCoro::Task<> {
@@ -127,7 +128,7 @@ qint64 LineController::userLevel()
 
 void LineController::getData()
 {
-    refresh(); // not awaited; errors end inside
+    runDetached(refresh(), lcLine(), "line list refresh");
 }
 
 QCoro::Task<> LineController::refresh()
@@ -163,7 +164,7 @@ QCoro::Task<> LineController::refresh()
         if (m_isFirstLoad) {
             m_isFirstLoad = false;
             if (GlobalData::appData().autoConnect)
-                start(); // not awaited
+                runDetached(start(), lcLine(), "auto-connect");
         }
         initSection();
         if (m_vpnStatus != VeskCoreStatus::connected)
@@ -186,34 +187,43 @@ QString LineController::areaName(const QString& area)
 void LineController::initSection()
 {
     QList<VpnLineSection> sections;
+    QList<SectionSource> sources;
     const qint64 t = jsonConvert().convert<qint64>(protocol().value("type", Json())).value_or(0);
     const qint64 level = userLevel();
-    for (const VpnLine& line : list()) {
+    const QList<VpnLine>& lines = list();
+    for (int i = 0; i < lines.size(); ++i) {
+        const VpnLine& line = lines[i];
         if (t == 0 || t == 1) {
             if (line.type == 1 || line.type == 2 || line.type == 4)
                 continue;
         } else if (line.type == 3 || line.type == 5) {
             continue;
         }
-        VpnLineSection* group = nullptr;
-        for (VpnLineSection& s : sections) {
-            if (s.header.area.toUpper() == line.area.toUpper()) {
-                group = &s;
+        qsizetype group = -1;
+        for (qsizetype g = 0; g < sections.size(); ++g) {
+            if (sections[g].header.area.toUpper() == line.area.toUpper()) {
+                group = g;
                 break;
             }
         }
-        if (group) {
+        if (group >= 0) {
+            VpnLineSection& s = sections[group];
+            SectionSource& source = sources[group];
             const bool mayHead = line.level < 3 || (line.level == 3 && level >= 2);
-            if (line.pingValue < group->minPing && mayHead) {
-                group->header = line;
-                group->minPing = line.pingValue;
+            if (line.pingValue < s.minPing && mayHead) {
+                s.header = line;
+                s.minPing = line.pingValue;
+                source.header = i;
             }
-            if (group->header.level == 3 && level < 2) {
-                group->header = line;
-                group->minPing = line.pingValue;
+            if (s.header.level == 3 && level < 2) {
+                s.header = line;
+                s.minPing = line.pingValue;
+                source.header = i;
             }
-            if (line.type != 0)
-                group->lines.push_back(line);
+            if (line.type != 0) {
+                s.lines.push_back(line);
+                source.lines.push_back(i);
+            }
         } else {
             VpnLineSection s;
             s.minPing = line.pingValue;
@@ -221,9 +231,39 @@ void LineController::initSection()
             s.header = line;
             s.name = areaName(line.area);
             sections.push_back(std::move(s));
+            sources.push_back({i, {i}});
         }
     }
+    m_sectionSources = std::move(sources);
     setSectionList(std::move(sections));
+}
+
+void LineController::carrySweepResults() {
+    const QList<VpnLine>& lines = list();
+    const auto carry = [&lines](VpnLine& copy, int index) {
+        if (index >= 0 && index < lines.size() && lines[index].id == copy.id)
+            copy.pingValue = lines[index].pingValue;
+    };
+    // Sections replaced from outside with another shape keep what they hold.
+    if (m_sectionSources.size() == m_sectionList.size()) {
+        for (qsizetype g = 0; g < m_sectionList.size(); ++g) {
+            VpnLineSection& s = m_sectionList[g];
+            const SectionSource& source = m_sectionSources[g];
+            carry(s.header, source.header);
+            s.minPing = s.header.pingValue;
+            if (source.lines.size() == s.lines.size())
+                for (qsizetype k = 0; k < s.lines.size(); ++k)
+                    carry(s.lines[k], source.lines[k]);
+        }
+    }
+    // The selection is the list's entry of its id (the later one of two, as a refresh chooses).
+    VpnLine& selected = GlobalData::appData().selectLine;
+    for (qsizetype i = lines.size() - 1; i >= 0; --i) {
+        if (lines[i].id == selected.id) {
+            selected.pingValue = lines[i].pingValue;
+            break;
+        }
+    }
 }
 
 void LineController::selectVpnLine(const VpnLine& line)
@@ -241,7 +281,7 @@ void LineController::selectVpnLine(const VpnLine& line)
         return;
     }
     Presenter::instance().navigateBack();
-    start(); // not awaited
+    runDetached(start(), lcLine(), "connect");
 }
 
 bool LineController::fits(const VpnLine& line, qint64 type)
@@ -319,8 +359,11 @@ void LineController::ping()
             QList<VpnLine>& lines = GlobalData::appData().lineList;
             if (value && sweep == self->m_sweep && index < lines.size() && lines[index].id == line.id)
                 lines[index].pingValue = *value;
-            if (--*remaining == 0)
+            if (--*remaining == 0) {
+                if (sweep == self->m_sweep)
+                    self->carrySweepResults();
                 self->update();
+            }
         }(self, sweep, i, line, remaining);
     }
 }
@@ -344,7 +387,7 @@ void LineController::startOrStop()
         if (userLevel() < 1)
             showVipDialog();
         else
-            start(); // not awaited
+            runDetached(start(), lcLine(), "connect");
         return;
     }
     stop();
@@ -410,7 +453,23 @@ bool LineController::isListenablePort(const QString& port)
 
 void LineController::stop()
 {
-    VeskCoreClient::stopVPN(); // not awaited; the status follows the stream
+    // The status follows the stream. A stop that fails (the proxy reset refused) has ended the core
+    // already but announces no end: the controller ends at `disconnected` itself, and the manager
+    // stays for the next stop to try the reset again.
+    [](QPointer<LineController> self) -> QCoro::Task<> {
+        bool failed = false;
+        try {
+            co_await VeskCoreClient::stopVPN();
+        } catch (const std::exception& e) {
+            qCWarning(lcLine).noquote() << "disconnect failed:" << e.what();
+            failed = true;
+        }
+        if (!failed)
+            co_return;
+        co_await VeskCoreClient::onStateChanged()->delivered(); // after `disconnecting`
+        if (self)
+            self->onStatus(VeskCoreStatus::disconnected);
+    }(this);
 }
 
 void LineController::initEvent()
@@ -423,7 +482,7 @@ void LineController::onStatus(VeskCoreStatus status)
 {
     setVpnStatus(status);
     if (status == VeskCoreStatus::connected)
-        loadTraffic(); // not awaited
+        runDetached(loadTraffic(), lcLine(), "traffic");
     else
         forgetTraffic();
 }

@@ -88,6 +88,9 @@ private:
     void forgetTraffic();
     void onStatus(VeskCoreStatus status);
     void readTrafficChunk(QNetworkReply* reply);
+    // The sections and the selection hold copies of the list's lines: a finished sweep brings the
+    // measured latencies into them, so rows, headers and the current server show this sweep.
+    void carrySweepResults();
     QCoro::Task<> openTrafficStream(int attempt);
     static constexpr int kTrafficRetries = 20;
     static constexpr int kTrafficRetryMs = 250;
@@ -104,5 +107,11 @@ private:
     qint64 m_bypasserType = 0;
 
     quint64 m_sweep = 0; // a newer list makes the results of older sweeps stale
+    // For each section, the list indices its header and its lines were copied from.
+    struct SectionSource {
+        int header = -1;
+        QList<int> lines;
+    };
+    QList<SectionSource> m_sectionSources;
     std::unique_ptr<QNetworkAccessManager> m_trafficHttp;
 };

@@ -1,6 +1,7 @@
 #include "controller/user_controller.h"
 
 #include "bean/user_update.h"
+#include "common/detached.h"
 #include "common/global_data.h"
 #include "common/instance_registry.h"
 #include "controller/common_controller.h"
@@ -50,7 +51,7 @@ UserController::UserController(QObject* parent) : BaseController(parent)
         if (self)
             co_await self->loginGuest();
     });
-    initData(); // not awaited
+    runDetached(initData(), lcUser(), "account set-up");
     initListen();
 }
 
@@ -96,19 +97,16 @@ void UserController::initListen()
     m_userUpdate = GlobalData::eventBus().on<UserUpdate>(this, [this](const UserUpdate&) { getData(); });
 }
 
-QCoro::Task<> UserController::initData()
-{
-    QPointer<UserController> self(this);
+QCoro::Task<> UserController::initData() {
     try {
         fillDeviceDescription(GlobalData::appData().userDevice);
     } catch (const std::exception& e) {
         qCWarning(lcUser) << "device description:" << e.what();
     }
-    co_await sleepMs(0); // the description is complete before anything is sent
-    if (!self)
-        co_return;
-    getIpData(); // not awaited
-    loginGuest();
+    // Both start here, within the constructor, so the guest sign-in goes out before the line
+    // controller's list request: the controllers are made in that order.
+    runDetached(getIpData(), lcUser(), "geolocation");
+    co_await loginGuest();
 }
 
 QCoro::Task<> UserController::getIpData()

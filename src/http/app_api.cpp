@@ -15,7 +15,7 @@ Json orNull(const std::optional<QString>& text) {
 } // namespace
 
 QCoro::Task<UserData> AppApi::login(Json data) {
-    return http().post<UserData>(QStringLiteral("/v1/user/login"), std::move(data));
+    return http().post<UserData>(QString::fromLatin1(AppHttp::kSignInPath), std::move(data));
 }
 QCoro::Task<UserData> AppApi::getUserInfo() {
     return http().get<UserData>(QStringLiteral("/v1/user"));

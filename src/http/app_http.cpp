@@ -2,12 +2,15 @@
 
 #include "common/app_config.h"
 #include "common/global_data.h"
+#include "http/single_attempt.h"
 
 #include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QNetworkAccessManager>
 #include <QNetworkProxy>
 #include <QNetworkReply>
 #include <QNetworkRequest>
+#include <QTimer>
 #include <QUrl>
 
 #include <qcoro/qcoronetworkreply.h>
@@ -23,7 +26,9 @@ struct HttpState {
     std::unique_ptr<AppHttp> instance;
     std::function<QCoro::Task<>()> guestSignIn;
     bool guestRunning = false;
+    int signInsInFlight = 0; // sign-in requests of any kind not yet answered
     double waitScale = 1.0;
+    int attemptTimeoutMs = AppHttp::timeoutMs;
 };
 
 HttpState& httpState() {
@@ -71,30 +76,32 @@ QString messageOf(const Json& body) {
     return QString();
 }
 
-struct ReplyDeleter {
-    void operator()(QNetworkReply* reply) const { reply->deleteLater(); }
-};
-
 QCoro::Task<Outcome> sendOnce(QNetworkAccessManager* manager, QByteArray method, QUrl url,
                               AppHttp::Headers headers, QByteArray payload) {
     QNetworkRequest request(url);
-    request.setTransferTimeout(AppHttp::timeoutMs);
+    // Silence ends a transfer early; the attempt as a whole ends at the same time-out regardless.
+    request.setTransferTimeout(AppHttp::attemptTimeoutMs());
     // No cookie jar of ours: the backend identifies us by the headers only.
     request.setAttribute(QNetworkRequest::CookieLoadControlAttribute, QNetworkRequest::Manual);
     request.setAttribute(QNetworkRequest::CookieSaveControlAttribute, QNetworkRequest::Manual);
     for (const auto& [name, value] : headers)
         request.setRawHeader(name, value);
 
-    std::unique_ptr<QNetworkReply, ReplyDeleter> reply(
-        method == "GET" ? manager->get(request) : manager->sendCustomRequest(request, method, payload));
-    co_await reply.get();
+    const int deadlineMs = AppHttp::attemptTimeoutMs();
+    AttemptReply attempt = co_await sendSingleAttempt(manager, std::move(request), std::move(method),
+                                                      std::move(payload), deadlineMs);
+    QNetworkReply* reply = attempt.reply.get();
+    const bool timedOut = attempt.timedOut;
 
     Outcome out;
     out.status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
     const bool statusOk = out.status >= 200 && out.status <= 299;
-    if (!out.answered() || (statusOk && reply->error() != QNetworkReply::NoError)) {
+    if (timedOut || !out.answered() || (statusOk && reply->error() != QNetworkReply::NoError)) {
         out.transportError = true;
-        out.errorText = reply->errorString();
+        out.status = timedOut ? 0 : out.status;
+        out.errorText =
+            timedOut ? QStringLiteral("no complete answer within %1 ms").arg(AppHttp::attemptTimeoutMs())
+                     : reply->errorString();
         co_return out;
     }
     out.body = decodeBody(reply->readAll(), reply->header(QNetworkRequest::ContentTypeHeader).toByteArray(),
@@ -104,6 +111,19 @@ QCoro::Task<Outcome> sendOnce(QNetworkAccessManager* manager, QByteArray method,
     else if (!statusOk)
         out.errorText = QStringLiteral("HTTP status %1").arg(out.status);
     co_return out;
+}
+
+// A coarse timer may fire up to 5 % early: wait again for what is left until the full time has passed.
+QCoro::Task<> waitAtLeast(qint64 ms) {
+    QElapsedTimer clock;
+    clock.start();
+    for (qint64 left = ms; left > 0; left = ms - clock.elapsed()) {
+        QTimer timer;
+        timer.setSingleShot(true);
+        timer.setTimerType(Qt::PreciseTimer);
+        timer.start(std::chrono::milliseconds(left));
+        co_await timer;
+    }
 }
 
 bool worthRetry(const Outcome& outcome) {
@@ -199,6 +219,16 @@ bool AppHttp::isRetryStatus(int status) {
 
 QCoro::Task<Json> AppHttp::send(QByteArray method, QString path, std::optional<Json> body) {
     const std::optional<QString> sentToken = GlobalData::appData().token;
+    const bool signIn = path == QLatin1String(kSignInPath);
+    // Counted for the whole call, retries included; a sign-in's own 401 below does not count itself.
+    struct InFlight {
+        bool active;
+        explicit InFlight(bool a)
+            : active(a) {
+            httpState().signInsInFlight += active;
+        }
+        ~InFlight() { httpState().signInsInFlight -= active; }
+    } inFlight(signIn);
     Headers headers = buildHeaders(); // fixed for every attempt of this call
     headers.append({QByteArrayLiteral("Content-Type"), QByteArrayLiteral("application/json")});
     const QUrl url(m_base + path);
@@ -220,16 +250,19 @@ QCoro::Task<Json> AppHttp::send(QByteArray method, QString path, std::optional<J
                                         QString::number(maxRetries) + QStringLiteral(", wait ") +
                                         QString::number(waitMs) + QStringLiteral(" ms, error: ") +
                                         outcome.errorText + QLatin1Char(')');
-        co_await QCoro::sleepFor(std::chrono::milliseconds(qRound64(waitMs * httpState().waitScale)));
+        co_await waitAtLeast(qRound64(waitMs * httpState().waitScale));
     }
     if (outcome.ok())
         co_return std::move(outcome.body);
 
-    // A 401 to a request that went out with a token since replaced (a guest sign-in finished in the
-    // meantime) says nothing about the new one: dropping it would only start another sign-in.
-    if (outcome.status == 401 && GlobalData::appData().token == sentToken) {
+    // A 401 speaks only of the token it was sent with. When a sign-in has stored another one since
+    // (also in place of none), or one is still under way, the session is being or has been renewed:
+    // another sign-in would only turn that new session invalid.
+    if (outcome.status == 401 && GlobalData::appData().token == sentToken &&
+        httpState().signInsInFlight - int(signIn) == 0) {
         GlobalData::appData().token = std::nullopt; // in memory; the next save carries it
-        startGuestSignIn();
+        if (!signIn)                                // a refused sign-in would be refused again
+            startGuestSignIn();
     }
     throw AppHttpError(outcome.formatError ? QString() : messageOf(outcome.body));
 }
@@ -250,6 +283,14 @@ void AppHttp::startGuestSignIn() {
     runGuestSignIn(s.guestSignIn);
 }
 
+int AppHttp::attemptTimeoutMs() {
+    return httpState().attemptTimeoutMs;
+}
+
+void AppHttp::setAttemptTimeoutForTests(int ms) {
+    httpState().attemptTimeoutMs = ms;
+}
+
 void AppHttp::setWaitScaleForTests(double scale) {
     httpState().waitScale = scale;
 }
@@ -259,5 +300,7 @@ void AppHttp::resetForTests() {
     s.instance.reset();
     s.guestSignIn = nullptr;
     s.guestRunning = false;
+    s.signInsInFlight = 0;
     s.waitScale = 1.0;
+    s.attemptTimeoutMs = timeoutMs;
 }

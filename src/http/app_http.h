@@ -67,10 +67,14 @@ public:
     static bool guestSignInRunning();
 
     static constexpr int maxRetries = 3;
+    static constexpr const char* kSignInPath = "/v1/user/login";
     static constexpr int timeoutMs = 10000;
     // Statuses outside 200..299 that are worth another attempt.
     static bool isRetryStatus(int status);
 
+    // The time-out of one attempt (timeoutMs but in tests).
+    static int attemptTimeoutMs();
+    static void setAttemptTimeoutForTests(int ms);
     // Tests: multiply the retry waits (the log lines keep the nominal waits).
     static void setWaitScaleForTests(double scale);
     // Tests: drop the instance, so the next one reads the settings again; forget the guest hook.

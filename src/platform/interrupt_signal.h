@@ -7,9 +7,10 @@
 #include <memory>
 #include <vector>
 
-// The interrupt signal (SIGINT, Ctrl+C on a console). While nobody watches it, the platform's default
-// applies (the process ends); while at least one watcher exists, each delivery calls every watcher
-// once, on the event loop.
+// The interrupt signal (SIGINT, Ctrl+C on a console) and the other requests to end the process that
+// the system sends (Linux: SIGTERM, SIGHUP), all handled alike. While nobody watches, the platform's
+// default applies (the process ends); while at least one watcher exists, each delivery calls every
+// watcher once, on the event loop.
 class InterruptSignal : public QObject {
     Q_OBJECT
 public:

@@ -12,8 +12,8 @@ public:
     // Ends every process running the executable at `executablePath` and returns once they are gone
     // (or after a short grace period). Blocks the caller; failures are ignored.
     // Windows: every process with that file's image name. Linux: the current user's processes whose
-    // executable is exactly that file.
-    virtual void killAll(const QString& executablePath) = 0;
+    // executable is exactly that file. Answers whether any such process was found and ended.
+    virtual bool killAll(const QString& executablePath) = 0;
 
     static ProcessKiller& instance();
     static void setInstance(std::unique_ptr<ProcessKiller> impl); // tests: a recorder

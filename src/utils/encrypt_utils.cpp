@@ -23,7 +23,9 @@ public:
 
 QByteArray decodeBase64(const QString& text) {
     // Strict: a character outside the alphabet (blanks and non-Latin-1 ones, which become '?',
-    // included) or a broken padding is a failure.
+    // included), a missing or broken padding is a failure.
+    if (text.size() % 4 != 0)
+        throw DecodeError("the text is not Base64");
     const auto result =
         QByteArray::fromBase64Encoding(text.toLatin1(), QByteArray::AbortOnBase64DecodingErrors);
     if (!result)

@@ -30,9 +30,11 @@ QCoro::Task<std::optional<qint64>> attempt(const QString& host, quint16 port)
     socket.connectToHost(host, port);
     // A peer that closes at once may take the socket from connected to unconnected before we look again.
     bool connected = socket.state() == QAbstractSocket::ConnectedState;
-    while (!connected && socket.state() != QAbstractSocket::UnconnectedState)
-        connected = co_await nextState(socket) == QAbstractSocket::ConnectedState ||
-                    socket.state() == QAbstractSocket::ConnectedState;
+    while (!connected && socket.state() != QAbstractSocket::UnconnectedState) {
+        const auto next = co_await nextState(socket);
+        connected =
+            next == QAbstractSocket::ConnectedState || socket.state() == QAbstractSocket::ConnectedState;
+    }
     if (!connected)
         co_return std::nullopt;
     socket.disconnectFromHost();

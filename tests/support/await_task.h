@@ -12,7 +12,8 @@ template <class T> T awaitTask(QCoro::Task<T> task) {
     std::optional<T> result;
     QCoro::waitFor([](QCoro::Task<T> t, std::optional<T>& out, std::exception_ptr& err) -> QCoro::Task<> {
         try {
-            out.emplace(co_await std::move(t));
+            T value = co_await std::move(t);
+            out.emplace(std::move(value));
         } catch (...) {
             err = std::current_exception();
         }

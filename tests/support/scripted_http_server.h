@@ -4,6 +4,7 @@
 // the fallback once the script is used up) and records what it got. One request per connection.
 
 #include <QByteArray>
+#include <QElapsedTimer>
 #include <QHash>
 #include <QHostAddress>
 #include <QList>
@@ -12,15 +13,20 @@
 #include <QPointer>
 #include <QTcpServer>
 #include <QTcpSocket>
+#include <QTimer>
 
 struct ScriptedResponse {
     int status = 200;
     QByteArray body;
     QByteArray contentType = "application/json";
-    bool hang = false; // read the request and never answer: a time-out for the client
+    bool hang = false;  // read the request and never answer: a time-out for the client
+    bool close = false; // read the request and close the connection without a word
+    int trickleMs = 0;  // answer 200 with a long body, one byte every trickleMs
 
     static ScriptedResponse json(int status, QByteArray body) { return {status, std::move(body)}; }
     static ScriptedResponse silent() { return {0, {}, {}, true}; }
+    static ScriptedResponse closed() { return {0, {}, {}, false, true}; }
+    static ScriptedResponse trickling(int ms) { return {200, {}, "application/json", false, false, ms}; }
 };
 Q_DECLARE_METATYPE(ScriptedResponse)
 
@@ -29,6 +35,7 @@ struct RecordedRequest {
     QByteArray path;
     QList<QPair<QByteArray, QByteArray>> headers; // in the order sent
     QByteArray body;
+    qint64 arrivedMs = 0; // since the server started
 
     bool hasHeader(const QByteArray& name) const {
         for (const auto& h : headers)
@@ -49,6 +56,7 @@ public:
     ScriptedHttpServer() {
         QObject::connect(&m_server, &QTcpServer::newConnection, &m_server, [this] { accept(); });
         m_server.listen(QHostAddress::LocalHost, 0);
+        m_clock.start();
     }
 
     quint16 port() const { return m_server.serverPort(); }
@@ -109,12 +117,25 @@ private:
         if (buffer.size() < end + 4 + length)
             return; // the body is still coming
         request.body = buffer.mid(end + 4, length);
+        request.arrivedMs = m_clock.elapsed();
         m_buffers.remove(socket);
         requests.append(request);
 
         const ScriptedResponse response = m_script.isEmpty() ? m_fallback : m_script.takeFirst();
         if (response.hang)
             return; // the socket stays open until the client gives up
+        if (response.close) {
+            socket->disconnectFromHost(); // a plain close (FIN), as a server that gave up would
+            return;
+        }
+        if (response.trickleMs > 0) {
+            socket->write(
+                "HTTP/1.1 200 Scripted\r\nContent-Type: application/json\r\nContent-Length: 100000\r\n\r\n{");
+            auto* timer = new QTimer(socket);
+            QObject::connect(timer, &QTimer::timeout, socket, [socket] { socket->write(" "); });
+            timer->start(response.trickleMs);
+            return;
+        }
         QByteArray out = "HTTP/1.1 " + QByteArray::number(response.status) + " Scripted\r\n";
         if (!response.contentType.isEmpty() && response.status != 204)
             out += "Content-Type: " + response.contentType + "\r\n";
@@ -130,5 +151,6 @@ private:
     QList<ScriptedResponse> m_script;
     ScriptedResponse m_fallback{404, R"({"code":404,"msg":"not scripted"})"};
     QHash<QTcpSocket*, QByteArray> m_buffers;
+    QElapsedTimer m_clock;
     QTcpServer m_server; // last: its sockets go first, while what their handlers touch still exists
 };

@@ -3,6 +3,7 @@
 #include "controller/line_controller.h"
 #include "controller/user_controller.h"
 #include "generated/l10n/l10n.h"
+#include "platform/ping_tool.h"
 #include "ui/main_window.h"
 #include "ui/pages/home_page.h"
 #include "ui/scale.h"
@@ -70,6 +71,7 @@ private Q_SLOTS:
     void locks();
     void taps();
     void hiddenPageWaits();
+    void sweepRedrawsRows();
     void screenshots_data();
     void screenshots();
 
@@ -442,6 +444,46 @@ void TestHomePage::screenshots() {
     lines->setVpnStatus(VeskCoreStatus::connected);
     QTest::qWait(600);
     QVERIFY(page->grab().save(dir + QStringLiteral("/home_%1.png").arg(locale)));
+}
+
+namespace {
+class FixedPing final : public PingTool {
+public:
+    QCoro::Task<std::optional<double>> firstReply(QString) override { co_return 42.0; }
+};
+} // namespace
+
+// A finished sweep alone brings the new latencies to the headers, the rows and the selection.
+void TestHomePage::sweepRedrawsRows() {
+    PingTool::setInstance(std::make_unique<FixedPing>());
+    QList<VpnLine> list;
+    for (qint64 id = 1; id <= 2; ++id) {
+        VpnLine l = line(id, QStringLiteral("jp"));
+        l.type = 3;
+        l.connAddress = QStringLiteral("127.0.0.1");
+        list << l;
+    }
+    lines->setList(list);
+    lines->setSelectLine(list[1]);
+    lines->initSection();
+    QList<VpnLineSection> sections = lines->sectionList();
+    sections[0].expand = true;
+    lines->setSectionList(sections);
+    HomePage* page = makePage();
+    const auto levels = [page](const char* name) {
+        QList<int> out;
+        for (QWidget* w : named(page->lineList()->widget(), name))
+            for (QWidget* bars : named(w, "signalBars"))
+                out << bars->property("level").toInt();
+        return out;
+    };
+    QCOMPARE(levels("sectionHeader"), QList<int>{1});
+    QCOMPARE(levels("lineRow"), (QList<int>{1, 1}));
+    lines->ping();
+    QTRY_COMPARE(levels("lineRow"), (QList<int>{5, 5}));
+    QCOMPARE(levels("sectionHeader"), QList<int>{5});
+    QCOMPARE(lines->selectLine().pingValue, 42);
+    PingTool::setInstance(nullptr);
 }
 
 QTEST_MAIN(TestHomePage)

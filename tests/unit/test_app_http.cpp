@@ -58,6 +58,10 @@ private Q_SLOTS:
     void headers();
     void retriedHeadersStayTheSame();
     void retryWithRealWaits();
+    void closedWithoutAnswerReachesOncePerAttempt_data();
+    void closedWithoutAnswerReachesOncePerAttempt();
+    void tricklingAnswerEndsAtTheTimeOut();
+    void unauthorizedDuringSignIn();
     void retryStage_data();
     void retryStage();
     void refusedConnection();
@@ -171,22 +175,99 @@ void TestAppHttp::retriedHeadersStayTheSame() {
     QVERIFY(server->requests[1].body.isEmpty());
 }
 
-// The one case with the true waits of 1, 2 and 3 seconds.
+// The one case with the true waits of 1, 2 and 3 seconds, against a server that closes every
+// connection after reading the request: each attempt reaches it once, and the waits are never short.
 void TestAppHttp::retryWithRealWaits() {
     AppHttp::setWaitScaleForTests(1.0);
-    server->push(repeated(3, ScriptedResponse::json(503, R"({"code":503,"msg":"busy"})")));
+    server->push(repeated(3, ScriptedResponse::closed()));
     server->push(ScriptedResponse::json(200, R"({"code":0,"data":{"token":"w","recharge":"r","help":"h"}})"));
 
     const Outcome got = outcomeOf(AppHttp::getInstance().get<WebTokenData>(QStringLiteral("/v1/user")));
     QVERIFY(got.ok);
     QCOMPARE(got.value["recharge"], "r");
     QCOMPARE(server->requests.size(), 4);
-    QCOMPARE(retryLines(), (QStringList{"[/v1/user] An error occurred during request, trying again (attempt: "
-                                        "1/3, wait 1000 ms, error: HTTP status 503)",
-                                        "[/v1/user] An error occurred during request, trying again (attempt: "
-                                        "2/3, wait 2000 ms, error: HTTP status 503)",
-                                        "[/v1/user] An error occurred during request, trying again (attempt: "
-                                        "3/3, wait 3000 ms, error: HTTP status 503)"}));
+    for (int i = 1; i < 4; ++i) {
+        const qint64 gap = server->requests[i].arrivedMs - server->requests[i - 1].arrivedMs;
+        QVERIFY2(gap >= i * 1000, qPrintable(QStringLiteral("wait %1: %2 ms").arg(i).arg(gap)));
+    }
+    const QStringList lines = retryLines();
+    QCOMPARE(lines.size(), 3);
+    for (int i = 0; i < 3; ++i)
+        QVERIFY2(
+            lines[i].startsWith(QStringLiteral("[/v1/user] An error occurred during request, trying again "
+                                               "(attempt: %1/3, wait %2 ms, error: ")
+                                    .arg(i + 1)
+                                    .arg((i + 1) * 1000)),
+            qPrintable(lines[i]));
+}
+
+// Every attempt reaches the server exactly once, whatever the method; a sign-in is never repeated
+// by the transport.
+void TestAppHttp::closedWithoutAnswerReachesOncePerAttempt_data() {
+    QTest::addColumn<QByteArray>("method");
+    QTest::addColumn<QString>("path");
+    QTest::newRow("GET") << QByteArray("GET") << QStringLiteral("/v1/user");
+    QTest::newRow("sign-in POST") << QByteArray("POST") << QStringLiteral("/v1/user/login");
+    QTest::newRow("kick-out POST") << QByteArray("POST") << QStringLiteral("/v1/user/kick_device");
+}
+
+void TestAppHttp::closedWithoutAnswerReachesOncePerAttempt() {
+    QFETCH(QByteArray, method);
+    QFETCH(QString, path);
+    server->setFallback(ScriptedResponse::closed());
+    const Outcome got = method == "GET"
+                            ? outcomeOf(AppHttp::getInstance().get<Json>(path))
+                            : outcomeOf(AppHttp::getInstance().post<Json>(path, Json{{"eid", 7}}));
+    QVERIFY(!got.ok);
+    QCOMPARE(got.error, QString());
+    QTest::qWait(100); // a request sent again by the transport would arrive late
+    QCOMPARE(server->requests.size(), 4);
+    for (const RecordedRequest& r : server->requests) {
+        QCOMPARE(r.method, method);
+        QCOMPARE(r.body, method == "GET" ? QByteArray() : QByteArray(R"({"eid":7})"));
+    }
+}
+
+// Bytes that keep coming do not hold an attempt open past its time-out.
+void TestAppHttp::tricklingAnswerEndsAtTheTimeOut() {
+    AppHttp::setAttemptTimeoutForTests(600);
+    server->setFallback(ScriptedResponse::trickling(100));
+    QElapsedTimer clock;
+    clock.start();
+    const Outcome got = outcomeOf(AppHttp::getInstance().get<Json>(QStringLiteral("/v1/user")));
+    const qint64 took = clock.elapsed();
+    QVERIFY(!got.ok);
+    QCOMPARE(server->requests.size(), 4);
+    QVERIFY2(took >= 4 * 600 && took < 4 * 600 + 2000, qPrintable(QString::number(took)));
+    QVERIFY(retryLines().value(0).endsWith(QStringLiteral("error: no complete answer within 600 ms)")));
+}
+
+// A 401 while a sign-in is out says nothing the sign-in will not mend: no second sign-in.
+void TestAppHttp::unauthorizedDuringSignIn() {
+    AppHttp::setGuestSignIn([this] { return fakeGuestSignIn(&guestSignIns, 0, false); });
+    GlobalData::appData().token = QString();  // a fresh installation
+    server->push(ScriptedResponse::silent()); // the sign-in, still out when the 401 arrives
+    server->push(ScriptedResponse::json(401, R"({"msg":"Please sign in again"})"));
+    AppHttp::setAttemptTimeoutForTests(1500);
+    auto signIn = AppHttp::getInstance().post<Json>(QString::fromLatin1(AppHttp::kSignInPath));
+    QTRY_COMPARE(server->requests.size(), 1);
+    QCOMPARE(outcomeOf(AppHttp::getInstance().post<Json>(QStringLiteral("/v2/vpn/line/list"))).error,
+             QStringLiteral("Please sign in again"));
+    QCoreApplication::processEvents();
+    QCOMPARE(guestSignIns, 0);
+    QCOMPARE(GlobalData::appData().token, std::optional<QString>(QString()));
+
+    // A 401 to a request sent with no token, after a sign-in has stored one since: nothing either.
+    server->setFallback(ScriptedResponse::json(401, R"({"msg":"Please sign in again"})"));
+    GlobalData::appData().token = std::nullopt;
+    auto late = AppHttp::getInstance().get<Json>(QStringLiteral("/v1/user"));
+    GlobalData::appData().token = QStringLiteral("fresh");
+    QVERIFY(!outcomeOf(std::move(late)).ok);
+    QCoreApplication::processEvents();
+    QCOMPARE(guestSignIns, 0);
+    QCOMPARE(GlobalData::appData().token, std::optional<QString>(QStringLiteral("fresh")));
+    server->push(ScriptedResponse::json(200, R"({"code":0})"));
+    (void)outcomeOf(std::move(signIn)); // let the hanging sign-in end at its time-out
 }
 
 void TestAppHttp::retryStage_data() {

@@ -1,7 +1,10 @@
 #include "channel/process_manager.h"
 #include "channel/vesk_core_client.h"
+#include "common/app_config.h"
 #include "common/app_exit.h"
 #include "common/const.h"
+#include "common/instance_registry.h"
+#include "controller/line_controller.h"
 #include "core_processes.h"
 #include "platform/interrupt_signal.h"
 #include "platform/system_proxy.h"
@@ -167,7 +170,9 @@ private Q_SLOTS:
     void standardErrorChunks_data();
     void standardErrorChunks();
     void currentStateIsDisconnected();
-    void interruptStopsConnectedCoreAndExits();
+    void endRequestStopsConnectedCoreAndExits_data();
+    void endRequestStopsConnectedCoreAndExits();
+    void leftCoreEndedAtStartUp();
     void realCoreCarriesHttp();
     void realCoreWithHeldPortIsBusy();
 
@@ -460,9 +465,24 @@ void TestCoreClient::currentStateIsDisconnected()
     QCOMPARE(veskCoreStatusText(Status::connected), QStringLiteral("VeskCoreStatus.connected"));
 }
 
-// SIGINT while connected: the line, the core stopped and heard of, then the end with code 0.
-void TestCoreClient::interruptStopsConnectedCoreAndExits()
-{
+// Each request to end while connected: the line, the core stopped and heard of, then the end with
+// code 0. The registered line controller's status decides: while it says connecting, nothing stops.
+void TestCoreClient::endRequestStopsConnectedCoreAndExits_data() {
+    QTest::addColumn<int>("signal");
+    QTest::addColumn<bool>("connected");
+    QTest::newRow("SIGINT") << SIGINT << true;
+    QTest::newRow("SIGTERM") << SIGTERM << true;
+    QTest::newRow("SIGHUP") << SIGHUP << true;
+    QTest::newRow("SIGTERM while the controller says connecting") << SIGTERM << false;
+}
+
+void TestCoreClient::endRequestStopsConnectedCoreAndExits() {
+    QFETCH(int, signal);
+    QFETCH(bool, connected);
+    const QString refused = QStringLiteral("http://127.0.0.1:%1").arg(freePort());
+    for (const char* key : {"api/base", "web/base", "geo/base", "geo/ipapiCo", "geo/geoJs", "geo/ipApi"})
+        AppConfig::setForTests(QString::fromLatin1(key), refused);
+    LineController* line = InstanceRegistry::put(std::make_unique<LineController>());
     int endCode = -1;
     StatusList heardAtEnd;
     AppExit::setProcessEnd([&](int code) {
@@ -472,17 +492,43 @@ void TestCoreClient::interruptStopsConnectedCoreAndExits()
     awaitTask(VeskCoreClient::startVPN(fakeConfig()));
     QTRY_VERIFY(QFile::exists(m_argsFile));
     const qint64 pid = recordedPid();
-    waitDelivered();
+    QTRY_COMPARE(line->vpnStatus(), Status::connected);
+    if (!connected)
+        line->setVpnStatus(Status::connecting);
 
-    QCOMPARE(::raise(SIGINT), 0);
+    QCOMPARE(::raise(signal), 0);
     QTRY_COMPARE(endCode, 0);
     AppExit::setProcessEnd([](int) {});
+    InstanceRegistry::clear();
     QVERIFY(g_lines.contains(QStringLiteral("exit: sigint")));
-    QCOMPARE(heardAtEnd, (StatusList{Status::connected, Status::disconnecting, Status::disconnected}));
+    if (connected) {
+        QCOMPARE(heardAtEnd, (StatusList{Status::connected, Status::disconnecting, Status::disconnected}));
+        QCOMPARE(g_proxy.calls, 1);
+        QVERIFY(processEnded(pid));
+        // Stopped: the signals are the platform's again.
+        QCOMPARE(InterruptSignal::instance().watcherCount(), 0);
+    } else {
+        QCOMPARE(heardAtEnd, StatusList{Status::connected});
+        QCOMPARE(g_proxy.calls, 0);
+        QVERIFY(!processEnded(pid));
+    }
+}
+
+// A core left by an earlier run (its client was killed) is ended at start-up, and the proxy reset.
+void TestCoreClient::leftCoreEndedAtStartUp() {
+    QCOMPARE(awaitTask(VeskCoreClient::endLeftCore()), false);
+    QCOMPARE(g_proxy.calls, 0);
+    QFile config(m_dir.filePath(QStringLiteral("left.json")));
+    QVERIFY(config.open(QIODevice::WriteOnly));
+    config.write(fakeConfig().toUtf8());
+    config.close();
+    QProcess left;
+    left.start(VeskVPNConst::corePath(), {"run", "-c", config.fileName(), "-D", VeskVPNConst::coreDirPath()});
+    QVERIFY(left.waitForStarted());
+    QCOMPARE(awaitTask(VeskCoreClient::endLeftCore()), true);
+    QVERIFY(left.waitForFinished(5000));
     QCOMPARE(g_proxy.calls, 1);
-    QVERIFY(processEnded(pid));
-    // Stopped: the interrupt is the platform's again.
-    QCOMPARE(InterruptSignal::instance().watcherCount(), 0);
+    QVERIFY(g_lines.contains(QStringLiteral("ended a core left running by an earlier run")));
 }
 
 void TestCoreClient::realCoreCarriesHttp()

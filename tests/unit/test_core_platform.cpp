@@ -113,7 +113,7 @@ void TestCorePlatform::killerEndsOnlyTheCoreFile()
     if (Run(run) == Run::ReplacedCore)
         QVERIFY(copyExecutable(m_sleep, core)); // a new file under the old name: the process runs a deleted one
 
-    ProcessKiller::instance().killAll(core);
+    QCOMPARE(ProcessKiller::instance().killAll(core), ended);
     QCOMPARE(processEnded(pid), ended);
 
     process.kill();

@@ -36,6 +36,7 @@ private Q_SLOTS:
     void init();
     void decrypt_data();
     void decrypt();
+    void unpaddedBase64();
     void missingKey();
 };
 
@@ -102,6 +103,19 @@ void TestEncryptUtils::decrypt() {
         QVERIFY(logs.lines().isEmpty());
     }
     QVERIFY(!logs.anyContains(kKey) && !logs.anyContains(kIv));
+}
+
+// RFC 4648 Base64 carries its "=" padding: a text without it is not decrypted.
+void TestEncryptUtils::unpaddedBase64() {
+    const QString padded = opensslEncrypt("x", false); // one block: 24 characters ending in "=="
+    QVERIFY(padded.endsWith(QLatin1String("==")));
+    QString unpadded = padded;
+    unpadded.chop(2);
+    LogCapture logs;
+    QCOMPARE(EncryptUtils::aesDecrypt(unpadded), unpadded);
+    QCOMPARE(logs.linesStartingWith(QStringLiteral("aes decode error:")),
+             QStringList{QStringLiteral("aes decode error:the text is not Base64")});
+    QCOMPARE(EncryptUtils::aesDecrypt(padded), QStringLiteral("x"));
 }
 
 // Without the settings nothing decrypts, and nothing of the input is lost.

@@ -95,6 +95,10 @@ void TestIpUtils::chain_data() {
     QTest::newRow("the own endpoint answers code 0 without data")
         << failTwice << fail << fail << Script{ok(R"({"code":0})")} << QList<int>{2, 1, 1, 1}
         << "-|-|-|-|-|-|0|0";
+    const Script closed{ScriptedResponse::closed()};
+    QTest::newRow("each step closed without an answer, one request each: the own endpoint fails too")
+        << Script{ScriptedResponse::closed(), ScriptedResponse::closed()} << closed << closed << closed
+        << QList<int>{2, 1, 1, 1} << empty;
     QTest::newRow("the own endpoint fails too")
         << failTwice << fail << fail << Script{ScriptedResponse::json(502, R"({"code":0})")}
         << QList<int>{2, 1, 1, 1} << empty;

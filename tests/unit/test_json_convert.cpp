@@ -58,6 +58,24 @@ void TestJsonConvert::scalarConversion_data()
     QTest::newRow("int from '-12.9'") << "int" << "\"-12.9\"" << "-12" << 0;
     QTest::newRow("int from abc") << "int" << "\"abc\"" << "null" << 0;
     QTest::newRow("int from true") << "int" << "true" << "null" << 0;
+    QTest::newRow("int from the largest signed") << "int"
+                                                 << "9223372036854775807"
+                                                 << "9223372036854775807" << 0;
+    QTest::newRow("int from an unsigned beyond it") << "int"
+                                                    << "9223372036854775808"
+                                                    << "null" << 0;
+    QTest::newRow("int from the largest unsigned") << "int"
+                                                   << "18446744073709551615"
+                                                   << "null" << 0;
+    QTest::newRow("int from '9223372036854775808'") << "int"
+                                                    << "\"9223372036854775808\""
+                                                    << "null" << 0;
+    QTest::newRow("int from '0x10'") << "int"
+                                     << "\"0x10\""
+                                     << "null" << 0;
+    QTest::newRow("int from '-0x10'") << "int"
+                                      << "\"-0x10\""
+                                      << "null" << 0;
     QTest::newRow("double from 3") << "double" << "3" << "3.0" << 0;
     QTest::newRow("double from '3.5'") << "double" << "\"3.5\"" << "3.5" << 0;
     QTest::newRow("double from abc") << "double" << "\"abc\"" << "null" << 1;
@@ -163,6 +181,18 @@ void TestJsonConvert::payloads()
     DebugLines capture;
     QVERIFY(!JsonConvert::fromJsonAsT<QList<QString>>(Json::parse(R"([{"a":1}])")));
     QCOMPARE(DebugLines::lines(), QStringList{QStringLiteral("List<String> not found")});
+
+    // A list asked as one model is not found among the lists; an object asked as a list is no kind
+    // that converts.
+    QVERIFY(!JsonConvert::fromJsonAsT<UserData>(Json::parse(R"([{"id":5}])")));
+    QCOMPARE(DebugLines::lines().value(1), QStringLiteral("UserData not found"));
+    QVERIFY(!JsonConvert::fromJsonAsT<QList<VpnLine>>(Json::parse(R"({"id":1})")));
+    QCOMPARE(DebugLines::lines().size(), 3);
+    QVERIFY2(DebugLines::lines()[2].startsWith(QStringLiteral(
+                 "asT<List<VpnLine>> List<VpnLine> unimplemented,you can try running the app again ")),
+             qPrintable(DebugLines::lines()[2]));
+    QVERIFY_THROWS_EXCEPTION(vesk::json::ConvertError,
+                             JsonConvert::fromJsonAsT<UserData>(Json::parse("[1]")));
 }
 
 template <class X> static void roundTrip(const X& full)

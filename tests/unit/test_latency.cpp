@@ -16,6 +16,8 @@ class TestLatency : public QObject {
 private Q_SLOTS:
     void parseLine_data();
     void parseLine();
+    void firstResult_data();
+    void firstResult();
     void icmpRules_data();
     void icmpRules();
     void tcpPing();
@@ -27,14 +29,20 @@ void TestLatency::parseLine_data()
     QTest::addColumn<QString>("line");
     QTest::addColumn<int>("kind");
     QTest::addColumn<double>("millis");
-    QTest::newRow("iputils reply") << "64 bytes from 127.0.0.1: icmp_seq=1 ttl=64 time=0.058 ms" << 1 << 0.058;
-    QTest::newRow("iputils slow reply") << "64 bytes from 10.0.0.1: icmp_seq=1 ttl=64 time=123 ms" << 1 << 123.0;
-    QTest::newRow("windows reply") << "Reply from 10.1.1.1: bytes=32 time=14ms TTL=55" << 1 << 14.0;
-    QTest::newRow("windows sub-millisecond") << "Reply from 10.1.1.1: bytes=32 time<1ms TTL=128" << 1 << 0.0;
-    QTest::newRow("windows time-out") << "Request timed out." << 2 << -1.0;
-    QTest::newRow("unreachable") << "From 10.0.0.2 icmp_seq=1 Destination Host Unreachable" << 2 << -1.0;
-    QTest::newRow("header") << "PING 127.0.0.1 (127.0.0.1) 56(84) bytes of data." << 0 << -1.0;
-    QTest::newRow("summary") << "3 packets transmitted, 0 received, 100% packet loss, time 2040ms" << 0 << -1.0;
+    QTest::addColumn<int>("sequence"); // -1: none printed
+    QTest::newRow("iputils reply") << "64 bytes from 127.0.0.1: icmp_seq=1 ttl=64 time=0.058 ms" << 1 << 0.058
+                                   << 1;
+    QTest::newRow("iputils slow reply")
+        << "64 bytes from 10.0.0.1: icmp_seq=2 ttl=64 time=123 ms" << 1 << 123.0 << 2;
+    QTest::newRow("windows reply") << "Reply from 10.1.1.1: bytes=32 time=14ms TTL=55" << 1 << 14.0 << -1;
+    QTest::newRow("windows sub-millisecond")
+        << "Reply from 10.1.1.1: bytes=32 time<1ms TTL=128" << 1 << 0.0 << -1;
+    QTest::newRow("windows time-out") << "Request timed out." << 2 << -1.0 << -1;
+    QTest::newRow("unreachable") << "From 10.0.0.2 icmp_seq=1 Destination Host Unreachable" << 2 << -1.0 << 1;
+    QTest::newRow("outstanding (-O)") << "no answer yet for icmp_seq=1" << 2 << -1.0 << 1;
+    QTest::newRow("header") << "PING 127.0.0.1 (127.0.0.1) 56(84) bytes of data." << 0 << -1.0 << -1;
+    QTest::newRow("summary") << "3 packets transmitted, 0 received, 100% packet loss, time 2040ms" << 0
+                             << -1.0 << -1;
 }
 
 void TestLatency::parseLine()
@@ -42,9 +50,65 @@ void TestLatency::parseLine()
     QFETCH(QString, line);
     QFETCH(int, kind);
     QFETCH(double, millis);
+    QFETCH(int, sequence);
     const auto parsed = PingTool::parseLine(line);
     QCOMPARE(int(parsed.kind), kind);
     QCOMPARE(parsed.millis.value_or(-1.0), millis);
+    QCOMPARE(parsed.sequence.value_or(-1), sequence);
+}
+
+// Whole outputs as the tools print them; only the first request's result counts.
+void TestLatency::firstResult_data() {
+    QTest::addColumn<QString>("output");
+    QTest::addColumn<double>("millis"); // -1: the first request had no time
+    const QString head = QStringLiteral("PING 10.0.0.1 (10.0.0.1) 56(84) bytes of data.\n");
+    const QString tail =
+        QStringLiteral("\n--- 10.0.0.1 ping statistics ---\n"
+                       "3 packets transmitted, 2 received, 33.3333% packet loss, time 2003ms\n");
+    QTest::newRow("first reply") << head +
+                                        "64 bytes from 10.0.0.1: icmp_seq=1 ttl=64 time=23.9 ms\n"
+                                        "64 bytes from 10.0.0.1: icmp_seq=2 ttl=64 time=11.0 ms\n" +
+                                        tail
+                                 << 23.9;
+    QTest::newRow("first lost, later replies")
+        << head +
+               "64 bytes from 10.0.0.1: icmp_seq=2 ttl=64 time=12.3 ms\n"
+               "64 bytes from 10.0.0.1: icmp_seq=3 ttl=64 time=11.0 ms\n" +
+               tail
+        << -1.0;
+    QTest::newRow("first lost, second reply only")
+        << head + "64 bytes from 10.0.0.1: icmp_seq=2 ttl=64 time=12.3 ms\n" + tail << -1.0;
+    QTest::newRow("replies out of order") << head + "64 bytes from 10.0.0.1: icmp_seq=2 ttl=64 time=5.0 ms\n"
+                                                    "64 bytes from 10.0.0.1: icmp_seq=1 ttl=64 time=1500 ms\n"
+                                          << 1500.0;
+    QTest::newRow("first reply beyond the wait")
+        << head + "64 bytes from 10.0.0.1: icmp_seq=1 ttl=64 time=2300 ms\n"
+        << -1.0;
+    QTest::newRow("first unreachable, then a reply")
+        << head + "From 10.0.0.2 icmp_seq=1 Destination Host Unreachable\n"
+                  "64 bytes from 10.0.0.1: icmp_seq=2 ttl=64 time=9.1 ms\n"
+        << -1.0;
+    QTest::newRow("first outstanding (-O), then a reply")
+        << head + "no answer yet for icmp_seq=1\n64 bytes from 10.0.0.1: icmp_seq=1 ttl=64 time=1200 ms\n"
+        << -1.0;
+    QTest::newRow("all lost") << head + "\n--- 10.0.0.1 ping statistics ---\n"
+                                        "3 packets transmitted, 0 received, 100% packet loss, time 2040ms\n"
+                              << -1.0;
+    QTest::newRow("unknown host") << "ping: nowhere.invalid: Name or service not known\n" << -1.0;
+    QTest::newRow("windows time-out first")
+        << "\r\nPinging 10.1.1.1 with 32 bytes of data:\r\nRequest timed out.\r\n"
+           "Reply from 10.1.1.1: bytes=32 time=14ms TTL=55\r\n"
+        << -1.0;
+    QTest::newRow("windows reply first")
+        << "\r\nPinging 10.1.1.1 with 32 bytes of data:\r\nReply from 10.1.1.1: bytes=32 time=14ms TTL=55\r\n"
+           "Request timed out.\r\n"
+        << 14.0;
+}
+
+void TestLatency::firstResult() {
+    QFETCH(QString, output);
+    QFETCH(double, millis);
+    QCOMPARE(PingTool::firstResultOf(output).value_or(-1.0), millis);
 }
 
 void TestLatency::icmpRules_data()

@@ -48,6 +48,31 @@ QString describe(const QList<VpnLineSection>& sections)
     return out.join(' ');
 }
 
+// Records every host the ping tool is asked for and answers 42 ms.
+class RecordingPing final : public PingTool {
+public:
+    QCoro::Task<std::optional<double>> firstReply(QString host) override {
+        hosts->push_back(host);
+        co_return 42.0;
+    }
+    std::shared_ptr<QStringList> hosts = std::make_shared<QStringList>();
+};
+
+// A loopback listener that counts the connections it accepts.
+struct CountingListener {
+    CountingListener() {
+        server.listen(QHostAddress::LocalHost);
+        QObject::connect(&server, &QTcpServer::newConnection, &server, [this] {
+            while (QTcpSocket* c = server.nextPendingConnection()) {
+                ++accepted;
+                c->deleteLater();
+            }
+        });
+    }
+    QTcpServer server;
+    int accepted = 0;
+};
+
 QByteArray listAnswer(const QList<VpnLine>& lines)
 {
     VpnLineList l;
@@ -77,6 +102,8 @@ private Q_SLOTS:
     void portOutsideRangeStartsNothing_data();
     void portOutsideRangeStartsNothing();
     void sweepSkipsEmptyAddressesAndNotifiesOnce();
+    void sweepStartsOneTestOfTheRightKind();
+    void sweepReachesSectionsAndSelection();
 
 private:
     std::unique_ptr<ScriptedHttpServer> server;
@@ -386,6 +413,58 @@ void TestLineController::sweepSkipsEmptyAddressesAndNotifiesOnce()
     QCOMPARE(controller->list()[3].pingValue, 31);
     QCOMPARE(*asked, 1); // the ping tool for the type-3 line only
     PingTool::setInstance(nullptr);
+}
+
+void TestLineController::sweepStartsOneTestOfTheRightKind() {
+    CountingListener tcp;
+    auto ping = std::make_unique<RecordingPing>();
+    const auto hosts = ping->hosts;
+    PingTool::setInstance(std::move(ping));
+    // Every line points at the listener, so a TCP test started for a type-3 line is counted too.
+    QList<VpnLine> lines;
+    for (qint64 id = 1; id <= 6; ++id) {
+        VpnLine l = line(id, "us", 1, id % 2 ? 0 : 3, 10000, "127.0.0.1");
+        l.connPort = tcp.server.serverPort();
+        lines << l;
+    }
+    controller->setList(lines);
+    QSignalSpy updates(controller, &BaseController::updated);
+    controller->ping();
+    QTRY_COMPARE(updates.size(), 1);
+    QTest::qWait(100); // a stray test would arrive late
+    PingTool::setInstance(nullptr);
+    QCOMPARE(hosts->size(), 3);
+    QCOMPARE(tcp.accepted, 3);
+    for (const VpnLine& l : controller->list()) {
+        if (l.type == 3)
+            QCOMPARE(l.pingValue, 42);
+        else
+            QVERIFY(l.pingValue < 10000);
+    }
+}
+
+void TestLineController::sweepReachesSectionsAndSelection() {
+    auto ping = std::make_unique<RecordingPing>();
+    PingTool::setInstance(std::move(ping));
+    GlobalData::appData().userData.level = 1;
+    const QList<VpnLine> lines{line(1, "us", 1, 3, 10000, "127.0.0.1"),
+                               line(2, "us", 1, 3, 10000, "127.0.0.1"),
+                               line(3, "jp", 1, 3, 10000, "127.0.0.1")};
+    controller->setList(lines);
+    controller->setSelectLine(lines[1]);
+    controller->initSection();
+    QCOMPARE(controller->sectionList().first().minPing, 10000);
+    QSignalSpy updates(controller, &BaseController::updated);
+    controller->ping();
+    QTRY_COMPARE(updates.size(), 1);
+    PingTool::setInstance(nullptr);
+    for (const VpnLineSection& s : controller->sectionList()) {
+        QCOMPARE(s.header.pingValue, 42);
+        QCOMPARE(s.minPing, 42);
+        for (const VpnLine& l : s.lines)
+            QCOMPARE(l.pingValue, 42);
+    }
+    QCOMPARE(controller->selectLine().pingValue, 42);
 }
 
 QTEST_GUILESS_MAIN(TestLineController)

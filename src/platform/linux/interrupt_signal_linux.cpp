@@ -7,6 +7,7 @@
 #include <csignal>
 #include <cstring>
 #include <fcntl.h>
+#include <iterator>
 #include <unistd.h>
 
 namespace {
@@ -26,7 +27,12 @@ extern "C" void onInterrupt(int)
     errno = saved;
 }
 
-// SIGINT reaches the event loop through a self-pipe read by a socket notifier.
+// The requests to end that a session sends a program: the interrupt, the terminate of a shutdown or
+// kill, and the hang-up of a closed terminal or ended session. All of them end the client the same
+// orderly way while a core runs, so none leaves a core carrying traffic behind.
+constexpr int kSignals[] = {SIGINT, SIGTERM, SIGHUP};
+
+// They reach the event loop through a self-pipe read by a socket notifier.
 class PipeInterruptSignal final : public InterruptSignal {
 public:
     ~PipeInterruptSignal() override
@@ -45,9 +51,11 @@ protected:
         action.sa_handler = onInterrupt;
         sigemptyset(&action.sa_mask);
         action.sa_flags = SA_RESTART;
-        if (::sigaction(SIGINT, &action, &m_previous) != 0) {
-            qCWarning(lcSignal) << "cannot watch the interrupt signal:" << strerror(errno);
-            return;
+        for (size_t i = 0; i < std::size(kSignals); ++i) {
+            if (::sigaction(kSignals[i], &action, &m_previous[i]) != 0) {
+                qCWarning(lcSignal) << "cannot watch signal" << kSignals[i] << ":" << strerror(errno);
+                m_previous[i].sa_handler = SIG_DFL;
+            }
         }
         m_watching = true;
     }
@@ -56,7 +64,8 @@ protected:
     {
         if (!m_watching)
             return;
-        ::sigaction(SIGINT, &m_previous, nullptr);
+        for (size_t i = 0; i < std::size(kSignals); ++i)
+            ::sigaction(kSignals[i], &m_previous[i], nullptr);
         m_watching = false;
     }
 
@@ -101,7 +110,7 @@ private:
 
     int m_fds[2] = {-1, -1};
     std::unique_ptr<QSocketNotifier> m_notifier;
-    struct sigaction m_previous {};
+    struct sigaction m_previous[std::size(kSignals)]{};
     bool m_watching = false;
 };
 

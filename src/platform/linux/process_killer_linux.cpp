@@ -47,12 +47,11 @@ bool ended(pid_t pid)
 // Reads /proc only; never matches by name, so a file of the same name elsewhere is left alone.
 class ProcProcessKiller final : public ProcessKiller {
 public:
-    void killAll(const QString& executablePath) override
-    {
+    bool killAll(const QString& executablePath) override {
         const QFileInfo core(executablePath);
         const QString wanted = core.exists() ? core.canonicalFilePath() : QDir::cleanPath(core.absoluteFilePath());
         if (wanted.isEmpty())
-            return;
+            return false;
 
         const pid_t self = ::getpid();
         std::vector<pid_t> signalled;
@@ -75,6 +74,7 @@ public:
             while (!ended(pid) && clock.elapsed() < kGraceMs)
                 QThread::msleep(5);
         }
+        return !signalled.empty();
     }
 };
 

@@ -8,10 +8,11 @@
 
 namespace {
 
-// "taskkill" ends every process of the image name; its output and exit code do not matter.
+// "taskkill" ends every process of the image name; its output does not matter, its exit code 0 says
+// that it ended at least one.
 class TaskkillProcessKiller final : public ProcessKiller {
 public:
-    void killAll(const QString& executablePath) override {
+    bool killAll(const QString& executablePath) override {
         QProcess taskkill;
         taskkill.setProcessChannelMode(QProcess::MergedChannels);
         taskkill.setCreateProcessArgumentsModifier(
@@ -19,9 +20,10 @@ public:
         taskkill.start(systemToolPath(QStringLiteral("taskkill.exe")),
                        {QStringLiteral("/f"), QStringLiteral("/im"), QFileInfo(executablePath).fileName()});
         if (!taskkill.waitForStarted())
-            return;
+            return false;
         taskkill.waitForFinished(-1);
         (void)taskkill.readAll(); // the output does not matter
+        return taskkill.exitStatus() == QProcess::NormalExit && taskkill.exitCode() == 0;
     }
 };
 

@@ -2,6 +2,7 @@
 
 #include "common/app_config.h"
 #include "generated/json/base/json_payload.h"
+#include "http/single_attempt.h"
 
 #include <QCoreApplication>
 #include <QLoggingCategory>
@@ -34,17 +35,19 @@ struct Fetched {
     QString error; // transport failure or a status outside 200..299
 };
 
-struct ReplyDeleter {
-    void operator()(QNetworkReply* reply) const { reply->deleteLater(); }
-};
-
 QCoro::Task<Fetched> fetch(QNetworkAccessManager* manager, QString url) {
     QNetworkRequest request{QUrl(url)};
     request.setTransferTimeout(IpUtils::timeoutMs);
     request.setAttribute(QNetworkRequest::CookieLoadControlAttribute, QNetworkRequest::Manual);
     request.setAttribute(QNetworkRequest::CookieSaveControlAttribute, QNetworkRequest::Manual);
-    std::unique_ptr<QNetworkReply, ReplyDeleter> reply(manager->get(request));
-    co_await reply.get();
+    // Connect, send and receive of one second each: the request is over within three.
+    // Arguments through locals: g++ 12 mishandles temporaries inside a co_await expression.
+    QByteArray method("GET");
+    QByteArray noBody;
+    const int deadlineMs = 3 * IpUtils::timeoutMs;
+    const AttemptReply attempt = co_await sendSingleAttempt(manager, std::move(request), std::move(method),
+                                                            std::move(noBody), deadlineMs);
+    QNetworkReply* reply = attempt.reply.get();
 
     Fetched out;
     out.status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();

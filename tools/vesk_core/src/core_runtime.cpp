@@ -146,7 +146,8 @@ awaitable<void> CoreRuntime::acceptLoop(Listener& l) {
             // Out of descriptors or similar: wait a little instead of spinning; the waiting
             // connections are taken as soon as others close.
             noteDescriptorShortage("accepting a connection", ec);
-            asio::steady_timer pause(co_await asio::this_coro::executor, std::chrono::milliseconds(100));
+            const auto executor = co_await asio::this_coro::executor;
+            asio::steady_timer pause(executor, std::chrono::milliseconds(100));
             co_await pause.async_wait(ecAwaitable(ec));
             continue;
         }

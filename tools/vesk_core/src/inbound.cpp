@@ -21,7 +21,8 @@ awaitable<void> serveSocks(tcp::socket& client, InputBuffer& in, const InboundCo
         debugLine("socks " + destination->text() + " via " + outbound.tag + ": " + failureText(failure));
     std::error_code ec;
     const tcp::endpoint bound = failure == ConnectFailure::none ? remote.local_endpoint(ec) : tcp::endpoint();
-    if (co_await socksReply(client, failure, bound) || failure != ConnectFailure::none)
+    const std::error_code replyError = co_await socksReply(client, failure, bound);
+    if (replyError || failure != ConnectFailure::none)
         co_return;
     watch.idleLimit(inbound.idleTimeout);
     co_await relay(client, remote, env.traffic, watch, &in);

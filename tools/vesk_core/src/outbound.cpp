@@ -46,7 +46,8 @@ awaitable<ConnectFailure> attempt(const OutboundConfig& outbound, const Destinat
 }
 
 awaitable<void> expire(std::chrono::steady_clock::duration after) {
-    asio::steady_timer timer(co_await asio::this_coro::executor, after);
+    const auto executor = co_await asio::this_coro::executor;
+    asio::steady_timer timer(executor, after);
     co_await timer.async_wait(asio::use_awaitable);
 }
 

@@ -49,10 +49,12 @@ awaitable<void> sendErrorReply(tcp::socket& client, std::uint8_t code) {
 
 awaitable<std::optional<Destination>> socksAccept(tcp::socket& client, InputBuffer& in) {
     std::error_code ec;
-    if (co_await in.fillTo(client, 2) || at(in.view(), 0) != version)
+    const std::error_code greetingError = co_await in.fillTo(client, 2);
+    if (greetingError || at(in.view(), 0) != version)
         co_return std::nullopt;
     const std::size_t methods = at(in.view(), 1);
-    if (co_await in.fillTo(client, 2 + methods))
+    const std::error_code methodsError = co_await in.fillTo(client, 2 + methods);
+    if (methodsError)
         co_return std::nullopt;
     const std::string_view offered = in.view().substr(2, methods);
     const bool noAuth = offered.find(static_cast<char>(methodNone)) != std::string_view::npos;
@@ -62,7 +64,8 @@ awaitable<std::optional<Destination>> socksAccept(tcp::socket& client, InputBuff
     if (ec || !noAuth)
         co_return std::nullopt;
 
-    if (co_await in.fillTo(client, 5) || at(in.view(), 0) != version)
+    const std::error_code requestError = co_await in.fillTo(client, 5);
+    if (requestError || at(in.view(), 0) != version)
         co_return std::nullopt;
     const std::uint8_t command = at(in.view(), 1);
     const std::uint8_t atyp = at(in.view(), 3);

@@ -63,12 +63,7 @@ std::optional<qint64> parseInt(const QString& raw)
     qint64 v = text.toLongLong(&ok, 10);
     if (ok)
         return v;
-    if (text.startsWith(QLatin1String("0x"), Qt::CaseInsensitive) ||
-        text.startsWith(QLatin1String("-0x"), Qt::CaseInsensitive)) {
-        v = text.toLongLong(&ok, 16);
-        if (ok)
-            return v;
-    }
+    // Decimal only: "0x10" is no integer here.
     const double d = text.toDouble(&ok);
     if (ok && std::isfinite(d) && std::fabs(d) < 9.2e18)
         return static_cast<qint64>(std::trunc(d));

@@ -11,7 +11,9 @@
 #include <nlohmann/json.hpp>
 
 #include <any>
+#include <cstdint>
 #include <functional>
+#include <limits>
 #include <map>
 #include <optional>
 #include <stdexcept>
@@ -131,6 +133,10 @@ private:
             if (value.is_boolean())
                 return value.get<bool>();
         } else if constexpr (std::is_same_v<T, qint64>) {
+            // An unsigned integer beyond the signed range is no integer of ours: it reads as absent.
+            if (value.is_number_unsigned() &&
+                value.get<std::uint64_t>() > static_cast<std::uint64_t>(std::numeric_limits<qint64>::max()))
+                return std::nullopt;
             if (value.is_number_integer())
                 return value.get<qint64>();
         } else if constexpr (std::is_same_v<T, double>) {

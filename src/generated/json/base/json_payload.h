@@ -69,20 +69,15 @@ template <class M> std::optional<M> JsonConvert::fromJsonAsT(const Json& json)
     if constexpr (std::is_same_v<M, Json>) {
         return json; // untyped: the payload as it came, null included
     } else {
+        // A list goes to the list-child lookup whatever M is: one model asked of a list is "not found"
+        // there; any other value goes through convert, where a list kind is "unimplemented".
         if (json.is_array()) {
-            if constexpr (vesk::json::IsList<M>::value) {
-                for (const auto& e : json)
-                    if (!e.is_object())
-                        throw vesk::json::ConvertError("type '" + std::string(e.type_name()) +
-                                                       "' is not a subtype of type 'Map<String, dynamic>'");
-                return getListChildType<M>(json);
-            } else {
-                return std::nullopt;
-            }
+            for (const auto& e : json)
+                if (!e.is_object())
+                    throw vesk::json::ConvertError("type '" + std::string(e.type_name()) +
+                                                   "' is not a subtype of type 'Map<String, dynamic>'");
+            return getListChildType<M>(json);
         }
-        if constexpr (vesk::json::IsList<M>::value)
-            return std::nullopt;
-        else
-            return jsonConvert().convert<M>(json);
+        return jsonConvert().convert<M>(json);
     }
 }
