@@ -117,7 +117,12 @@ void CommonController::setLocale(const QString& languageCode)
     m_locale = canonicalLanguage(languageCode);
     GlobalData::appData().currentLocale = m_locale;
     GlobalData::saveAppData();
-    S::load(Locale(m_locale));
+    // The language is kept as chosen (also one outside the sixteen); the texts and dates are those
+    // of the supported locale that it resolves to, loaded through the delegate.
+    const AppLocalizationDelegate delegate;
+    const Locale resolved = AppLocalizationDelegate::resolve(Locale(m_locale));
+    if (delegate.isSupported(resolved))
+        delegate.load(resolved);
     Q_EMIT localeChanged(m_locale);
     update();
 }

@@ -3,6 +3,7 @@
 #include "common/preference_store.h"
 #include "controller/common_controller.h"
 #include "generated/intl/intl_default_locale.h"
+#include "generated/l10n/l10n.h"
 #include "unit/controller_fixture.h"
 
 #include <QtTest>
@@ -40,14 +41,30 @@ void TestFirstRun::firstRunLanguage_data()
     QTest::addColumn<QString>("saved");
     QTest::addColumn<std::optional<QString>>("preferred");
     QTest::addColumn<QString>("expected");
-    QTest::newRow("Spanish system") << "" << std::optional<QString>("es-ES") << "es";
-    QTest::newRow("retired code in") << "" << std::optional<QString>("in") << "id";
-    QTest::newRow("retired code with a region") << "" << std::optional<QString>("iw_IL") << "he";
-    QTest::newRow("outside the sixteen: unchanged") << "" << std::optional<QString>("zh-CN") << "zh";
-    QTest::newRow("Tagalog stays") << "" << std::optional<QString>("tl") << "tl";
-    QTest::newRow("no preferred locale") << "" << std::optional<QString>() << "en";
-    QTest::newRow("the C locale") << "" << std::optional<QString>("C") << "en";
-    QTest::newRow("a saved language: nothing") << "fr" << std::optional<QString>("es-ES") << "fr";
+    QTest::addColumn<QString>("shown"); // the locale of the texts and dates
+    QTest::newRow("Spanish system") << "" << std::optional<QString>("es-ES") << "es"
+                                    << "es";
+    QTest::newRow("retired code in") << "" << std::optional<QString>("in") << "id"
+                                     << "id";
+    QTest::newRow("retired code with a region") << "" << std::optional<QString>("iw_IL") << "he"
+                                                << "en";
+    QTest::newRow("outside the sixteen: kept, shown in English")
+        << "" << std::optional<QString>("zh-CN") << "zh"
+        << "en";
+    QTest::newRow("Swedish: kept, shown in English") << "" << std::optional<QString>("sv_SE") << "sv"
+                                                     << "en";
+    QTest::newRow("Tagalog stays") << "" << std::optional<QString>("tl") << "tl"
+                                   << "en";
+    QTest::newRow("Brazilian Portuguese") << "" << std::optional<QString>("pt-BR") << "pt"
+                                          << "pt";
+    QTest::newRow("no preferred locale") << "" << std::optional<QString>() << "en"
+                                         << "en";
+    QTest::newRow("the C locale") << "" << std::optional<QString>("C") << "en"
+                                  << "en";
+    QTest::newRow("a saved language: nothing") << "fr" << std::optional<QString>("es-ES") << "fr"
+                                               << "fr";
+    QTest::newRow("a saved language outside the sixteen") << "zh" << std::optional<QString>("es-ES") << "zh"
+                                                          << "en";
 }
 
 void TestFirstRun::firstRunLanguage()
@@ -55,6 +72,7 @@ void TestFirstRun::firstRunLanguage()
     QFETCH(QString, saved);
     QFETCH(std::optional<QString>, preferred);
     QFETCH(QString, expected);
+    QFETCH(QString, shown);
     fixture.start(QStringLiteral("http://127.0.0.1:%1").arg(ScriptedHttpServer::closedPort()));
     const QString file = dir.filePath("ServiceCfg.ini");
     CommonController::setHandOverFileForTests(file);
@@ -68,8 +86,9 @@ void TestFirstRun::firstRunLanguage()
     VeskApp::resolveFirstRunLocale(common, preferred);
     QCOMPARE(GlobalData::appData().currentLocale, expected);
     QCOMPARE(common.locale(), expected);
-    if (expected != QLatin1String("zh") && expected != QLatin1String("tl") && expected != QLatin1String("he"))
-        QCOMPARE(Intl::defaultLocale(), expected);
+    QCOMPARE(Intl::defaultLocale(), shown);
+    // The default message locale is also what dates are formatted for.
+    QCOMPARE(S::current().exit(), S::load(Locale(shown)).exit());
     GlobalData::flush();
     const Json record = Json::parse(GlobalData::store()->value(QStringLiteral("app_data")).toStdString());
     QCOMPARE(QString::fromStdString(record["currentLocale"].get<std::string>()), expected);

@@ -72,6 +72,7 @@ private Q_SLOTS:
     void taps();
     void hiddenPageWaits();
     void sweepRedrawsRows();
+    void markupShowsAsText();
     void screenshots_data();
     void screenshots();
 
@@ -484,6 +485,33 @@ void TestHomePage::sweepRedrawsRows() {
     QCOMPARE(levels("sectionHeader"), QList<int>{5});
     QCOMPARE(lines->selectLine().pingValue, 42);
     PingTool::setInstance(nullptr);
+}
+
+// Names, descriptions and the e-mail come from outside: shown as they are, never as markup.
+void TestHomePage::markupShowsAsText() {
+    VpnLine marked = line(1, QStringLiteral("jp"));
+    marked.name = QStringLiteral("<b>x</b>");
+    marked.desc = QStringLiteral("<i>fast</i> &amp; <a href='http://127.0.0.1:9/'>cheap</a>");
+    VpnLineSection s = section(QStringLiteral("<h1>Japan</h1>"), {marked, line(2, QStringLiteral("jp"))});
+    s.header = marked;
+    s.expand = true;
+    GlobalData::appData().userData.email = QStringLiteral("<u>me</u>@example.com");
+    GlobalData::appData().userData.role = QStringLiteral("user");
+    HomePage* page = makePage();
+    lines->setSectionList({s});
+    QWidget* body = page->lineList()->widget();
+    QStringList shown;
+    for (QLabel* label : body->findChildren<QLabel*>()) {
+        if (label->text().contains(QLatin1Char('<'))) {
+            QCOMPARE(label->textFormat(), Qt::PlainText);
+            shown << label->text();
+        }
+    }
+    QVERIFY(shown.contains(QStringLiteral("<h1>Japan</h1>")));
+    QVERIFY(shown.contains(QStringLiteral("<b>x</b>")));
+    QVERIFY(shown.contains(marked.desc));
+    for (QLabel* label : page->findChildren<QLabel*>(QStringLiteral("accountLine")))
+        QCOMPARE(label->textFormat(), Qt::PlainText);
 }
 
 QTEST_MAIN(TestHomePage)

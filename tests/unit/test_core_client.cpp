@@ -57,7 +57,8 @@ QStringList g_lines;
 QtMessageHandler g_previous = nullptr;
 void captureLines(QtMsgType type, const QMessageLogContext& context, const QString& text)
 {
-    if (context.category && QByteArray(context.category) == "vesk.core")
+    if (context.category &&
+        (QByteArray(context.category) == "vesk.core" || QByteArray(context.category) == "vesk.line"))
         g_lines << text;
     g_previous(type, context, text);
 }
@@ -170,6 +171,7 @@ private Q_SLOTS:
     void standardErrorChunks_data();
     void standardErrorChunks();
     void currentStateIsDisconnected();
+    void failedStopEndsDisconnected();
     void endRequestStopsConnectedCoreAndExits_data();
     void endRequestStopsConnectedCoreAndExits();
     void leftCoreEndedAtStartUp();
@@ -463,6 +465,27 @@ void TestCoreClient::currentStateIsDisconnected()
     QTRY_COMPARE(m_statuses, StatusList{Status::connected});
     QCOMPARE(awaitTask(VeskCoreClient::currentState()), Status::disconnected);
     QCOMPARE(veskCoreStatusText(Status::connected), QStringLiteral("VeskCoreStatus.connected"));
+}
+
+// The line controller's disconnect, when the proxy reset is refused: the error on the console and
+// the controller at disconnected; the next stop tries the reset again.
+void TestCoreClient::failedStopEndsDisconnected() {
+    const QString refused = QStringLiteral("http://127.0.0.1:%1").arg(freePort());
+    for (const char* key : {"api/base", "web/base", "geo/base", "geo/ipapiCo", "geo/geoJs", "geo/ipApi"})
+        AppConfig::setForTests(QString::fromLatin1(key), refused);
+    LineController* line = InstanceRegistry::put(std::make_unique<LineController>());
+    awaitTask(VeskCoreClient::startVPN(fakeConfig()));
+    QTRY_COMPARE(line->vpnStatus(), Status::connected);
+    g_proxy.refuse = true;
+    line->stop();
+    QTRY_COMPARE(line->vpnStatus(), Status::disconnected);
+    QVERIFY(g_lines.contains(QStringLiteral("disconnect failed: proxy reset refused")));
+    QVERIFY(VeskCoreClient::processManager()); // kept for the next stop
+    g_proxy.refuse = false;
+    line->stop();
+    QTRY_VERIFY(!VeskCoreClient::processManager());
+    QCOMPARE(g_proxy.calls, 2);
+    InstanceRegistry::clear();
 }
 
 // Each request to end while connected: the line, the core stopped and heard of, then the end with

@@ -1,6 +1,8 @@
 // The account controller against the real stand-in service on a loopback port.
+#include "controller/line_controller.h"
 #include "controller/user_controller.h"
 #include "controller_fixture.h"
+#include "http/app_api.h"
 
 #include "http/app_http.h"
 #include "platform/device_info.h"
@@ -20,6 +22,7 @@ private Q_SLOTS:
     void cleanup();
     void freshInstallationSignsInAsGuest();
     void registerThenSignIn();
+    void freshStartSignsInOnce();
 
 private:
     void begin();
@@ -125,6 +128,33 @@ void TestUserService::registerThenSignIn()
     QVERIFY(GlobalData::appData().token && !GlobalData::appData().token->isEmpty());
     QTRY_COMPARE_WITH_TIMEOUT(controller->userData().email, std::optional<QString>(email), 30000);
     QVERIFY(controller->isLogin());
+}
+
+// The controllers as the application makes them, on a fresh installation: the guest sign-in goes out
+// first and is the only one; a 401 meanwhile (the line list sent with no session yet) starts no
+// second, so the first session stays valid.
+void TestUserService::freshStartSignsInOnce() {
+    QTest::qWait(500); // late answers of the tests before
+    service.readAll(); // what the service logged before
+    begin();
+    InstanceRegistry::put(std::make_unique<LineController>());
+    QTRY_VERIFY_WITH_TIMEOUT(GlobalData::appData().token && !GlobalData::appData().token->isEmpty(), 30000);
+    const QString first = *GlobalData::appData().token;
+    QTRY_COMPARE_WITH_TIMEOUT(controller->userData().role, std::optional<QString>("guest"), 30000);
+    QTest::qWait(1500); // the geolocation's list refresh and any late answer
+    const QStringList log = QString::fromUtf8(service.readAll()).split(QLatin1Char('\n'));
+    QStringList requests;
+    for (const QString& l : log) {
+        const qsizetype at = l.indexOf(QRegularExpression(QStringLiteral("(GET|POST) /")));
+        if (at >= 0)
+            requests << l.mid(at).trimmed();
+    }
+    QCOMPARE(requests.filter(QStringLiteral("POST /v1/user/login ")).size(), 1);
+    QVERIFY2(requests.value(0).startsWith(QStringLiteral("POST /v1/user/login ")),
+             qPrintable(requests.join('|')));
+    QCOMPARE(*GlobalData::appData().token, first);
+    const UserData user = awaitTask(AppApi::getUserInfo()); // the first session still answers
+    QCOMPARE(user.role, std::optional<QString>("guest"));
 }
 
 QTEST_GUILESS_MAIN(TestUserService)

@@ -95,6 +95,14 @@ const std::array<Locale, 16>& AppLocalizationDelegate::supportedLocales() {
     return locales;
 }
 
+Locale AppLocalizationDelegate::resolve(const Locale& wanted) {
+    for (const Locale& supported : supportedLocales()) {
+        if (supported.languageCode() == wanted.languageCode())
+            return supported;
+    }
+    return supportedLocales().front();
+}
+
 bool AppLocalizationDelegate::isSupported(const Locale& locale) const {
     for (const Locale& supported : supportedLocales()) {
         if (supported.languageCode() == locale.languageCode())

@@ -190,6 +190,10 @@ public:
     // The sixteen locales the client offers, language code only, English first.
     static const std::array<Locale, 16>& supportedLocales();
 
+    // The locale the application runs in for a wanted one, as the toolkit matches it against the
+    // supported locales: the one of the same language, else the first (English).
+    static Locale resolve(const Locale& wanted);
+
     bool isSupported(const Locale& locale) const;
     S load(const Locale& locale) const { return S::load(locale); }
     // A rebuilt application with a new delegate object keeps its texts.

@@ -85,6 +85,7 @@ RewardDialog::RewardDialog(const RewardTexts& texts, std::function<void()> onGoP
     titleGrid->setContentsMargins(0, 0, 0, 0);
     m_title = new QLabel(texts.title, titleRow);
     m_title->setObjectName(QStringLiteral("rewardTitle"));
+    m_title->setTextFormat(Qt::PlainText);
     m_title->setAlignment(Qt::AlignCenter);
     MyTextStyle::medium(kTextColor, kTextSize).applyTo(m_title);
     m_closeIcon = new IconButton(titleRow);

@@ -110,6 +110,7 @@ UpdateWidget::UpdateWidget(Options options, QWidget* parent)
     m_title = new QLabel(m_options.title, m_card);
     m_title->setObjectName(QStringLiteral("updateTitle"));
     m_title->setWordWrap(true);
+    m_title->setTextFormat(Qt::PlainText); // carries the backend's version text
     MyTextStyle::regular(0xFF000000, kTitleSize).applyTo(m_title);
     inner->addWidget(m_title);
     inner->addSpacing(10);

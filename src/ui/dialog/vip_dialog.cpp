@@ -70,6 +70,7 @@ VipDialog::VipDialog(int width, std::function<void()> onRenew, QWidget* parent)
     grid->setContentsMargins(0, 0, 0, 0);
     m_title = new QLabel(s.expirationNotification(), titleRow);
     m_title->setObjectName(QStringLiteral("vipTitle"));
+    m_title->setTextFormat(Qt::PlainText);
     m_title->setAlignment(Qt::AlignCenter);
     m_title->setTextInteractionFlags(Qt::TextSelectableByMouse);
     m_title->setContentsMargins(kIconSize + 4, 0, kIconSize + 4, 0);

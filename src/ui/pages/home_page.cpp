@@ -108,6 +108,7 @@ QWidget* vipBox() {
 
 QLabel* textLabel(QWidget* parent = nullptr) {
     auto* label = new QLabel(parent);
+    label->setTextFormat(Qt::PlainText); // line and section names come from the backend as they are
     label->setAttribute(Qt::WA_TransparentForMouseEvents);
     return label;
 }
@@ -353,6 +354,7 @@ HomePage::HomePage(QWidget* parent)
     auto* accountRow = new QHBoxLayout;
     auto* accountCol = new QVBoxLayout;
     auto* account = new TapLabel(top);
+    account->setTextFormat(Qt::PlainText); // the e-mail the user signed in with
     account->onTap = [this] {
         if (m_common)
             m_common->toPage(m_user && m_user->isLogin() ? QStringLiteral("account")

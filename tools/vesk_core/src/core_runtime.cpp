@@ -162,7 +162,8 @@ awaitable<void> CoreRuntime::acceptLoop(Listener& l) {
 awaitable<void> CoreRuntime::giveBackMemory() {
     // After a burst the allocator keeps the freed pages of every connection; they go back to the
     // system once the burst is over, so a core that served thousands of tunnels shrinks again.
-    asio::steady_timer timer(co_await asio::this_coro::executor);
+    const auto executor = co_await asio::this_coro::executor;
+    asio::steady_timer timer(executor);
     for (;;) {
         timer.expires_after(std::chrono::seconds(1));
         std::error_code ec;

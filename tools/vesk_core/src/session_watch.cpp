@@ -14,7 +14,8 @@ std::atomic<std::size_t> SessionWatch::s_live{0};
 std::atomic<std::size_t> SessionWatch::s_peak{0};
 
 awaitable<void> SessionWatch::run(Clock::duration interval) {
-    asio::steady_timer timer(co_await asio::this_coro::executor);
+    const auto executor = co_await asio::this_coro::executor;
+    asio::steady_timer timer(executor);
     for (;;) {
         timer.expires_after(interval);
         std::error_code ec;
