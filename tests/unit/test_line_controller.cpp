@@ -48,16 +48,6 @@ QString describe(const QList<VpnLineSection>& sections)
     return out.join(' ');
 }
 
-// Records every host the ping tool is asked for and answers 42 ms.
-class RecordingPing final : public PingTool {
-public:
-    QCoro::Task<std::optional<double>> firstReply(QString host) override {
-        hosts->push_back(host);
-        co_return 42.0;
-    }
-    std::shared_ptr<QStringList> hosts = std::make_shared<QStringList>();
-};
-
 // A loopback listener that counts the connections it accepts.
 struct CountingListener {
     CountingListener() {
@@ -417,8 +407,8 @@ void TestLineController::sweepSkipsEmptyAddressesAndNotifiesOnce()
 
 void TestLineController::sweepStartsOneTestOfTheRightKind() {
     CountingListener tcp;
-    auto ping = std::make_unique<RecordingPing>();
-    const auto hosts = ping->hosts;
+    auto ping = std::make_unique<CountingPing>();
+    const auto asked = ping->asked;
     PingTool::setInstance(std::move(ping));
     // Every line points at the listener, so a TCP test started for a type-3 line is counted too.
     QList<VpnLine> lines;
@@ -433,19 +423,18 @@ void TestLineController::sweepStartsOneTestOfTheRightKind() {
     QTRY_COMPARE(updates.size(), 1);
     QTest::qWait(100); // a stray test would arrive late
     PingTool::setInstance(nullptr);
-    QCOMPARE(hosts->size(), 3);
+    QCOMPARE(*asked, 3);
     QCOMPARE(tcp.accepted, 3);
     for (const VpnLine& l : controller->list()) {
         if (l.type == 3)
-            QCOMPARE(l.pingValue, 42);
+            QCOMPARE(l.pingValue, 31);
         else
             QVERIFY(l.pingValue < 10000);
     }
 }
 
 void TestLineController::sweepReachesSectionsAndSelection() {
-    auto ping = std::make_unique<RecordingPing>();
-    PingTool::setInstance(std::move(ping));
+    PingTool::setInstance(std::make_unique<CountingPing>());
     GlobalData::appData().userData.level = 1;
     const QList<VpnLine> lines{line(1, "us", 1, 3, 10000, "127.0.0.1"),
                                line(2, "us", 1, 3, 10000, "127.0.0.1"),
@@ -459,12 +448,12 @@ void TestLineController::sweepReachesSectionsAndSelection() {
     QTRY_COMPARE(updates.size(), 1);
     PingTool::setInstance(nullptr);
     for (const VpnLineSection& s : controller->sectionList()) {
-        QCOMPARE(s.header.pingValue, 42);
-        QCOMPARE(s.minPing, 42);
+        QCOMPARE(s.header.pingValue, 31);
+        QCOMPARE(s.minPing, 31);
         for (const VpnLine& l : s.lines)
-            QCOMPARE(l.pingValue, 42);
+            QCOMPARE(l.pingValue, 31);
     }
-    QCOMPARE(controller->selectLine().pingValue, 42);
+    QCOMPARE(controller->selectLine().pingValue, 31);
 }
 
 QTEST_GUILESS_MAIN(TestLineController)
