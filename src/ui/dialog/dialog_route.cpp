@@ -167,13 +167,6 @@ void DialogRoute::closeEvent(QCloseEvent* event) {
     event->setAccepted(m_closing);
 }
 
-RouteCard::RouteCard(QColor color, int radius, QWidget* parent)
-    : QWidget(parent)
-    , m_color(color)
-    , m_radius(radius) {
-    setAttribute(Qt::WA_TranslucentBackground);
-}
-
 DialogRoute* RouteCard::route() const {
     return qobject_cast<DialogRoute*>(parentWidget());
 }
@@ -181,12 +174,4 @@ DialogRoute* RouteCard::route() const {
 bool RouteCard::dismiss() {
     DialogRoute* r = route();
     return r && r->closeRoute();
-}
-
-void RouteCard::paintEvent(QPaintEvent*) {
-    QPainter p(this);
-    p.setRenderHint(QPainter::Antialiasing);
-    p.setPen(Qt::NoPen);
-    p.setBrush(m_color);
-    p.drawRoundedRect(QRectF(rect()), m_radius, m_radius);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ui/widget/picture.h" // assetPicture and PictureButton, for the dialogs
+#include "ui/widget/rounded_card.h"
 
 #include <QDialog>
 #include <QPixmap>
@@ -56,19 +57,13 @@ private:
 
 // The content of a route drawn as one rounded card of a single colour; it knows the route it sits
 // in and closes it.
-class RouteCard : public QWidget {
+class RouteCard : public RoundedCard {
 public:
-    RouteCard(QColor color, int radius, QWidget* parent = nullptr);
+    RouteCard(QColor color, int radius, QWidget* parent = nullptr)
+        : RoundedCard(color, radius, parent) {}
 
     // The route holding this card; null before it is shown in one.
     DialogRoute* route() const;
     // Closes the route; false when it was not open.
     bool dismiss();
-
-protected:
-    void paintEvent(QPaintEvent* event) override;
-
-private:
-    QColor m_color;
-    int m_radius;
 };

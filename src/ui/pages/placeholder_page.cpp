@@ -1,8 +1,11 @@
 #include "ui/pages/placeholder_page.h"
 
 #include "generated/l10n/l10n.h"
+#include "ui/pages/account_navigator.h"
 #include "ui/pages/login_navigator.h"
+#include "ui/pages/msg_page.h"
 #include "ui/pages/setting_navigator.h"
+#include "ui/pages/share_page.h"
 #include "ui/scale.h"
 #include "ui/style/text_style.h"
 
@@ -49,6 +52,12 @@ QWidget* createTabPage(const QString& key, QWidget* parent) {
         return new LoginNavigator(parent);
     if (key == QLatin1String("setting"))
         return new SettingNavigator(parent);
+    if (key == QLatin1String("account"))
+        return new AccountNavigator(parent);
+    if (key == QLatin1String("msg"))
+        return new MsgPage(parent);
+    if (key == QLatin1String("share"))
+        return new SharePage(parent);
     return new PlaceholderPage(
         key, [key] { return tabPageTitle(key); }, parent);
 }

@@ -92,7 +92,8 @@ void QrCodeMatrix::paint(QPainter& painter, const QRectF& target, const QrStyle&
 
     QRectF hole;
     if (!style.centre.isNull() && style.centreFraction > 0) {
-        const qreal side = target.width() * style.centreFraction;
+        // A fraction of the symbol's side; the quiet zone does not count.
+        const qreal side = (edgeX(m_size) - edgeX(0)) * style.centreFraction;
         hole = QRectF(target.center().x() - side / 2, target.center().y() - side / 2, side, side);
     }
 

@@ -22,7 +22,8 @@ struct QrStyle {
     Modules modules = Modules::Smooth;
     QColor foreground = Qt::black;
     QColor background = Qt::transparent;
-    // Drawn centred, each side `centreFraction` of the code's side; the modules under it stay light.
+    // Drawn centred, each side `centreFraction` of the symbol's side (without the quiet zone); the
+    // modules under it stay light.
     QImage centre;
     double centreFraction = 0.2;
     int quietZone = 0; // light modules on every side, inside the square

@@ -1,0 +1,325 @@
+#include "common/app_config.h"
+#include "controller/common_controller.h"
+#include "controller/user_controller.h"
+#include "generated/l10n/l10n.h"
+#include "http/app_http.h"
+#include "ui/dialog/dialog_route.h"
+#include "ui/dialog/ios_alert.h"
+#include "ui/main_window.h"
+#include "ui/pages/msg_page.h"
+#include "ui/widget/animations.h"
+#include "ui/widget/elided_label.h"
+#include "unit/controller_fixture.h"
+
+#include <QLabel>
+#include <QPainter>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QVBoxLayout>
+#include <QtTest>
+
+namespace {
+MessageItem message(std::optional<qint64> id, std::optional<qint64> type, std::optional<bool> isRead,
+                    const QString& url = {}) {
+    MessageItem m;
+    m.id = id;
+    m.type = type;
+    m.isRead = isRead;
+    m.title = QStringLiteral("Title %1").arg(id.value_or(0));
+    m.content = QStringLiteral("Content of the message");
+    if (!url.isEmpty())
+        m.url = url;
+    return m;
+}
+
+IosAlert* openAlert(QWidget* window) {
+    for (auto* a : window->findChildren<IosAlert*>())
+        if (a->route() && a->route()->isVisible())
+            return a;
+    return nullptr;
+}
+
+QList<QWidget*> cards(QWidget* page) {
+    return page->findChildren<QWidget*>(QStringLiteral("msgCard"));
+}
+} // namespace
+
+class TestMsgPage : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void emptyShowsOnlyThePicture();
+    void cardsAndDots();
+    void longContentIsCut();
+    void linkWithToken_data();
+    void linkWithToken();
+    void typeOneOffersTheLink();
+    void otherTypesHaveOneButton_data();
+    void otherTypesHaveOneButton();
+    void readOnceWithoutDuplicates();
+    void withoutIdNeverMarked();
+    void screenshots_data();
+    void screenshots();
+
+private:
+    MsgPage* makePage();
+
+    ControllerFixture m_fixture;
+    std::unique_ptr<ScriptedHttpServer> m_server;
+    UserController* m_user = nullptr;
+    std::unique_ptr<QWidget> m_holder;
+};
+
+void TestMsgPage::initTestCase() {
+    UiAnimations::setEnabled(false);
+    Paths::setAssetsOverrideForTests(QStringLiteral(VESK_SOURCE_ASSETS));
+}
+
+void TestMsgPage::init() {
+    m_server = std::make_unique<ScriptedHttpServer>();
+    m_server->setFallback(ScriptedResponse::json(200, "{\"code\":1,\"msg\":\"unscripted\"}"));
+    m_fixture.start(m_server->base());
+    AppHttp::resetForTests(); // a fresh server on a new port for every test
+    // Only the backend talks to the scripted server: the geolocation's last step must not take its answers.
+    AppConfig::setForTests(QStringLiteral("geo/base"),
+                           QStringLiteral("http://127.0.0.1:%1").arg(ScriptedHttpServer::closedPort()));
+    GlobalData::appData().currentLocale = QStringLiteral("en");
+    S::load(Locale(QStringLiteral("en")));
+    L10n::installToolkitTranslations(QStringLiteral("en"));
+    m_user = InstanceRegistry::put(std::make_unique<UserController>());
+    // The controller starts with a guest sign-in (refused by the fallback); the tests start after it.
+    QTRY_VERIFY(!m_server->requests.isEmpty());
+    QTest::qWait(20);
+    m_server->requests.clear();
+    m_fixture.presenter->calls.clear();
+    InstanceRegistry::put(std::make_unique<CommonController>());
+}
+
+void TestMsgPage::cleanup() {
+    m_holder.reset();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QGuiApplication::setLayoutDirection(Qt::LeftToRight);
+}
+
+MsgPage* TestMsgPage::makePage() {
+    m_holder = std::make_unique<QWidget>();
+    m_holder->resize(MainWindow::kWidth, MainWindow::kHeight);
+    auto* layout = new QVBoxLayout(m_holder.get());
+    layout->setContentsMargins(0, 0, 0, 0);
+    auto* page = new MsgPage(m_holder.get());
+    layout->addWidget(page);
+    m_holder->show();
+    if (!QTest::qWaitForWindowExposed(m_holder.get()))
+        qWarning() << "window not exposed";
+    return page;
+}
+
+void TestMsgPage::emptyShowsOnlyThePicture() {
+    MsgPage* page = makePage();
+    QVERIFY(page->emptyPicture()->isVisible());
+    QVERIFY(!page->emptyPicture()->pixmap().isNull());
+    QVERIFY(!page->list()->isVisible());
+    QVERIFY(cards(page).isEmpty());
+    m_user->setMessageList({message(1, 0, false)});
+    QVERIFY(page->list()->isVisible());
+    QVERIFY(!page->emptyPicture()->isVisible());
+    m_user->setMessageList({});
+    QVERIFY(page->emptyPicture()->isVisible());
+}
+
+void TestMsgPage::cardsAndDots() {
+    MessageItem noTitle = message(3, 1, std::nullopt);
+    noTitle.title.reset();
+    noTitle.content = QStringLiteral("<b>not bold</b>");
+    m_user->setMessageList({message(1, 0, false), message(2, 0, true), noTitle});
+    MsgPage* page = makePage();
+    const QList<QWidget*> shown = cards(page);
+    QCOMPARE(shown.size(), 3);
+    QCOMPARE(shown[0]->property("unread").toBool(), true);
+    QCOMPARE(shown[1]->property("unread").toBool(), false);
+    QCOMPARE(shown[2]->property("unread").toBool(), false); // no isRead: no dot
+    QCOMPARE(shown[0]->findChild<ElidedLabel*>(QStringLiteral("msgTitle"))->text(), QStringLiteral("Title 1"));
+    QCOMPARE(shown[2]->findChild<ElidedLabel*>(QStringLiteral("msgTitle"))->text(), QString());
+    QCOMPARE(shown[2]->findChild<ElidedLabel*>(QStringLiteral("msgContent"))->text(), QStringLiteral("<b>not bold</b>"));
+    // The dot is red in the trailing top corner of an unread card only.
+    const QImage unread = shown[0]->grab().toImage();
+    const QImage read = shown[1]->grab().toImage();
+    const QPoint dot(unread.width() - 12, 12);
+    QCOMPARE(unread.pixelColor(dot), QColor::fromRgba(MsgPage::kDotColor));
+    QVERIFY(read.pixelColor(dot) != QColor::fromRgba(MsgPage::kDotColor));
+}
+
+void TestMsgPage::longContentIsCut() {
+    MessageItem long_ = message(1, 0, true);
+    long_.title = QString(40, QLatin1Char('T')) + QStringLiteral(" ") + QString(40, QLatin1Char('U'));
+    QStringList words;
+    for (int i = 0; i < 120; ++i)
+        words << QStringLiteral("word%1").arg(i);
+    long_.content = words.join(QLatin1Char(' '));
+    m_user->setMessageList({long_});
+    MsgPage* page = makePage();
+    auto* title = cards(page)[0]->findChild<ElidedLabel*>(QStringLiteral("msgTitle"));
+    auto* content = cards(page)[0]->findChild<ElidedLabel*>(QStringLiteral("msgContent"));
+    QCOMPARE(title->shownLines().size(), 1);
+    QCOMPARE(content->shownLines().size(), 2);
+    QVERIFY(content->isElided());
+    QVERIFY(content->shownLines().last().endsWith(QChar(0x2026)));
+    QVERIFY(content->shownLines().first().startsWith(QStringLiteral("word0 word1")));
+}
+
+void TestMsgPage::linkWithToken_data() {
+    QTest::addColumn<QString>("url");
+    QTest::addColumn<std::optional<QString>>("token");
+    QTest::addColumn<QString>("opened"); // empty: nothing opens
+    const std::optional<QString> tok(QStringLiteral("T0k"));
+    QTest::newRow("a=1 then token") << "http://127.0.0.1:9/p?a=1" << tok << "http://127.0.0.1:9/p?a=1&token=T0k";
+    QTest::newRow("own token replaced in place")
+        << "http://127.0.0.1:9/p?token=old&b=2" << tok << "http://127.0.0.1:9/p?token=T0k&b=2";
+    QTest::newRow("no query") << "https://127.0.0.1/x" << tok << "https://127.0.0.1/x?token=T0k";
+    QTest::newRow("fragment kept") << "http://127.0.0.1/x?a=1#top" << tok << "http://127.0.0.1/x?a=1&token=T0k#top";
+    QTest::newRow("one value per name, first place") << "http://127.0.0.1/x?a=1&b=2&a=3" << tok
+                                                     << "http://127.0.0.1/x?a=3&b=2&token=T0k";
+    QTest::newRow("encoded values kept") << "http://127.0.0.1/x?q=a%20b%26c" << tok
+                                         << "http://127.0.0.1/x?q=a%20b%26c&token=T0k";
+    QTest::newRow("token encoded") << "http://127.0.0.1/x" << std::optional<QString>(QStringLiteral("a+b&c"))
+                                   << "http://127.0.0.1/x?token=a%2Bb%26c";
+    QTest::newRow("no token: the name alone") << "http://127.0.0.1/x?a=1" << std::optional<QString>()
+                                              << "http://127.0.0.1/x?a=1&token";
+    QTest::newRow("empty token") << "http://127.0.0.1/x" << std::optional<QString>(QString())
+                                 << "http://127.0.0.1/x?token=";
+    QTest::newRow("empty link") << "" << tok << "";
+    QTest::newRow("not a uri") << "http://[::1" << tok << "";
+    QTest::newRow("other scheme") << "file:///etc/passwd" << tok << "";
+    QTest::newRow("script") << "javascript:alert(1)" << tok << "";
+}
+
+void TestMsgPage::linkWithToken() {
+    QFETCH(QString, url);
+    QFETCH(std::optional<QString>, token);
+    QFETCH(QString, opened);
+    const std::optional<QString> link = MsgPage::linkWithToken(url, token);
+    QCOMPARE(link.value_or(QString()), opened);
+}
+
+void TestMsgPage::typeOneOffersTheLink() {
+    GlobalData::appData().token = QStringLiteral("T0k");
+    m_user->setMessageList({message(5, 1, false, QStringLiteral("http://127.0.0.1:9/news?a=1"))});
+    MsgPage* page = makePage();
+    QTest::mouseClick(cards(page)[0], Qt::LeftButton);
+    IosAlert* alert = nullptr;
+    QTRY_VERIFY((alert = openAlert(m_holder.get())));
+    QCOMPARE(alert->titleLabel()->text(), QStringLiteral("Title 5"));
+    QCOMPARE(alert->messageLabel()->text(), QStringLiteral("Content of the message"));
+    QCOMPARE(alert->buttons().size(), size_t(2));
+    QCOMPARE(alert->buttons()[0]->text(), QStringLiteral("Cancel"));
+    QCOMPARE(alert->buttons()[1]->text(), QStringLiteral("Learn More"));
+    QVERIFY(alert->buttons()[1]->isDefault());
+    // Marked read at once, before any answer.
+    QCOMPARE(GlobalData::appData().readMsgIds, QList<qint64>{5});
+    // A press beside it does nothing.
+    QTest::mouseClick(alert->route(), Qt::LeftButton, {}, QPoint(3, 3));
+    QVERIFY(openAlert(m_holder.get()));
+    QTest::mouseClick(alert->buttons()[1], Qt::LeftButton);
+    QTRY_VERIFY(m_fixture.presenter->calls.contains(QStringLiteral("open:http://127.0.0.1:9/news?a=1&token=T0k")));
+    QVERIFY(!openAlert(m_holder.get()));
+}
+
+void TestMsgPage::otherTypesHaveOneButton_data() {
+    QTest::addColumn<std::optional<qint64>>("type");
+    QTest::newRow("0") << std::optional<qint64>(0);
+    QTest::newRow("2") << std::optional<qint64>(2);
+    QTest::newRow("missing") << std::optional<qint64>();
+}
+
+void TestMsgPage::otherTypesHaveOneButton() {
+    QFETCH(std::optional<qint64>, type);
+    L10n::installToolkitTranslations(QStringLiteral("de"));
+    m_user->setMessageList({message(6, type, false, QStringLiteral("http://127.0.0.1:9/x"))});
+    MsgPage* page = makePage();
+    QTest::mouseClick(cards(page)[0], Qt::LeftButton);
+    IosAlert* alert = nullptr;
+    QTRY_VERIFY((alert = openAlert(m_holder.get())));
+    QCOMPARE(alert->buttons().size(), size_t(1));
+    QCOMPARE(alert->buttons()[0]->text(), IosAlert::toolkitOk());
+    QTest::mouseClick(alert->buttons()[0], Qt::LeftButton);
+    QVERIFY(!openAlert(m_holder.get()));
+    QTest::qWait(20);
+    for (const QString& call : m_fixture.presenter->calls)
+        QVERIFY2(!call.startsWith(QStringLiteral("open:")), qPrintable(call));
+    L10n::installToolkitTranslations(QStringLiteral("en"));
+}
+
+void TestMsgPage::readOnceWithoutDuplicates() {
+    m_user->setMessageList({message(7, 1, false, QStringLiteral("http://127.0.0.1:9/x"))});
+    MsgPage* page = makePage();
+    for (int i = 0; i < 2; ++i) {
+        QTest::mouseClick(cards(page)[0], Qt::LeftButton);
+        IosAlert* alert = nullptr;
+        QTRY_VERIFY((alert = openAlert(m_holder.get())));
+        QTest::mouseClick(alert->buttons()[0], Qt::LeftButton); // cancel: still marked
+    }
+    QCOMPARE(GlobalData::appData().readMsgIds, QList<qint64>{7});
+    // Each read asks for the messages again.
+    QTRY_COMPARE(std::count_if(m_server->requests.begin(), m_server->requests.end(),
+                               [](const RecordedRequest& r) { return r.path == "/v1/message"; }),
+                 2);
+}
+
+void TestMsgPage::withoutIdNeverMarked() {
+    m_user->setMessageList({message(std::nullopt, 0, false)});
+    MsgPage* page = makePage();
+    QTest::mouseClick(cards(page)[0], Qt::LeftButton);
+    IosAlert* alert = nullptr;
+    QTRY_VERIFY((alert = openAlert(m_holder.get())));
+    QTest::mouseClick(alert->buttons()[0], Qt::LeftButton);
+    QVERIFY(GlobalData::appData().readMsgIds.isEmpty());
+    QTest::qWait(50);
+    QVERIFY(m_server->requests.isEmpty());
+}
+
+void TestMsgPage::screenshots_data() {
+    QTest::addColumn<QString>("locale");
+    QTest::newRow("en") << "en";
+    QTest::newRow("ar") << "ar";
+    QTest::newRow("ja") << "ja";
+}
+
+void TestMsgPage::screenshots() {
+    QFETCH(QString, locale);
+    const QString dir = qEnvironmentVariable("VESK_SCREENSHOTS");
+    if (dir.isEmpty())
+        QSKIP("set VESK_SCREENSHOTS to a folder to write the screenshots");
+    GlobalData::appData().currentLocale = locale;
+    S::load(Locale(locale));
+    L10n::installToolkitTranslations(locale);
+    QGuiApplication::setLayoutDirection(locale == QLatin1String("ar") ? Qt::RightToLeft : Qt::LeftToRight);
+    MsgPage* page = makePage();
+    QDir().mkpath(dir);
+    m_holder->grab().save(QStringLiteral("%1/msg_empty_%2.png").arg(dir, locale));
+    MessageItem a = message(1, 1, false, QStringLiteral("http://127.0.0.1:9/x"));
+    a.title = QStringLiteral("Spring offer: two months free");
+    a.content = QStringLiteral("Renew for a year before the end of the month and get two extra months of Premium, "
+                               "on every device you sign in with.");
+    MessageItem b = message(2, 0, true);
+    b.title = QStringLiteral("\u0635\u064a\u0627\u0646\u0629 \u0645\u062c\u062f\u0648\u0644\u0629");
+    b.content = QStringLiteral("Servers in Frankfurt restart tonight at 02:00 UTC.");
+    m_user->setMessageList({a, b});
+    m_holder->grab().save(QStringLiteral("%1/msg_%2.png").arg(dir, locale));
+    QTest::mouseClick(cards(page)[0], Qt::LeftButton);
+    IosAlert* alert = nullptr;
+    QTRY_VERIFY((alert = openAlert(m_holder.get())));
+    QImage shot = m_holder->grab().toImage();
+    {
+        QPainter p(&shot);
+        p.drawPixmap(alert->route()->geometry().topLeft() - m_holder->geometry().topLeft(), alert->route()->grab());
+    }
+    shot.save(QStringLiteral("%1/msg_alert_%2.png").arg(dir, locale));
+    alert->buttons()[0]->click();
+    L10n::installToolkitTranslations(QStringLiteral("en"));
+}
+
+QTEST_MAIN(TestMsgPage)
+#include "test_msg_page.moc"

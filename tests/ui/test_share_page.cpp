@@ -1,0 +1,352 @@
+#include "common/app_config.h"
+#include "controller/common_controller.h"
+#include "controller/user_controller.h"
+#include "generated/l10n/l10n.h"
+#include "http/app_http.h"
+#include "platform/share_sheet.h"
+#include "ui/main_window.h"
+#include "ui/pages/share_page.h"
+#include "ui/scale.h"
+#include "ui/widget/animations.h"
+#include "ui/widget/elided_label.h"
+#include "ui/widget/qr_view.h"
+#include "unit/controller_fixture.h"
+
+#include <QAbstractButton>
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QProcess>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QVBoxLayout>
+#include <QtTest>
+
+namespace {
+struct Shared {
+    QString path, mime, text;
+    QRect origin;
+};
+
+class RecordingShareSheet : public ShareSheet {
+public:
+    explicit RecordingShareSheet(QList<Shared>* log, bool available)
+        : m_log(log)
+        , m_available(available) {}
+    bool shareFile(const QString& path, const QString& mime, const QString& text, const QRect& origin) override {
+        m_log->append({path, mime, text, origin});
+        return m_available;
+    }
+
+private:
+    QList<Shared>* m_log;
+    bool m_available;
+};
+
+QString zbar(const QString& file) {
+    QProcess p;
+    p.start(QStringLiteral("zbarimg"), {QStringLiteral("--quiet"), QStringLiteral("--raw"), file});
+    if (!p.waitForFinished(60000) || p.exitCode() != 0)
+        return {};
+    return QString::fromUtf8(p.readAllStandardOutput()).trimmed();
+}
+
+QByteArray ok() {
+    return "{\"code\":0,\"msg\":\"\",\"data\":null}";
+}
+} // namespace
+
+class TestSharePage : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void earnText_data();
+    void earnText();
+    void figuresAndCode_data();
+    void figuresAndCode();
+    void submitSends_data();
+    void submitSends();
+    void submitFailureToasts();
+    void copies();
+    void shareWritesTheBigPicture();
+    void firstOpeningWritesTheSmallPicture();
+    void keepsStateAcrossTabs();
+    void screenshots_data();
+    void screenshots();
+
+private:
+    SharePage* makePage();
+
+    ControllerFixture m_fixture;
+    std::unique_ptr<ScriptedHttpServer> m_server;
+    UserController* m_user = nullptr;
+    std::unique_ptr<QWidget> m_holder;
+    QList<Shared> m_shared;
+    QTemporaryDir m_docs;
+};
+
+void TestSharePage::initTestCase() {
+    UiAnimations::setEnabled(false);
+    Paths::setAssetsOverrideForTests(QStringLiteral(VESK_SOURCE_ASSETS));
+}
+
+void TestSharePage::init() {
+    m_server = std::make_unique<ScriptedHttpServer>();
+    m_server->setFallback(ScriptedResponse::json(200, "{\"code\":1,\"msg\":\"unscripted\"}"));
+    m_fixture.start(m_server->base());
+    AppHttp::resetForTests(); // a fresh server on a new port for every test
+    // Only the backend talks to the scripted server: the geolocation's last step must not take its answers.
+    AppConfig::setForTests(QStringLiteral("geo/base"),
+                           QStringLiteral("http://127.0.0.1:%1").arg(ScriptedHttpServer::closedPort()));
+    AppConfig::setForTests(QStringLiteral("web/base"), QStringLiteral("http://127.0.0.1:9"));
+    GlobalData::appData().currentLocale = QStringLiteral("en");
+    S::load(Locale(QStringLiteral("en")));
+    m_user = InstanceRegistry::put(std::make_unique<UserController>());
+    // The controller starts with a guest sign-in (refused by the fallback); the tests start after it.
+    QTRY_VERIFY(!m_server->requests.isEmpty());
+    QTest::qWait(20);
+    m_server->requests.clear();
+    m_fixture.presenter->calls.clear();
+    InstanceRegistry::put(std::make_unique<CommonController>());
+    m_shared.clear();
+    ShareSheet::setInstance(std::make_unique<RecordingShareSheet>(&m_shared, false));
+    QFile::remove(SharePage::imagePath());
+}
+
+void TestSharePage::cleanup() {
+    m_holder.reset();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QGuiApplication::setLayoutDirection(Qt::LeftToRight);
+}
+
+SharePage* TestSharePage::makePage() {
+    m_holder = std::make_unique<QWidget>();
+    m_holder->resize(MainWindow::kWidth, MainWindow::kHeight);
+    Scale::setWindowWidth(MainWindow::kWidth);
+    auto* layout = new QVBoxLayout(m_holder.get());
+    layout->setContentsMargins(0, 0, 0, 0);
+    auto* page = new SharePage(m_holder.get());
+    layout->addWidget(page);
+    m_holder->show();
+    if (!QTest::qWaitForWindowExposed(m_holder.get()))
+        qWarning() << "window not exposed";
+    return page;
+}
+
+void TestSharePage::earnText_data() {
+    QTest::addColumn<double>("earn");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("zero") << 0.0 << "0.0";
+    QTest::newRow("twenty") << 20.0 << "20.0";
+    QTest::newRow("tenth") << 0.1 << "0.1";
+    QTest::newRow("shortest") << 12.345 << "12.345";
+    QTest::newRow("sum of tenths") << 0.1 + 0.2 << "0.30000000000000004";
+    QTest::newRow("negative") << -3.0 << "-3.0";
+}
+
+void TestSharePage::earnText() {
+    QFETCH(double, earn);
+    QFETCH(QString, text);
+    QCOMPARE(SharePage::earnText(earn), text);
+}
+
+void TestSharePage::figuresAndCode_data() {
+    QTest::addColumn<qint64>("agents");
+    QTest::addColumn<double>("earn");
+    QTest::addColumn<std::optional<qint64>>("number");
+    QTest::addColumn<QString>("referred");
+    QTest::addColumn<QString>("bonus");
+    QTest::addColumn<QString>("code");
+    QTest::newRow("none") << qint64(0) << 0.0 << std::optional<qint64>() << "0" << "0.0" << "My Invitation Code: ";
+    QTest::newRow("twenty") << qint64(3) << 20.0 << std::optional<qint64>(88001234) << "3" << "20.0"
+                            << "My Invitation Code: 88001234";
+}
+
+void TestSharePage::figuresAndCode() {
+    QFETCH(qint64, agents);
+    QFETCH(double, earn);
+    QFETCH(std::optional<qint64>, number);
+    QFETCH(QString, referred);
+    QFETCH(QString, bonus);
+    QFETCH(QString, code);
+    UserData user;
+    user.agentNum = agents;
+    user.earn = earn;
+    user.userNumber = number;
+    GlobalData::appData().userData = user;
+    m_user->setUserData(user);
+    SharePage* page = makePage();
+    QCOMPARE(page->findChild<QLabel*>(QStringLiteral("shareReferred"))->text(), referred);
+    QCOMPARE(page->findChild<QLabel*>(QStringLiteral("shareBonus"))->text(), bonus);
+    QCOMPARE(page->findChild<QLabel*>(QStringLiteral("shareCode"))->text(), code);
+    const QString link = QStringLiteral("http://127.0.0.1:9/share?code=") + (number ? QString::number(*number) : QString());
+    QCOMPARE(SharePage::shareLink(), link);
+    QCOMPARE(page->findChild<ElidedLabel*>(QStringLiteral("shareLink"))->text(), link);
+    QCOMPARE(page->qrView()->text(), link);
+    QCOMPARE(page->qrView()->width(), Scale::px(SharePage::kQrDesign));
+    QCOMPARE(page->qrView()->style().level, QrStyle::Level::High);
+    QCOMPARE(page->qrView()->style().modules, QrStyle::Modules::Smooth);
+    QVERIFY(!page->qrView()->style().centre.isNull());
+    QCOMPARE(page->scrollArea()->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
+}
+
+void TestSharePage::submitSends_data() {
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QByteArray>("body");
+    QTest::newRow("number") << "88001234" << QByteArray("{\"userNumber\":88001234}");
+    QTest::newRow("blanks and sign") << "  +42 " << QByteArray("{\"userNumber\":42}");
+    QTest::newRow("negative") << "-5" << QByteArray("{\"userNumber\":-5}");
+    QTest::newRow("letters") << "abc" << QByteArray("{\"userNumber\":0}");
+    QTest::newRow("empty") << "" << QByteArray("{\"userNumber\":0}");
+    QTest::newRow("beyond 64 bits") << "9223372036854775808" << QByteArray("{\"userNumber\":0}");
+    QTest::newRow("largest") << "9223372036854775807" << QByteArray("{\"userNumber\":9223372036854775807}");
+    QTest::newRow("decimal") << "12.5" << QByteArray("{\"userNumber\":0}");
+}
+
+void TestSharePage::submitSends() {
+    QFETCH(QString, typed);
+    QFETCH(QByteArray, body);
+    SharePage* page = makePage();
+    QTest::keyClicks(page->codeInput(), typed);
+    m_server->push(ScriptedResponse::json(200, ok()));
+    QTest::mouseClick(page->findChild<QAbstractButton*>(QStringLiteral("shareSubmit")), Qt::LeftButton);
+    QTRY_VERIFY(m_fixture.presenter->calls.contains(QStringLiteral("dismiss")));
+    const auto calls = m_fixture.presenter->calls;
+    QCOMPARE(calls.first(), QStringLiteral("loading"));
+    QVERIFY(calls.contains(QStringLiteral("toast:Submit Successful!")));
+    QCOMPARE(calls.last(), QStringLiteral("dismiss"));
+    QCOMPARE(m_server->requests.last().path, QByteArray("/v2/user/enter_share_code"));
+    QCOMPARE(m_server->requests.last().body, body);
+    QCOMPARE(page->codeInput()->text(), typed); // the field keeps its text
+}
+
+void TestSharePage::submitFailureToasts() {
+    SharePage* page = makePage();
+    QTest::keyClicks(page->codeInput(), QStringLiteral("1"));
+    m_server->push(ScriptedResponse::json(200, "{\"code\":3,\"msg\":\"Invalid invitation code\"}"));
+    QTest::mouseClick(page->findChild<QAbstractButton*>(QStringLiteral("shareSubmit")), Qt::LeftButton);
+    QTRY_VERIFY(m_fixture.presenter->calls.contains(QStringLiteral("dismiss")));
+    QVERIFY(m_fixture.presenter->calls.contains(QStringLiteral("toast:Invalid invitation code")));
+}
+
+void TestSharePage::copies() {
+    GlobalData::appData().currentLocale = QStringLiteral("de");
+    S::load(Locale(QStringLiteral("de")));
+    SharePage* page = makePage();
+    QClipboard* clipboard = QGuiApplication::clipboard();
+    clipboard->setText(QStringLiteral("earlier"));
+    // Without a user number the code copy is an empty text.
+    QTest::mouseClick(page->findChild<QAbstractButton*>(QStringLiteral("shareCopyCode")), Qt::LeftButton);
+    QCOMPARE(clipboard->text(), QString());
+    UserData user;
+    user.userNumber = 777;
+    m_user->setUserData(user);
+    QTest::mouseClick(page->findChild<QAbstractButton*>(QStringLiteral("shareCopyCode")), Qt::LeftButton);
+    QCOMPARE(clipboard->text(), QStringLiteral("777"));
+    const QString german = S::current().copySuccessful();
+    QVERIFY(german != QStringLiteral("Copy successful"));
+    QCOMPARE(m_fixture.presenter->calls.last(), QStringLiteral("toast:") + german);
+    QTest::mouseClick(page->findChild<QAbstractButton*>(QStringLiteral("shareCopyLink")), Qt::LeftButton);
+    QCOMPARE(clipboard->text(), QStringLiteral("http://127.0.0.1:9/share?code=777"));
+    QCOMPARE(m_fixture.presenter->calls.last(), QStringLiteral("toast:Copy successful"));
+}
+
+void TestSharePage::shareWritesTheBigPicture() {
+    UserData user;
+    user.userNumber = 88001234;
+    GlobalData::appData().userData = user;
+    m_user->setUserData(user);
+    SharePage* page = makePage();
+    QTest::mouseClick(page->findChild<QAbstractButton*>(QStringLiteral("shareQrButton")), Qt::LeftButton);
+    QTRY_COMPARE(m_shared.size(), 1);
+    QCOMPARE(m_shared[0].path, SharePage::imagePath());
+    QVERIFY(SharePage::imagePath().endsWith(QStringLiteral("/VeskVPN_QR.png")));
+    QCOMPARE(m_shared[0].mime, QStringLiteral("image/png"));
+    QCOMPARE(m_shared[0].text, QStringLiteral("VeskVPN"));
+    const QSize window = page->window()->size();
+    QCOMPARE(m_shared[0].origin, QRect(0, 0, window.width() * 2 / 3, window.height()));
+    // No share sheet here: a toast says where the picture is.
+    QCOMPARE(m_fixture.presenter->calls.last(), QStringLiteral("toast:") + QDir::toNativeSeparators(SharePage::imagePath()));
+    QImage image(SharePage::imagePath());
+    QCOMPARE(image.size(), QSize(4000, 4000));
+    QCOMPARE(image.pixelColor(5, 5), QColor(Qt::white));
+    if (QStandardPaths::findExecutable(QStringLiteral("zbarimg")).isEmpty())
+        QSKIP("zbarimg is not installed");
+    QCOMPARE(zbar(SharePage::imagePath()), QStringLiteral("http://127.0.0.1:9/share?code=88001234"));
+
+    // With a share sheet there is no toast.
+    m_fixture.presenter->calls.clear();
+    ShareSheet::setInstance(std::make_unique<RecordingShareSheet>(&m_shared, true));
+    page->shareCode2();
+    QCOMPARE(m_shared.size(), 2);
+    QVERIFY(m_fixture.presenter->calls.isEmpty());
+}
+
+void TestSharePage::firstOpeningWritesTheSmallPicture() {
+    UserData user;
+    user.userNumber = 5;
+    GlobalData::appData().userData = user;
+    // A picture from an earlier share is replaced at the first opening of the run.
+    QDir().mkpath(QFileInfo(SharePage::imagePath()).absolutePath());
+    QImage(4000, 4000, QImage::Format_RGB32).save(SharePage::imagePath());
+    SharePage* page = makePage();
+    const int side = static_cast<int>(Scale::w(SharePage::kCreationDesign));
+    QImage image(SharePage::imagePath());
+    QCOMPARE(image.size(), QSize(side, side));
+    QVERIFY(image.hasAlphaChannel());
+    QCOMPARE(qAlpha(image.pixel(side / 2, 1)) == 0 || qAlpha(image.pixel(side / 2, 1)) == 255, true);
+    // Only once per life of the page.
+    QImage(10, 10, QImage::Format_RGB32).save(SharePage::imagePath());
+    page->hide();
+    page->show();
+    QCOMPARE(QImage(SharePage::imagePath()).size(), QSize(10, 10));
+}
+
+void TestSharePage::keepsStateAcrossTabs() {
+    SharePage* page = makePage();
+    QTest::keyClicks(page->codeInput(), QStringLiteral("123"));
+    QScrollBar* bar = page->scrollArea()->verticalScrollBar();
+    bar->setValue(bar->maximum());
+    const int at = bar->value();
+    page->hide();
+    m_user->setUserData(UserData());
+    page->show();
+    QCOMPARE(page->codeInput()->text(), QStringLiteral("123"));
+    QCOMPARE(bar->value(), at);
+}
+
+void TestSharePage::screenshots_data() {
+    QTest::addColumn<QString>("locale");
+    QTest::newRow("en") << "en";
+    QTest::newRow("ar") << "ar";
+    QTest::newRow("ru") << "ru";
+}
+
+void TestSharePage::screenshots() {
+    QFETCH(QString, locale);
+    const QString dir = qEnvironmentVariable("VESK_SCREENSHOTS");
+    if (dir.isEmpty())
+        QSKIP("set VESK_SCREENSHOTS to a folder to write the screenshots");
+    GlobalData::appData().currentLocale = locale;
+    S::load(Locale(locale));
+    QGuiApplication::setLayoutDirection(locale == QLatin1String("ar") ? Qt::RightToLeft : Qt::LeftToRight);
+    UserData user;
+    user.userNumber = 88001234;
+    user.agentNum = 20;
+    user.earn = 12.5;
+    GlobalData::appData().userData = user;
+    m_user->setUserData(user);
+    SharePage* page = makePage();
+    QDir().mkpath(dir);
+    m_holder->grab().save(QStringLiteral("%1/share_top_%2.png").arg(dir, locale));
+    QScrollBar* bar = page->scrollArea()->verticalScrollBar();
+    bar->setValue(bar->maximum());
+    m_holder->grab().save(QStringLiteral("%1/share_bottom_%2.png").arg(dir, locale));
+}
+
+QTEST_MAIN(TestSharePage)
+#include "test_share_page.moc"
