@@ -24,6 +24,7 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QVBoxLayout>
 #include <QtTest>
 
@@ -318,6 +319,9 @@ void TestAccountPages::cards() {
     QCOMPARE(shown[2]->findChild<QLabel*>(QStringLiteral("deviceDate"))->text(), QStringLiteral("2026-03-04"));
     QCOMPARE(icon(shown[2])->picture(), QStringLiteral("assets/images/os_windows.png"));
     QCOMPARE(kick(shown[2])->text(), QStringLiteral("Kick Out"));
+    // Three cards fit: no scroll bar.
+    QScrollBar* bar = page->list()->verticalScrollBar();
+    QTRY_VERIFY(!bar->isVisible());
 }
 
 void TestAccountPages::emptyListRefreshes() {

@@ -39,6 +39,7 @@ ConfirmDialog* ConfirmDialog::ask(QWidget* context, const Texts& texts, std::fun
     const QWidget* window = context ? context->window() : nullptr;
     const int maxWidth = std::clamp((window ? window->width() : kMaxWidth) - 80, kMinWidth, kMaxWidth);
     auto* dialog = new ConfirmDialog(texts, std::move(onOk), maxWidth);
+    dialog->fitWidth(std::clamp(dialog->sizeHint().width(), kMinWidth, maxWidth));
     auto* route = new DialogRoute(context, dialog, true);
     connect(route, &DialogRoute::dismissed, dialog, &ConfirmDialog::cancelled);
     route->openRoute();

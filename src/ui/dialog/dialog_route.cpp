@@ -5,6 +5,7 @@
 #include <QCloseEvent>
 #include <QGraphicsOpacityEffect>
 #include <QGuiApplication>
+#include <QLayout>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScreen>
@@ -174,4 +175,12 @@ DialogRoute* RouteCard::route() const {
 bool RouteCard::dismiss() {
     DialogRoute* r = route();
     return r && r->closeRoute();
+}
+
+void RouteCard::fitWidth(int w) {
+    setFixedWidth(w);
+    if (layout())
+        layout()->activate();
+    const int h = heightForWidth(w);
+    setFixedHeight(h > 0 ? h : sizeHint().height());
 }

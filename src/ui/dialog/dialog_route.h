@@ -66,4 +66,7 @@ public:
     DialogRoute* route() const;
     // Closes the route; false when it was not open.
     bool dismiss();
+    // Fixes the card at width w and at the height its content needs there (wrapped labels grow it:
+    // the route centres its content at its size hint, which ignores height-for-width).
+    void fitWidth(int w);
 };

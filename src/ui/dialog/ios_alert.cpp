@@ -56,6 +56,7 @@ QString IosAlert::toolkitCancel() {
 IosAlert* IosAlert::showAlert(QWidget* context, const QString& title, const QString& message,
                               std::vector<Action> actions) {
     auto* alert = new IosAlert(title, message, std::move(actions));
+    alert->fitWidth(kWidth);
     auto* route = new DialogRoute(context, alert, false);
     route->openRoute();
     return alert;

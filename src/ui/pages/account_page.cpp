@@ -8,6 +8,7 @@
 #include "ui/dialog/premium_dialog.h"
 #include "ui/pages/account_navigator.h"
 #include "ui/style/text_style.h"
+#include "ui/widget/leading_label.h"
 #include "ui/widget/list_row.h"
 #include "ui/widget/picture.h"
 #include "ui/widget/rounded_card.h"
@@ -25,12 +26,9 @@ constexpr quint32 kLineColor = 0xFFE0E0E0;
 constexpr int kCardRadius = 8;
 
 QLabel* textLine(QWidget* parent, const char* name, const TextStyle& style) {
-    auto* label = new QLabel(parent);
-    label->setObjectName(QLatin1String(name));
-    label->setTextFormat(Qt::PlainText); // e-mail and numbers come from the backend
+    QLabel* label = leadingLabel(parent, name, style); // e-mail and numbers come from the backend
     label->setWordWrap(true);
     label->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    style.applyTo(label);
     return label;
 }
 

@@ -7,6 +7,7 @@
 #include "generated/l10n/l10n.h"
 #include "ui/dialog/confirm_dialog.h"
 #include "ui/style/text_style.h"
+#include "ui/widget/leading_label.h"
 #include "ui/widget/my_btn.h"
 #include "ui/widget/picture.h"
 #include "ui/widget/rounded_card.h"
@@ -17,7 +18,6 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QScrollArea>
-#include <QStackedLayout>
 #include <QVBoxLayout>
 
 namespace {
@@ -29,10 +29,8 @@ constexpr int kCardRadius = 8;
 
 
 QLabel* plain(const QString& text, const char* name, const TextStyle& style, QWidget* parent) {
-    auto* label = new QLabel(text, parent);
-    label->setObjectName(QLatin1String(name));
-    label->setTextFormat(Qt::PlainText); // device names come from other devices
-    style.applyTo(label);
+    QLabel* label = leadingLabel(parent, name, style); // device names come from other devices
+    label->setText(text);
     return label;
 }
 } // namespace
@@ -51,7 +49,10 @@ DevicePage::DevicePage(QWidget* parent)
     column->setSpacing(0);
     m_title = new TitleBar(QString(), this);
     column->addWidget(m_title);
-    m_stack = new QStackedLayout;
+    // Empty state or list, one at a time; not a stacked layout: a scroll area resized while hidden
+    // keeps a bar it no longer needs.
+    m_stack = new QVBoxLayout;
+    m_stack->setContentsMargins(0, 0, 0, 0);
     column->addLayout(m_stack, 1);
 
     m_empty = new QWidget(this);
@@ -78,14 +79,15 @@ DevicePage::DevicePage(QWidget* parent)
     m_refresh->findChild<QAbstractButton*>()->setObjectName(QStringLiteral("deviceRefresh"));
     empty->addWidget(m_refresh);
     empty->addStretch(2);
-    m_stack->addWidget(m_empty);
+    m_stack->addWidget(m_empty, 1);
 
     m_scroll = new QScrollArea(this);
     m_scroll->setObjectName(QStringLiteral("deviceList"));
     m_scroll->setWidgetResizable(true);
     m_scroll->setFrameShape(QFrame::NoFrame);
     m_scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    m_stack->addWidget(m_scroll);
+    m_stack->addWidget(m_scroll, 1);
+    m_scroll->hide();
 
     if (m_user)
         connect(m_user, &BaseController::updated, this, &DevicePage::refresh);
@@ -137,7 +139,8 @@ void DevicePage::refresh() {
     m_builtEid = eid;
     m_builtLocale = locale;
     if (list.isEmpty()) {
-        m_stack->setCurrentWidget(m_empty);
+        m_scroll->hide();
+        m_empty->show();
         return;
     }
     auto* body = new QWidget;
@@ -148,8 +151,9 @@ void DevicePage::refresh() {
     for (int i = 0; i < list.size(); ++i)
         cards->addWidget(buildCard(list[i], i));
     cards->addStretch();
+    m_empty->hide();
+    m_scroll->show();
     m_scroll->setWidget(body);
-    m_stack->setCurrentWidget(m_scroll);
 }
 
 QWidget* DevicePage::buildCard(const UserSessionItem& item, int index) {

@@ -9,7 +9,7 @@
 
 class QLabel;
 class QScrollArea;
-class QStackedLayout;
+class QVBoxLayout;
 class TitleBar;
 class UserController;
 
@@ -45,7 +45,7 @@ private:
 
     QPointer<UserController> m_user;
     TitleBar* m_title;
-    QStackedLayout* m_stack;
+    QVBoxLayout* m_stack;
     QWidget* m_empty;
     QLabel* m_emptyText;
     QWidget* m_refresh;

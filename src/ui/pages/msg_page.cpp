@@ -16,7 +16,6 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScrollArea>
-#include <QStackedLayout>
 #include <QTimer>
 #include <QUrl>
 #include <QVBoxLayout>
@@ -78,11 +77,14 @@ MsgPage::MsgPage(QWidget* parent)
     pal.setColor(QPalette::Window, QColor::fromRgba(kPageColor));
     setPalette(pal);
 
-    m_stack = new QStackedLayout(this);
+    // Empty state or list, one at a time; not a stacked layout: a scroll area resized while hidden
+    // keeps a bar it no longer needs.
+    m_stack = new QVBoxLayout(this);
+    m_stack->setContentsMargins(0, 0, 0, 0);
     m_empty = new QLabel(this);
     m_empty->setObjectName(QStringLiteral("msgEmpty"));
     m_empty->setAlignment(Qt::AlignCenter);
-    m_stack->addWidget(m_empty);
+    m_stack->addWidget(m_empty, 1);
 
     m_scroll = new QScrollArea(this);
     m_scroll->setObjectName(QStringLiteral("msgList"));
@@ -90,7 +92,8 @@ MsgPage::MsgPage(QWidget* parent)
     m_scroll->setFrameShape(QFrame::NoFrame);
     m_scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_scroll->viewport()->setAutoFillBackground(false);
-    m_stack->addWidget(m_scroll);
+    m_stack->addWidget(m_scroll, 1);
+    m_scroll->hide();
 
     if (m_user)
         connect(m_user, &BaseController::updated, this, &MsgPage::refresh);
@@ -120,7 +123,8 @@ void MsgPage::refresh() {
     if (list.isEmpty()) {
         const QPixmap pm = assetPicture(QString::fromLatin1(kEmptyPicture), 160, devicePixelRatioF());
         m_empty->setPixmap(pm);
-        m_stack->setCurrentWidget(m_empty);
+        m_scroll->hide();
+        m_empty->show();
         return;
     }
     auto* body = new QWidget;
@@ -131,9 +135,10 @@ void MsgPage::refresh() {
     for (int i = 0; i < list.size(); ++i)
         column->addWidget(buildItemCell(list[i], i));
     column->addStretch();
+    m_empty->hide();
+    m_scroll->show();
     m_scroll->setWidget(body); // deletes the old body
     m_body = body;
-    m_stack->setCurrentWidget(m_scroll);
 }
 
 QWidget* MsgPage::buildItemCell(const MessageItem& item, int index) {

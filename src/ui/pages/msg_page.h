@@ -9,7 +9,6 @@
 
 class QLabel;
 class QScrollArea;
-class QStackedLayout;
 class QVBoxLayout;
 class UserController;
 
@@ -45,7 +44,7 @@ private:
     void openLink(const MessageItem& item);
 
     QPointer<UserController> m_user;
-    QStackedLayout* m_stack;
+    QVBoxLayout* m_stack;
     QLabel* m_empty;
     QScrollArea* m_scroll;
     QWidget* m_body = nullptr;

@@ -13,6 +13,7 @@
 #include "ui/scale.h"
 #include "ui/style/text_style.h"
 #include "ui/widget/elided_label.h"
+#include "ui/widget/leading_label.h"
 #include "ui/widget/my_btn.h"
 #include "ui/widget/picture.h"
 #include "ui/widget/qr_view.h"
@@ -37,13 +38,6 @@ constexpr quint32 kTextColor = 0xDE000000;
 constexpr quint32 kGreyColor = 0x8A000000;
 constexpr int kQrMargin = 10;
 
-QLabel* plain(QWidget* parent, const char* name, const TextStyle& style) {
-    auto* label = new QLabel(parent);
-    label->setObjectName(QLatin1String(name));
-    label->setTextFormat(Qt::PlainText);
-    style.applyTo(label);
-    return label;
-}
 
 QAbstractButton* pill(QWidget* holder, const char* name) {
     auto* button = holder->findChild<QAbstractButton*>();
@@ -89,7 +83,7 @@ SharePage::SharePage(QWidget* parent)
     auto* picture = new PictureBox(QString::fromLatin1(kPicture), QSize(280, 140), block);
     picture->setObjectName(QStringLiteral("sharePicture"));
     inner->addWidget(picture, 0, Qt::AlignHCenter);
-    m_text = plain(block, "shareText", MyTextStyle::regular(kTextColor, 14));
+    m_text = leadingLabel(block, "shareText", MyTextStyle::regular(kTextColor, 14));
     m_text->setWordWrap(true);
     m_text->setAlignment(Qt::AlignCenter);
     inner->addWidget(m_text);
@@ -122,10 +116,10 @@ SharePage::SharePage(QWidget* parent)
     auto figure = [&](const char* titleName, const char* valueName, QLabel*& title, QLabel*& value) {
         auto* box = new QVBoxLayout;
         box->setSpacing(4);
-        title = plain(block, titleName, MyTextStyle::regular(kGreyColor, 13));
+        title = leadingLabel(block, titleName, MyTextStyle::regular(kGreyColor, 13));
         title->setAlignment(Qt::AlignCenter);
         title->setWordWrap(true);
-        value = plain(block, valueName, MyTextStyle::semiBold(kGreen, 20));
+        value = leadingLabel(block, valueName, MyTextStyle::semiBold(kGreen, 20));
         value->setAlignment(Qt::AlignCenter);
         box->addWidget(title);
         box->addWidget(value);
@@ -146,7 +140,7 @@ SharePage::SharePage(QWidget* parent)
     // The code line.
     auto* codeRow = new QHBoxLayout;
     codeRow->setSpacing(8);
-    m_code = plain(body, "shareCode", MyTextStyle::medium(kTextColor, 15));
+    m_code = leadingLabel(body, "shareCode", MyTextStyle::medium(kTextColor, 15));
     m_code->setTextInteractionFlags(Qt::TextSelectableByMouse);
     codeRow->addWidget(m_code);
     auto* copyCode = new PictureButton(QString::fromLatin1(kCopyIcon), 22, body);
@@ -177,7 +171,7 @@ SharePage::SharePage(QWidget* parent)
     inputRow->addWidget(submit);
     rest->addLayout(inputRow);
 
-    m_linkTitle = plain(body, "shareLinkTitle", MyTextStyle::medium(kTextColor, 15));
+    m_linkTitle = leadingLabel(body, "shareLinkTitle", MyTextStyle::medium(kTextColor, 15));
     rest->addWidget(m_linkTitle);
     auto* linkRow = new QHBoxLayout;
     linkRow->setSpacing(12);

@@ -2,7 +2,6 @@
 
 #include <QEvent>
 #include <QPainter>
-#include <QStyle>
 #include <QTextLayout>
 
 ElidedLabel::ElidedLabel(int maxLines, QWidget* parent)
@@ -29,7 +28,9 @@ ElidedLabel::Laid ElidedLabel::layoutFor(int width) const {
     QTextLayout layout(flat, font());
     QTextOption option;
     option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
-    option.setTextDirection(layoutDirection());
+    // The paragraph's own direction (a Latin message stays Latin in an Arabic page); the alignment
+    // follows the page.
+    option.setTextDirection(m_text.isRightToLeft() ? Qt::RightToLeft : Qt::LeftToRight);
     layout.setTextOption(option);
     layout.beginLayout();
     while (true) {
@@ -77,8 +78,10 @@ QSize ElidedLabel::minimumSizeHint() const {
 void ElidedLabel::paintEvent(QPaintEvent*) {
     QPainter p(this);
     p.setPen(palette().color(foregroundRole()));
+    p.setLayoutDirection(m_text.isRightToLeft() ? Qt::RightToLeft : Qt::LeftToRight);
     const QFontMetrics fm = fontMetrics();
-    const Qt::Alignment align = QStyle::visualAlignment(layoutDirection(), Qt::AlignLeft | Qt::AlignTop);
+    const Qt::Alignment align =
+        Qt::AlignAbsolute | Qt::AlignTop | (layoutDirection() == Qt::RightToLeft ? Qt::AlignRight : Qt::AlignLeft);
     int y = 0;
     for (const QString& line : layoutFor(width()).lines) {
         p.drawText(QRect(0, y, width(), fm.lineSpacing()), int(align) | Qt::TextSingleLine, line);

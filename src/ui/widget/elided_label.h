@@ -3,8 +3,8 @@
 #include <QWidget>
 
 // Plain text on at most `maxLines` lines, wrapped at word boundaries; when it needs more, the last
-// line ends in an ellipsis. Leading-aligned in the widget's layout direction. The text is never
-// interpreted as markup.
+// line ends in an ellipsis. Aligned to the page's leading edge, in the text's own direction. The text
+// is never interpreted as markup.
 class ElidedLabel : public QWidget {
     Q_OBJECT
 public:
