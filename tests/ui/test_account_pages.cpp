@@ -12,11 +12,11 @@
 #include "ui/pages/change_pwd_page.h"
 #include "ui/pages/device_page.h"
 #include "ui/widget/animations.h"
+#include "ui/widget/icon_button.h"
 #include "ui/widget/list_row.h"
 #include "ui/widget/picture.h"
 #include "ui/widget/title_bar.h"
-#include "ui/widget/icon_button.h"
-#include "unit/controller_fixture.h"
+#include "page_fixture.h"
 
 #include <QAbstractButton>
 #include <QLabel>
@@ -54,9 +54,6 @@ ConfirmDialog* openConfirm(QWidget* window) {
     return nullptr;
 }
 
-QByteArray ok(const QByteArray& data = "null") {
-    return "{\"code\":0,\"msg\":\"\",\"data\":" + data + "}";
-}
 } // namespace
 
 class TestAccountPages : public QObject {
@@ -87,55 +84,26 @@ private Q_SLOTS:
 
 private:
     AccountNavigator* makeTab();
-    QWidget* window() const { return m_holder.get(); }
+    QWidget* window() const { return m_page.window.get(); }
 
-    ControllerFixture m_fixture;
-    std::unique_ptr<ScriptedHttpServer> m_server;
-    UserController* m_user = nullptr;
-    std::unique_ptr<QWidget> m_holder;
+    PageFixture m_page;
 };
 
 void TestAccountPages::initTestCase() {
     UiAnimations::setEnabled(false);
-    Paths::setAssetsOverrideForTests(QStringLiteral(VESK_SOURCE_ASSETS));
+    Paths::setAssetsOverrideForTests(QStringLiteral(VESK_BUILT_ASSETS));
 }
 
 void TestAccountPages::init() {
-    m_server = std::make_unique<ScriptedHttpServer>();
-    m_server->setFallback(ScriptedResponse::json(200, "{\"code\":1,\"msg\":\"unscripted\"}"));
-    m_fixture.start(m_server->base());
-    AppHttp::resetForTests(); // a fresh server on a new port for every test
-    // Only the backend talks to the scripted server: the geolocation's last step must not take its answers.
-    AppConfig::setForTests(QStringLiteral("geo/base"),
-                           QStringLiteral("http://127.0.0.1:%1").arg(ScriptedHttpServer::closedPort()));
-    GlobalData::appData().currentLocale = QStringLiteral("en");
-    S::load(Locale(QStringLiteral("en")));
-    m_user = InstanceRegistry::put(std::make_unique<UserController>());
-    // The controller starts with a guest sign-in (refused by the fallback); the tests start after it.
-    QTRY_VERIFY(!m_server->requests.isEmpty());
-    QTest::qWait(20);
-    m_server->requests.clear();
-    m_fixture.presenter->calls.clear();
-    InstanceRegistry::put(std::make_unique<CommonController>());
+    m_page.start();
 }
 
 void TestAccountPages::cleanup() {
-    m_holder.reset();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    QGuiApplication::setLayoutDirection(Qt::LeftToRight);
+    m_page.stop();
 }
 
 AccountNavigator* TestAccountPages::makeTab() {
-    m_holder = std::make_unique<QWidget>();
-    m_holder->resize(MainWindow::kWidth, MainWindow::kHeight);
-    auto* layout = new QVBoxLayout(m_holder.get());
-    layout->setContentsMargins(0, 0, 0, 0);
-    auto* tab = new AccountNavigator(m_holder.get());
-    layout->addWidget(tab);
-    m_holder->show();
-    if (!QTest::qWaitForWindowExposed(m_holder.get()))
-        qWarning() << "window not exposed";
-    return tab;
+    return m_page.show(new AccountNavigator);
 }
 
 void TestAccountPages::accountTexts_data() {
@@ -146,10 +114,12 @@ void TestAccountPages::accountTexts_data() {
     QTest::addColumn<QString>("id");
     QTest::addColumn<QString>("email");
     QTest::addColumn<bool>("expired");
-    QTest::newRow("free, nothing known") << qint64(0) << false << "Free Account"
-                                         << QColor::fromRgba(AccountPage::kFreeColor) << "ID: 0" << "Email: " << true;
-    QTest::newRow("premium") << qint64(1) << true << "Premium Account" << QColor::fromRgba(AccountPage::kPremiumColor)
-                             << "ID: 1234567" << "Email: ann@example.org" << false;
+    QTest::newRow("free, nothing known")
+        << qint64(0) << false << "Free Account" << QColor::fromRgba(AccountPage::kFreeColor) << "ID: 0"
+        << "Email: " << true;
+    QTest::newRow("premium") << qint64(1) << true << "Premium Account"
+                             << QColor::fromRgba(AccountPage::kPremiumColor) << "ID: 1234567"
+                             << "Email: ann@example.org" << false;
     QTest::newRow("level 2") << qint64(2) << true << "Premium Account"
                              << QColor::fromRgba(AccountPage::kPremiumColor) << "ID: 1234567"
                              << "Email: ann@example.org" << false;
@@ -170,11 +140,11 @@ void TestAccountPages::accountTexts() {
         user.userNumber = 1234567;
         user.email = QStringLiteral("ann@example.org");
     }
-    m_user->setUserData(user);
+    m_page.user->setUserData(user);
     UserSession sessions;
     sessions.list = {session(1, QStringLiteral("a"), QStringLiteral("Linux")),
                      session(2, QStringLiteral("b"), QStringLiteral("iOS"))};
-    m_user->setUserSession(sessions);
+    m_page.user->setUserSession(sessions);
     makeTab();
     auto* page = window()->findChild<AccountPage*>();
     QVERIFY(page);
@@ -193,12 +163,13 @@ void TestAccountPages::accountTexts() {
     QCOMPARE(page->upgradeButton()->text(), QStringLiteral("Upgrade VIP"));
     // The upgrade opens the purchase page through the controller: overlay first.
     QTest::mouseClick(page->upgradeButton(), Qt::LeftButton);
-    QTRY_VERIFY(m_fixture.presenter->calls.contains(QStringLiteral("loading")));
+    QTRY_VERIFY(m_page.controllers.presenter->calls.contains(QStringLiteral("loading")));
 
     // A refresh of the controller redraws at once.
     user.level = level == 0 ? 1 : 0;
-    m_user->setUserData(user);
-    QCOMPARE(page->membershipLabel()->text(), level == 0 ? QStringLiteral("Premium Account") : QStringLiteral("Free Account"));
+    m_page.user->setUserData(user);
+    QCOMPARE(page->membershipLabel()->text(),
+             level == 0 ? QStringLiteral("Premium Account") : QStringLiteral("Free Account"));
 }
 
 void TestAccountPages::routes() {
@@ -249,10 +220,14 @@ void TestAccountPages::ownSession_data() {
     QTest::addColumn<bool>("own");
     QTest::newRow("same id") << true << std::optional<qint64>(7) << std::optional<qint64>(7) << true;
     QTest::newRow("other id") << true << std::optional<qint64>(8) << std::optional<qint64>(7) << false;
-    QTest::newRow("no device, user without id") << false << std::optional<qint64>() << std::optional<qint64>() << true;
-    QTest::newRow("no device id, user without id") << true << std::optional<qint64>() << std::optional<qint64>() << true;
-    QTest::newRow("no device, user with id") << false << std::optional<qint64>() << std::optional<qint64>(7) << false;
-    QTest::newRow("device id, user without id") << true << std::optional<qint64>(7) << std::optional<qint64>() << false;
+    QTest::newRow("no device, user without id")
+        << false << std::optional<qint64>() << std::optional<qint64>() << true;
+    QTest::newRow("no device id, user without id")
+        << true << std::optional<qint64>() << std::optional<qint64>() << true;
+    QTest::newRow("no device, user with id")
+        << false << std::optional<qint64>() << std::optional<qint64>(7) << false;
+    QTest::newRow("device id, user without id")
+        << true << std::optional<qint64>(7) << std::optional<qint64>() << false;
     QTest::newRow("zero is an id") << true << std::optional<qint64>(0) << std::optional<qint64>() << false;
 }
 
@@ -261,16 +236,19 @@ void TestAccountPages::ownSession() {
     QFETCH(std::optional<qint64>, sessionEid);
     QFETCH(std::optional<qint64>, userEid);
     QFETCH(bool, own);
-    QCOMPARE(DevicePage::isOwnSession(session(sessionEid, QString(), std::nullopt, withDevice), userEid), own);
+    QCOMPARE(DevicePage::isOwnSession(session(sessionEid, QString(), std::nullopt, withDevice), userEid),
+             own);
 }
 
 void TestAccountPages::icons_data() {
     QTest::addColumn<std::optional<QString>>("os");
     QTest::addColumn<QString>("icon");
     QTest::newRow("iOS") << std::optional<QString>(QStringLiteral("iOS")) << "assets/images/apple-filled.png";
-    QTest::newRow("Android") << std::optional<QString>(QStringLiteral("Android")) << "assets/images/android.png";
+    QTest::newRow("Android") << std::optional<QString>(QStringLiteral("Android"))
+                             << "assets/images/android.png";
     QTest::newRow("Macos") << std::optional<QString>(QStringLiteral("Macos")) << "assets/images/os_mac.png";
-    QTest::newRow("Windows") << std::optional<QString>(QStringLiteral("Windows")) << "assets/images/os_windows.png";
+    QTest::newRow("Windows") << std::optional<QString>(QStringLiteral("Windows"))
+                             << "assets/images/os_windows.png";
     QTest::newRow("Linux") << std::optional<QString>(QStringLiteral("Linux")) << "assets/images/os_linux.png";
     QTest::newRow("ios") << std::optional<QString>(QStringLiteral("ios")) << "";
     QTest::newRow("WINDOWS") << std::optional<QString>(QStringLiteral("WINDOWS")) << "";
@@ -292,13 +270,15 @@ void TestAccountPages::cards() {
     sessions.list = {session(5, QStringLiteral("Ann's phone"), QStringLiteral("ios")),
                      session(std::nullopt, QString(), std::nullopt, false),
                      session(6, QStringLiteral("<b>desk</b>"), QStringLiteral("Windows"))};
-    m_user->setUserSession(sessions);
+    m_page.user->setUserSession(sessions);
     AccountNavigator* tab = makeTab();
     tab->pushNamed(AccountNavigator::kDeviceManage);
     auto* page = qobject_cast<DevicePage*>(tab->currentPage());
     const QList<QWidget*> shown = ::cards(page);
     QCOMPARE(shown.size(), 3);
-    auto kick = [](QWidget* card) { return card->findChild<QAbstractButton*>(QStringLiteral("deviceKickOut")); };
+    auto kick = [](QWidget* card) {
+        return card->findChild<QAbstractButton*>(QStringLiteral("deviceKickOut"));
+    };
     auto badge = [](QWidget* card) { return card->findChild<QLabel*>(QStringLiteral("deviceLocalBadge")); };
     auto icon = [](QWidget* card) { return card->findChild<PictureBox*>(QStringLiteral("deviceIcon")); };
     // A system name in other letter case: an empty space of the icon's width.
@@ -316,7 +296,8 @@ void TestAccountPages::cards() {
     QCOMPARE(name->text(), QStringLiteral("<b>desk</b>"));
     QCOMPARE(name->textFormat(), Qt::PlainText);
     QCOMPARE(shown[2]->findChild<QLabel*>(QStringLiteral("deviceOs"))->text(), QStringLiteral("Windows"));
-    QCOMPARE(shown[2]->findChild<QLabel*>(QStringLiteral("deviceDate"))->text(), QStringLiteral("2026-03-04"));
+    QCOMPARE(shown[2]->findChild<QLabel*>(QStringLiteral("deviceDate"))->text(),
+             QStringLiteral("2026-03-04"));
     QCOMPARE(icon(shown[2])->picture(), QStringLiteral("assets/images/os_windows.png"));
     QCOMPARE(kick(shown[2])->text(), QStringLiteral("Kick Out"));
     // Three cards fit: no scroll bar.
@@ -334,11 +315,11 @@ void TestAccountPages::emptyListRefreshes() {
     QVERIFY(!page->list()->isVisible());
     auto* refresh = page->findChild<QAbstractButton*>(QStringLiteral("deviceRefresh"));
     QCOMPARE(refresh->text(), QStringLiteral("Refresh"));
-    m_server->push(ScriptedResponse::json(
-        200, ok("{\"list\":[{\"createTime\":1,\"device\":{\"eid\":9,\"deviceName\":\"tab\",\"osType\":\"Android\"}}]}")));
+    m_page.server->push(ScriptedResponse::json(200, PageFixture::ok("{\"list\":[{\"createTime\":1,\"device\":{\"eid\":9,"
+                                                  "\"deviceName\":\"tab\",\"osType\":\"Android\"}}]}")));
     QTest::mouseClick(refresh, Qt::LeftButton);
     QTRY_COMPARE(::cards(page).size(), 1);
-    QCOMPARE(m_server->requests.last().path, QByteArray("/v1/user/user_session"));
+    QCOMPARE(m_page.server->requests.last().path, QByteArray("/v1/user/user_session"));
     QVERIFY(page->list()->isVisible());
     // The account page, hidden under the device page, catches up when it shows again.
     tab->pop();
@@ -351,7 +332,8 @@ void TestAccountPages::confirmationsSendNothingWhenCancelled_data() {
     QTest::addColumn<QString>("title");
     QTest::addColumn<QString>("message");
     for (const char* how : {"cancel", "outside"}) {
-        QTest::addRow("exit %s", how) << "accountExit" << how << "Are you sure you want to Exit out?" << "";
+        QTest::addRow("exit %s", how) << "accountExit" << how << "Are you sure you want to Exit out?"
+                                      << "";
         QTest::addRow("delete %s", how) << "accountDelete" << how << "Tips"
                                         << "Are you sure you want to delete your account?";
         QTest::addRow("kick %s", how) << "deviceKickOut" << how << "Tips"
@@ -367,7 +349,7 @@ void TestAccountPages::confirmationsSendNothingWhenCancelled() {
     GlobalData::appData().userData.eid = 1;
     UserSession sessions;
     sessions.list = {session(2, QStringLiteral("other"), QStringLiteral("Linux"))};
-    m_user->setUserSession(sessions);
+    m_page.user->setUserSession(sessions);
     AccountNavigator* tab = makeTab();
     if (control == QLatin1String("deviceKickOut"))
         tab->pushNamed(AccountNavigator::kDeviceManage);
@@ -380,15 +362,15 @@ void TestAccountPages::confirmationsSendNothingWhenCancelled() {
     QCOMPARE(dialog->messageLabel()->text(), message);
     QCOMPARE(dialog->cancelButton()->text(), QStringLiteral("CANCEL"));
     QCOMPARE(dialog->okButton()->text(), QStringLiteral("OK"));
-    const qsizetype before = m_server->requests.size();
+    const qsizetype before = m_page.server->requests.size();
     if (how == QLatin1String("cancel"))
         QTest::mouseClick(dialog->cancelButton(), Qt::LeftButton);
     else
         QTest::mouseClick(dialog->route(), Qt::LeftButton, {}, QPoint(3, 3));
     QTRY_VERIFY(!openConfirm(window()));
     QTest::qWait(50);
-    QCOMPARE(m_server->requests.size(), before);
-    QVERIFY(!m_fixture.presenter->calls.contains(QStringLiteral("loading")));
+    QCOMPARE(m_page.server->requests.size(), before);
+    QVERIFY(!m_page.controllers.presenter->calls.contains(QStringLiteral("loading")));
 }
 
 void TestAccountPages::signOutAndDeletion() {
@@ -402,9 +384,9 @@ void TestAccountPages::signOutAndDeletion() {
     ConfirmDialog* dialog = nullptr;
     QTRY_VERIFY((dialog = openConfirm(window())));
     QTest::mouseClick(dialog->okButton(), Qt::LeftButton);
-    QTRY_VERIFY(m_fixture.presenter->calls.contains(QStringLiteral("dismiss")));
+    QTRY_VERIFY(m_page.controllers.presenter->calls.contains(QStringLiteral("dismiss")));
     auto sent = [this](const QByteArray& kind) {
-        for (const RecordedRequest& r : m_server->requests)
+        for (const RecordedRequest& r : m_page.server->requests)
             if (r.path == "/v1/user/login" && r.body.contains(QByteArray(QByteArray("\"") + kind + "\"")))
                 return true;
         return false;
@@ -414,14 +396,14 @@ void TestAccountPages::signOutAndDeletion() {
 
     // Deletion: the "delete" sign-in; a success replaces the main page.
     QTest::qWait(100); // the refreshes the sign-out started have had their answers
-    m_fixture.presenter->calls.clear();
-    m_server->push(ScriptedResponse::json(200, ok("{\"token\":\"t2\",\"level\":0}")));
+    m_page.controllers.presenter->calls.clear();
+    m_page.server->push(ScriptedResponse::json(200, PageFixture::ok("{\"token\":\"t2\",\"level\":0}")));
     QTest::mouseClick(page->findChild<QWidget*>(QStringLiteral("accountDelete")), Qt::LeftButton);
     QTRY_VERIFY((dialog = openConfirm(window())));
     QTest::mouseClick(dialog->okButton(), Qt::LeftButton);
-    QTRY_VERIFY(m_fixture.presenter->calls.contains(QStringLiteral("replaceMainPage")));
+    QTRY_VERIFY(m_page.controllers.presenter->calls.contains(QStringLiteral("replaceMainPage")));
     QVERIFY(sent("delete"));
-    QTRY_VERIFY(m_fixture.presenter->calls.contains(QStringLiteral("dismiss")));
+    QTRY_VERIFY(m_page.controllers.presenter->calls.contains(QStringLiteral("dismiss")));
 }
 
 void TestAccountPages::kickOutRefreshes() {
@@ -429,22 +411,23 @@ void TestAccountPages::kickOutRefreshes() {
     UserSession sessions;
     sessions.list = {session(1, QStringLiteral("me"), QStringLiteral("Linux")),
                      session(2, QStringLiteral("other"), QStringLiteral("Android"))};
-    m_user->setUserSession(sessions);
+    m_page.user->setUserSession(sessions);
     AccountNavigator* tab = makeTab();
     tab->pushNamed(AccountNavigator::kDeviceManage);
     auto* page = qobject_cast<DevicePage*>(tab->currentPage());
     QCOMPARE(::cards(page).size(), 2);
-    m_server->push(ScriptedResponse::json(200, ok()));
-    m_server->push(ScriptedResponse::json(
-        200, ok("{\"list\":[{\"createTime\":1,\"device\":{\"eid\":1,\"deviceName\":\"me\",\"osType\":\"Linux\"}}]}")));
-    QTest::mouseClick(::cards(page)[1]->findChild<QAbstractButton*>(QStringLiteral("deviceKickOut")), Qt::LeftButton);
+    m_page.server->push(ScriptedResponse::json(200, PageFixture::ok()));
+    m_page.server->push(ScriptedResponse::json(200, PageFixture::ok("{\"list\":[{\"createTime\":1,\"device\":{\"eid\":1,"
+                                                  "\"deviceName\":\"me\",\"osType\":\"Linux\"}}]}")));
+    QTest::mouseClick(::cards(page)[1]->findChild<QAbstractButton*>(QStringLiteral("deviceKickOut")),
+                      Qt::LeftButton);
     ConfirmDialog* dialog = nullptr;
     QTRY_VERIFY((dialog = openConfirm(window())));
     QTest::mouseClick(dialog->okButton(), Qt::LeftButton);
     QTRY_COMPARE(::cards(page).size(), 1);
-    QCOMPARE(m_server->requests[0].path, QByteArray("/v1/user/kick_device"));
-    QCOMPARE(m_server->requests[0].body, QByteArray("{\"eid\":2}"));
-    QCOMPARE(m_server->requests[1].path, QByteArray("/v1/user/user_session"));
+    QCOMPARE(m_page.server->requests[0].path, QByteArray("/v1/user/kick_device"));
+    QCOMPARE(m_page.server->requests[0].body, QByteArray("{\"eid\":2}"));
+    QCOMPARE(m_page.server->requests[1].path, QByteArray("/v1/user/user_session"));
     QVERIFY(::cards(page)[0]->property("own").toBool());
 }
 
@@ -452,17 +435,18 @@ void TestAccountPages::kickOutFailureToasts() {
     GlobalData::appData().userData.eid = 1;
     UserSession sessions;
     sessions.list = {session(2, QStringLiteral("other"), QStringLiteral("Android"))};
-    m_user->setUserSession(sessions);
+    m_page.user->setUserSession(sessions);
     AccountNavigator* tab = makeTab();
     tab->pushNamed(AccountNavigator::kDeviceManage);
     auto* page = qobject_cast<DevicePage*>(tab->currentPage());
-    m_server->push(ScriptedResponse::json(200, "{\"code\":7,\"msg\":\"Device already gone\"}"));
-    QTest::mouseClick(::cards(page)[0]->findChild<QAbstractButton*>(QStringLiteral("deviceKickOut")), Qt::LeftButton);
+    m_page.server->push(ScriptedResponse::json(200, "{\"code\":7,\"msg\":\"Device already gone\"}"));
+    QTest::mouseClick(::cards(page)[0]->findChild<QAbstractButton*>(QStringLiteral("deviceKickOut")),
+                      Qt::LeftButton);
     ConfirmDialog* dialog = nullptr;
     QTRY_VERIFY((dialog = openConfirm(window())));
     QTest::mouseClick(dialog->okButton(), Qt::LeftButton);
-    QTRY_VERIFY(m_fixture.presenter->calls.contains(QStringLiteral("toast:Device already gone")));
-    QCOMPARE(m_server->requests.size(), 1); // no refresh after a failure
+    QTRY_VERIFY(m_page.controllers.presenter->calls.contains(QStringLiteral("toast:Device already gone")));
+    QCOMPARE(m_page.server->requests.size(), 1); // no refresh after a failure
     QCOMPARE(::cards(page).size(), 1);
 }
 
@@ -470,10 +454,18 @@ void TestAccountPages::changePassword_data() {
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QString>("repeated");
     QTest::addColumn<QString>("toast");
-    QTest::newRow("empty") << "" << "" << "Password must be at least 8 characters";
-    QTest::newRow("short") << "abc" << "abc" << "Password must be at least 8 characters";
-    QTest::newRow("differ") << "abcdefgh" << "abcdefgX" << "Password and confirmation password do not match";
-    QTest::newRow("fine") << "abcdefgh" << "abcdefgh" << "";
+    QTest::newRow("empty") << ""
+                           << ""
+                           << "Password must be at least 8 characters";
+    QTest::newRow("short") << "abc"
+                           << "abc"
+                           << "Password must be at least 8 characters";
+    QTest::newRow("differ") << "abcdefgh"
+                            << "abcdefgX"
+                            << "Password and confirmation password do not match";
+    QTest::newRow("fine") << "abcdefgh"
+                          << "abcdefgh"
+                          << "";
 }
 
 void TestAccountPages::changePassword() {
@@ -488,7 +480,7 @@ void TestAccountPages::changePassword() {
     QTest::keyClicks(page->confirmPwd(), repeated);
     QTest::mouseClick(page->confirmButton(), Qt::LeftButton);
     if (!toast.isEmpty()) {
-        QTRY_VERIFY(m_fixture.presenter->calls.contains(QStringLiteral("toast:") + toast));
+        QTRY_VERIFY(m_page.controllers.presenter->calls.contains(QStringLiteral("toast:") + toast));
         QCOMPARE(tab->currentRoute(), AccountNavigator::kChangePwd);
     } else {
         // No backend call changes a password: the reset road by e-mail, with the address filled in.
@@ -497,7 +489,7 @@ void TestAccountPages::changePassword() {
         QVERIFY(email);
         QCOMPARE(email->text(), QStringLiteral("ann@example.org"));
     }
-    QVERIFY(m_server->requests.isEmpty());
+    QVERIFY(m_page.server->requests.isEmpty());
 }
 
 void TestAccountPages::screenshots_data() {
@@ -512,9 +504,7 @@ void TestAccountPages::screenshots() {
     const QString dir = qEnvironmentVariable("VESK_SCREENSHOTS");
     if (dir.isEmpty())
         QSKIP("set VESK_SCREENSHOTS to a folder to write the screenshots");
-    GlobalData::appData().currentLocale = locale;
-    S::load(Locale(locale));
-    QGuiApplication::setLayoutDirection(locale == QLatin1String("ar") ? Qt::RightToLeft : Qt::LeftToRight);
+    PageFixture::setLocale(locale);
     UserData user;
     user.level = 1;
     user.userNumber = 88001234;
@@ -522,35 +512,29 @@ void TestAccountPages::screenshots() {
     user.expireTime = QDateTime(QDate(2030, 1, 2), QTime(3, 4)).toMSecsSinceEpoch();
     user.eid = 1;
     GlobalData::appData().userData = user;
-    m_user->setUserData(user);
+    m_page.user->setUserData(user);
     UserSession sessions;
     sessions.list = {session(1, QStringLiteral("Workstation"), QStringLiteral("Linux")),
                      session(2, QStringLiteral("Ann's phone"), QStringLiteral("iOS")),
                      session(3, QStringLiteral("Tablet"), QStringLiteral("Android"))};
-    m_user->setUserSession(sessions);
+    m_page.user->setUserSession(sessions);
     AccountNavigator* tab = makeTab();
     QDir().mkpath(dir);
-    window()->grab().save(QStringLiteral("%1/account_%2.png").arg(dir, locale));
+    m_page.screenshot(dir, QStringLiteral("account_") + locale);
     tab->pushNamed(AccountNavigator::kDeviceManage);
-    window()->grab().save(QStringLiteral("%1/devices_%2.png").arg(dir, locale));
+    m_page.screenshot(dir, QStringLiteral("devices_") + locale);
     tab->pop();
     tab->pushNamed(AccountNavigator::kChangePwd);
-    window()->grab().save(QStringLiteral("%1/password_%2.png").arg(dir, locale));
+    m_page.screenshot(dir, QStringLiteral("password_") + locale);
     tab->pop();
-    m_user->setUserSession(UserSession());
+    m_page.user->setUserSession(UserSession());
     tab->pushNamed(AccountNavigator::kDeviceManage);
-    window()->grab().save(QStringLiteral("%1/devices_empty_%2.png").arg(dir, locale));
+    m_page.screenshot(dir, QStringLiteral("devices_empty_") + locale);
     auto* page = window()->findChild<AccountPage*>();
     tab->pop();
     QTest::mouseClick(page->findChild<QWidget*>(QStringLiteral("accountDelete")), Qt::LeftButton);
     QTRY_VERIFY(openConfirm(window()));
-    QImage shot = window()->grab().toImage();
-    {
-        QPainter p(&shot);
-        DialogRoute* route = openConfirm(window())->route();
-        p.drawPixmap(route->geometry().topLeft() - window()->geometry().topLeft(), route->grab());
-    }
-    shot.save(QStringLiteral("%1/confirm_%2.png").arg(dir, locale));
+    m_page.screenshot(dir, QStringLiteral("confirm_") + locale);
     openConfirm(window())->dismiss();
 }
 

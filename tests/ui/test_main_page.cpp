@@ -116,11 +116,11 @@ void TestMainPage::menuTaps() {
         QVERIFY(qobject_cast<HomePage*>(main->currentPage()));
     else if (page == QLatin1String("login"))
         QCOMPARE(qobject_cast<LoginNavigator*>(main->currentPage())->currentRoute(), QStringLiteral("/"));
-    else
-        QCOMPARE(main->currentPage()
-                     ->findChild<QLabel*>(page == QLatin1String("setting") ? QStringLiteral("titleBarTitle")
-                                                                           : QStringLiteral("pageTitle"))
-                     ->text(),
+    else if (page == QLatin1String("setting"))
+        QCOMPARE(main->currentPage()->findChild<QLabel*>(QStringLiteral("titleBarTitle"))->text(),
+                 tabPageTitle(page));
+    else if (qobject_cast<PlaceholderPage*>(main->currentPage()))
+        QCOMPARE(main->currentPage()->findChild<QLabel*>(QStringLiteral("pageTitle"))->text(),
                  tabPageTitle(page));
 }
 

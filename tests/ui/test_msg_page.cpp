@@ -9,7 +9,7 @@
 #include "ui/pages/msg_page.h"
 #include "ui/widget/animations.h"
 #include "ui/widget/elided_label.h"
-#include "unit/controller_fixture.h"
+#include "page_fixture.h"
 
 #include <QLabel>
 #include <QPainter>
@@ -67,54 +67,24 @@ private Q_SLOTS:
 private:
     MsgPage* makePage();
 
-    ControllerFixture m_fixture;
-    std::unique_ptr<ScriptedHttpServer> m_server;
-    UserController* m_user = nullptr;
-    std::unique_ptr<QWidget> m_holder;
+    PageFixture m_page;
 };
 
 void TestMsgPage::initTestCase() {
     UiAnimations::setEnabled(false);
-    Paths::setAssetsOverrideForTests(QStringLiteral(VESK_SOURCE_ASSETS));
+    Paths::setAssetsOverrideForTests(QStringLiteral(VESK_BUILT_ASSETS));
 }
 
 void TestMsgPage::init() {
-    m_server = std::make_unique<ScriptedHttpServer>();
-    m_server->setFallback(ScriptedResponse::json(200, "{\"code\":1,\"msg\":\"unscripted\"}"));
-    m_fixture.start(m_server->base());
-    AppHttp::resetForTests(); // a fresh server on a new port for every test
-    // Only the backend talks to the scripted server: the geolocation's last step must not take its answers.
-    AppConfig::setForTests(QStringLiteral("geo/base"),
-                           QStringLiteral("http://127.0.0.1:%1").arg(ScriptedHttpServer::closedPort()));
-    GlobalData::appData().currentLocale = QStringLiteral("en");
-    S::load(Locale(QStringLiteral("en")));
-    L10n::installToolkitTranslations(QStringLiteral("en"));
-    m_user = InstanceRegistry::put(std::make_unique<UserController>());
-    // The controller starts with a guest sign-in (refused by the fallback); the tests start after it.
-    QTRY_VERIFY(!m_server->requests.isEmpty());
-    QTest::qWait(20);
-    m_server->requests.clear();
-    m_fixture.presenter->calls.clear();
-    InstanceRegistry::put(std::make_unique<CommonController>());
+    m_page.start();
 }
 
 void TestMsgPage::cleanup() {
-    m_holder.reset();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    QGuiApplication::setLayoutDirection(Qt::LeftToRight);
+    m_page.stop();
 }
 
 MsgPage* TestMsgPage::makePage() {
-    m_holder = std::make_unique<QWidget>();
-    m_holder->resize(MainWindow::kWidth, MainWindow::kHeight);
-    auto* layout = new QVBoxLayout(m_holder.get());
-    layout->setContentsMargins(0, 0, 0, 0);
-    auto* page = new MsgPage(m_holder.get());
-    layout->addWidget(page);
-    m_holder->show();
-    if (!QTest::qWaitForWindowExposed(m_holder.get()))
-        qWarning() << "window not exposed";
-    return page;
+    return m_page.show(new MsgPage);
 }
 
 void TestMsgPage::emptyShowsOnlyThePicture() {
@@ -123,10 +93,10 @@ void TestMsgPage::emptyShowsOnlyThePicture() {
     QVERIFY(!page->emptyPicture()->pixmap().isNull());
     QVERIFY(!page->list()->isVisible());
     QVERIFY(cards(page).isEmpty());
-    m_user->setMessageList({message(1, 0, false)});
+    m_page.user->setMessageList({message(1, 0, false)});
     QVERIFY(page->list()->isVisible());
     QVERIFY(!page->emptyPicture()->isVisible());
-    m_user->setMessageList({});
+    m_page.user->setMessageList({});
     QVERIFY(page->emptyPicture()->isVisible());
 }
 
@@ -134,16 +104,18 @@ void TestMsgPage::cardsAndDots() {
     MessageItem noTitle = message(3, 1, std::nullopt);
     noTitle.title.reset();
     noTitle.content = QStringLiteral("<b>not bold</b>");
-    m_user->setMessageList({message(1, 0, false), message(2, 0, true), noTitle});
+    m_page.user->setMessageList({message(1, 0, false), message(2, 0, true), noTitle});
     MsgPage* page = makePage();
     const QList<QWidget*> shown = cards(page);
     QCOMPARE(shown.size(), 3);
     QCOMPARE(shown[0]->property("unread").toBool(), true);
     QCOMPARE(shown[1]->property("unread").toBool(), false);
     QCOMPARE(shown[2]->property("unread").toBool(), false); // no isRead: no dot
-    QCOMPARE(shown[0]->findChild<ElidedLabel*>(QStringLiteral("msgTitle"))->text(), QStringLiteral("Title 1"));
+    QCOMPARE(shown[0]->findChild<ElidedLabel*>(QStringLiteral("msgTitle"))->text(),
+             QStringLiteral("Title 1"));
     QCOMPARE(shown[2]->findChild<ElidedLabel*>(QStringLiteral("msgTitle"))->text(), QString());
-    QCOMPARE(shown[2]->findChild<ElidedLabel*>(QStringLiteral("msgContent"))->text(), QStringLiteral("<b>not bold</b>"));
+    QCOMPARE(shown[2]->findChild<ElidedLabel*>(QStringLiteral("msgContent"))->text(),
+             QStringLiteral("<b>not bold</b>"));
     // The dot is red in the trailing top corner of an unread card only.
     const QImage unread = shown[0]->grab().toImage();
     const QImage read = shown[1]->grab().toImage();
@@ -159,7 +131,7 @@ void TestMsgPage::longContentIsCut() {
     for (int i = 0; i < 120; ++i)
         words << QStringLiteral("word%1").arg(i);
     long_.content = words.join(QLatin1Char(' '));
-    m_user->setMessageList({long_});
+    m_page.user->setMessageList({long_});
     MsgPage* page = makePage();
     auto* title = cards(page)[0]->findChild<ElidedLabel*>(QStringLiteral("msgTitle"));
     auto* content = cards(page)[0]->findChild<ElidedLabel*>(QStringLiteral("msgContent"));
@@ -175,19 +147,21 @@ void TestMsgPage::linkWithToken_data() {
     QTest::addColumn<std::optional<QString>>("token");
     QTest::addColumn<QString>("opened"); // empty: nothing opens
     const std::optional<QString> tok(QStringLiteral("T0k"));
-    QTest::newRow("a=1 then token") << "http://127.0.0.1:9/p?a=1" << tok << "http://127.0.0.1:9/p?a=1&token=T0k";
+    QTest::newRow("a=1 then token") << "http://127.0.0.1:9/p?a=1" << tok
+                                    << "http://127.0.0.1:9/p?a=1&token=T0k";
     QTest::newRow("own token replaced in place")
         << "http://127.0.0.1:9/p?token=old&b=2" << tok << "http://127.0.0.1:9/p?token=T0k&b=2";
     QTest::newRow("no query") << "https://127.0.0.1/x" << tok << "https://127.0.0.1/x?token=T0k";
-    QTest::newRow("fragment kept") << "http://127.0.0.1/x?a=1#top" << tok << "http://127.0.0.1/x?a=1&token=T0k#top";
-    QTest::newRow("one value per name, first place") << "http://127.0.0.1/x?a=1&b=2&a=3" << tok
-                                                     << "http://127.0.0.1/x?a=3&b=2&token=T0k";
-    QTest::newRow("encoded values kept") << "http://127.0.0.1/x?q=a%20b%26c" << tok
-                                         << "http://127.0.0.1/x?q=a%20b%26c&token=T0k";
+    QTest::newRow("fragment kept") << "http://127.0.0.1/x?a=1#top" << tok
+                                   << "http://127.0.0.1/x?a=1&token=T0k#top";
+    QTest::newRow("one value per name, first place")
+        << "http://127.0.0.1/x?a=1&b=2&a=3" << tok << "http://127.0.0.1/x?a=3&b=2&token=T0k";
+    QTest::newRow("encoded values kept")
+        << "http://127.0.0.1/x?q=a%20b%26c" << tok << "http://127.0.0.1/x?q=a%20b%26c&token=T0k";
     QTest::newRow("token encoded") << "http://127.0.0.1/x" << std::optional<QString>(QStringLiteral("a+b&c"))
                                    << "http://127.0.0.1/x?token=a%2Bb%26c";
-    QTest::newRow("no token: the name alone") << "http://127.0.0.1/x?a=1" << std::optional<QString>()
-                                              << "http://127.0.0.1/x?a=1&token";
+    QTest::newRow("no token: the name alone")
+        << "http://127.0.0.1/x?a=1" << std::optional<QString>() << "http://127.0.0.1/x?a=1&token";
     QTest::newRow("empty token") << "http://127.0.0.1/x" << std::optional<QString>(QString())
                                  << "http://127.0.0.1/x?token=";
     QTest::newRow("empty link") << "" << tok << "";
@@ -206,11 +180,11 @@ void TestMsgPage::linkWithToken() {
 
 void TestMsgPage::typeOneOffersTheLink() {
     GlobalData::appData().token = QStringLiteral("T0k");
-    m_user->setMessageList({message(5, 1, false, QStringLiteral("http://127.0.0.1:9/news?a=1"))});
+    m_page.user->setMessageList({message(5, 1, false, QStringLiteral("http://127.0.0.1:9/news?a=1"))});
     MsgPage* page = makePage();
     QTest::mouseClick(cards(page)[0], Qt::LeftButton);
     IosAlert* alert = nullptr;
-    QTRY_VERIFY((alert = openAlert(m_holder.get())));
+    QTRY_VERIFY((alert = openAlert(m_page.window.get())));
     QCOMPARE(alert->titleLabel()->text(), QStringLiteral("Title 5"));
     QCOMPARE(alert->messageLabel()->text(), QStringLiteral("Content of the message"));
     QCOMPARE(alert->buttons().size(), size_t(2));
@@ -221,10 +195,11 @@ void TestMsgPage::typeOneOffersTheLink() {
     QCOMPARE(GlobalData::appData().readMsgIds, QList<qint64>{5});
     // A press beside it does nothing.
     QTest::mouseClick(alert->route(), Qt::LeftButton, {}, QPoint(3, 3));
-    QVERIFY(openAlert(m_holder.get()));
+    QVERIFY(openAlert(m_page.window.get()));
     QTest::mouseClick(alert->buttons()[1], Qt::LeftButton);
-    QTRY_VERIFY(m_fixture.presenter->calls.contains(QStringLiteral("open:http://127.0.0.1:9/news?a=1&token=T0k")));
-    QVERIFY(!openAlert(m_holder.get()));
+    QTRY_VERIFY(
+        m_page.controllers.presenter->calls.contains(QStringLiteral("open:http://127.0.0.1:9/news?a=1&token=T0k")));
+    QVERIFY(!openAlert(m_page.window.get()));
 }
 
 void TestMsgPage::otherTypesHaveOneButton_data() {
@@ -237,47 +212,47 @@ void TestMsgPage::otherTypesHaveOneButton_data() {
 void TestMsgPage::otherTypesHaveOneButton() {
     QFETCH(std::optional<qint64>, type);
     L10n::installToolkitTranslations(QStringLiteral("de"));
-    m_user->setMessageList({message(6, type, false, QStringLiteral("http://127.0.0.1:9/x"))});
+    m_page.user->setMessageList({message(6, type, false, QStringLiteral("http://127.0.0.1:9/x"))});
     MsgPage* page = makePage();
     QTest::mouseClick(cards(page)[0], Qt::LeftButton);
     IosAlert* alert = nullptr;
-    QTRY_VERIFY((alert = openAlert(m_holder.get())));
+    QTRY_VERIFY((alert = openAlert(m_page.window.get())));
     QCOMPARE(alert->buttons().size(), size_t(1));
     QCOMPARE(alert->buttons()[0]->text(), IosAlert::toolkitOk());
     QTest::mouseClick(alert->buttons()[0], Qt::LeftButton);
-    QVERIFY(!openAlert(m_holder.get()));
+    QVERIFY(!openAlert(m_page.window.get()));
     QTest::qWait(20);
-    for (const QString& call : m_fixture.presenter->calls)
+    for (const QString& call : m_page.controllers.presenter->calls)
         QVERIFY2(!call.startsWith(QStringLiteral("open:")), qPrintable(call));
     L10n::installToolkitTranslations(QStringLiteral("en"));
 }
 
 void TestMsgPage::readOnceWithoutDuplicates() {
-    m_user->setMessageList({message(7, 1, false, QStringLiteral("http://127.0.0.1:9/x"))});
+    m_page.user->setMessageList({message(7, 1, false, QStringLiteral("http://127.0.0.1:9/x"))});
     MsgPage* page = makePage();
     for (int i = 0; i < 2; ++i) {
         QTest::mouseClick(cards(page)[0], Qt::LeftButton);
         IosAlert* alert = nullptr;
-        QTRY_VERIFY((alert = openAlert(m_holder.get())));
+        QTRY_VERIFY((alert = openAlert(m_page.window.get())));
         QTest::mouseClick(alert->buttons()[0], Qt::LeftButton); // cancel: still marked
     }
     QCOMPARE(GlobalData::appData().readMsgIds, QList<qint64>{7});
     // Each read asks for the messages again.
-    QTRY_COMPARE(std::count_if(m_server->requests.begin(), m_server->requests.end(),
+    QTRY_COMPARE(std::count_if(m_page.server->requests.begin(), m_page.server->requests.end(),
                                [](const RecordedRequest& r) { return r.path == "/v1/message"; }),
                  2);
 }
 
 void TestMsgPage::withoutIdNeverMarked() {
-    m_user->setMessageList({message(std::nullopt, 0, false)});
+    m_page.user->setMessageList({message(std::nullopt, 0, false)});
     MsgPage* page = makePage();
     QTest::mouseClick(cards(page)[0], Qt::LeftButton);
     IosAlert* alert = nullptr;
-    QTRY_VERIFY((alert = openAlert(m_holder.get())));
+    QTRY_VERIFY((alert = openAlert(m_page.window.get())));
     QTest::mouseClick(alert->buttons()[0], Qt::LeftButton);
     QVERIFY(GlobalData::appData().readMsgIds.isEmpty());
     QTest::qWait(50);
-    QVERIFY(m_server->requests.isEmpty());
+    QVERIFY(m_page.server->requests.isEmpty());
 }
 
 void TestMsgPage::screenshots_data() {
@@ -292,33 +267,25 @@ void TestMsgPage::screenshots() {
     const QString dir = qEnvironmentVariable("VESK_SCREENSHOTS");
     if (dir.isEmpty())
         QSKIP("set VESK_SCREENSHOTS to a folder to write the screenshots");
-    GlobalData::appData().currentLocale = locale;
-    S::load(Locale(locale));
-    L10n::installToolkitTranslations(locale);
-    QGuiApplication::setLayoutDirection(locale == QLatin1String("ar") ? Qt::RightToLeft : Qt::LeftToRight);
+    PageFixture::setLocale(locale);
     MsgPage* page = makePage();
     QDir().mkpath(dir);
-    m_holder->grab().save(QStringLiteral("%1/msg_empty_%2.png").arg(dir, locale));
+    m_page.screenshot(dir, QStringLiteral("msg_empty_") + locale);
     MessageItem a = message(1, 1, false, QStringLiteral("http://127.0.0.1:9/x"));
     a.title = QStringLiteral("Spring offer: two months free");
-    a.content = QStringLiteral("Renew for a year before the end of the month and get two extra months of Premium, "
-                               "on every device you sign in with.");
+    a.content =
+        QStringLiteral("Renew for a year before the end of the month and get two extra months of Premium, "
+                       "on every device you sign in with.");
     MessageItem b = message(2, 0, true);
     b.title = QStringLiteral("\u0635\u064a\u0627\u0646\u0629 \u0645\u062c\u062f\u0648\u0644\u0629");
     b.content = QStringLiteral("Servers in Frankfurt restart tonight at 02:00 UTC.");
-    m_user->setMessageList({a, b});
-    m_holder->grab().save(QStringLiteral("%1/msg_%2.png").arg(dir, locale));
+    m_page.user->setMessageList({a, b});
+    m_page.screenshot(dir, QStringLiteral("msg_") + locale);
     QTest::mouseClick(cards(page)[0], Qt::LeftButton);
     IosAlert* alert = nullptr;
-    QTRY_VERIFY((alert = openAlert(m_holder.get())));
-    QImage shot = m_holder->grab().toImage();
-    {
-        QPainter p(&shot);
-        p.drawPixmap(alert->route()->geometry().topLeft() - m_holder->geometry().topLeft(), alert->route()->grab());
-    }
-    shot.save(QStringLiteral("%1/msg_alert_%2.png").arg(dir, locale));
+    QTRY_VERIFY((alert = openAlert(m_page.window.get())));
+    m_page.screenshot(dir, QStringLiteral("msg_alert_") + locale);
     alert->buttons()[0]->click();
-    L10n::installToolkitTranslations(QStringLiteral("en"));
 }
 
 QTEST_MAIN(TestMsgPage)

@@ -10,7 +10,7 @@
 #include "ui/widget/animations.h"
 #include "ui/widget/elided_label.h"
 #include "ui/widget/qr_view.h"
-#include "unit/controller_fixture.h"
+#include "page_fixture.h"
 
 #include <QAbstractButton>
 #include <QClipboard>
@@ -34,7 +34,8 @@ public:
     explicit RecordingShareSheet(QList<Shared>* log, bool available)
         : m_log(log)
         , m_available(available) {}
-    bool shareFile(const QString& path, const QString& mime, const QString& text, const QRect& origin) override {
+    bool shareFile(const QString& path, const QString& mime, const QString& text,
+                   const QRect& origin) override {
         m_log->append({path, mime, text, origin});
         return m_available;
     }
@@ -52,9 +53,6 @@ QString zbar(const QString& file) {
     return QString::fromUtf8(p.readAllStandardOutput()).trimmed();
 }
 
-QByteArray ok() {
-    return "{\"code\":0,\"msg\":\"\",\"data\":null}";
-}
 } // namespace
 
 class TestSharePage : public QObject {
@@ -81,60 +79,31 @@ private Q_SLOTS:
 private:
     SharePage* makePage();
 
-    ControllerFixture m_fixture;
-    std::unique_ptr<ScriptedHttpServer> m_server;
-    UserController* m_user = nullptr;
-    std::unique_ptr<QWidget> m_holder;
+    PageFixture m_page;
     QList<Shared> m_shared;
     QTemporaryDir m_docs;
 };
 
 void TestSharePage::initTestCase() {
     UiAnimations::setEnabled(false);
-    Paths::setAssetsOverrideForTests(QStringLiteral(VESK_SOURCE_ASSETS));
+    Paths::setAssetsOverrideForTests(QStringLiteral(VESK_BUILT_ASSETS));
 }
 
 void TestSharePage::init() {
-    m_server = std::make_unique<ScriptedHttpServer>();
-    m_server->setFallback(ScriptedResponse::json(200, "{\"code\":1,\"msg\":\"unscripted\"}"));
-    m_fixture.start(m_server->base());
-    AppHttp::resetForTests(); // a fresh server on a new port for every test
-    // Only the backend talks to the scripted server: the geolocation's last step must not take its answers.
-    AppConfig::setForTests(QStringLiteral("geo/base"),
-                           QStringLiteral("http://127.0.0.1:%1").arg(ScriptedHttpServer::closedPort()));
+    m_page.start();
     AppConfig::setForTests(QStringLiteral("web/base"), QStringLiteral("http://127.0.0.1:9"));
-    GlobalData::appData().currentLocale = QStringLiteral("en");
-    S::load(Locale(QStringLiteral("en")));
-    m_user = InstanceRegistry::put(std::make_unique<UserController>());
-    // The controller starts with a guest sign-in (refused by the fallback); the tests start after it.
-    QTRY_VERIFY(!m_server->requests.isEmpty());
-    QTest::qWait(20);
-    m_server->requests.clear();
-    m_fixture.presenter->calls.clear();
-    InstanceRegistry::put(std::make_unique<CommonController>());
     m_shared.clear();
     ShareSheet::setInstance(std::make_unique<RecordingShareSheet>(&m_shared, false));
     QFile::remove(SharePage::imagePath());
 }
 
 void TestSharePage::cleanup() {
-    m_holder.reset();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    QGuiApplication::setLayoutDirection(Qt::LeftToRight);
+    m_page.stop();
 }
 
 SharePage* TestSharePage::makePage() {
-    m_holder = std::make_unique<QWidget>();
-    m_holder->resize(MainWindow::kWidth, MainWindow::kHeight);
     Scale::setWindowWidth(MainWindow::kWidth);
-    auto* layout = new QVBoxLayout(m_holder.get());
-    layout->setContentsMargins(0, 0, 0, 0);
-    auto* page = new SharePage(m_holder.get());
-    layout->addWidget(page);
-    m_holder->show();
-    if (!QTest::qWaitForWindowExposed(m_holder.get()))
-        qWarning() << "window not exposed";
-    return page;
+    return m_page.show(new SharePage);
 }
 
 void TestSharePage::earnText_data() {
@@ -161,8 +130,11 @@ void TestSharePage::figuresAndCode_data() {
     QTest::addColumn<QString>("referred");
     QTest::addColumn<QString>("bonus");
     QTest::addColumn<QString>("code");
-    QTest::newRow("none") << qint64(0) << 0.0 << std::optional<qint64>() << "0" << "0.0" << "My Invitation Code: ";
-    QTest::newRow("twenty") << qint64(3) << 20.0 << std::optional<qint64>(88001234) << "3" << "20.0"
+    QTest::newRow("none") << qint64(0) << 0.0 << std::optional<qint64>() << "0"
+                          << "0.0"
+                          << "My Invitation Code: ";
+    QTest::newRow("twenty") << qint64(3) << 20.0 << std::optional<qint64>(88001234) << "3"
+                            << "20.0"
                             << "My Invitation Code: 88001234";
 }
 
@@ -178,12 +150,13 @@ void TestSharePage::figuresAndCode() {
     user.earn = earn;
     user.userNumber = number;
     GlobalData::appData().userData = user;
-    m_user->setUserData(user);
+    m_page.user->setUserData(user);
     SharePage* page = makePage();
     QCOMPARE(page->findChild<QLabel*>(QStringLiteral("shareReferred"))->text(), referred);
     QCOMPARE(page->findChild<QLabel*>(QStringLiteral("shareBonus"))->text(), bonus);
     QCOMPARE(page->findChild<QLabel*>(QStringLiteral("shareCode"))->text(), code);
-    const QString link = QStringLiteral("http://127.0.0.1:9/share?code=") + (number ? QString::number(*number) : QString());
+    const QString link =
+        QStringLiteral("http://127.0.0.1:9/share?code=") + (number ? QString::number(*number) : QString());
     QCOMPARE(SharePage::shareLink(), link);
     QCOMPARE(page->findChild<ElidedLabel*>(QStringLiteral("shareLink"))->text(), link);
     QCOMPARE(page->qrView()->text(), link);
@@ -212,25 +185,25 @@ void TestSharePage::submitSends() {
     QFETCH(QByteArray, body);
     SharePage* page = makePage();
     QTest::keyClicks(page->codeInput(), typed);
-    m_server->push(ScriptedResponse::json(200, ok()));
+    m_page.server->push(ScriptedResponse::json(200, PageFixture::ok()));
     QTest::mouseClick(page->findChild<QAbstractButton*>(QStringLiteral("shareSubmit")), Qt::LeftButton);
-    QTRY_VERIFY(m_fixture.presenter->calls.contains(QStringLiteral("dismiss")));
-    const auto calls = m_fixture.presenter->calls;
+    QTRY_VERIFY(m_page.controllers.presenter->calls.contains(QStringLiteral("dismiss")));
+    const auto calls = m_page.controllers.presenter->calls;
     QCOMPARE(calls.first(), QStringLiteral("loading"));
     QVERIFY(calls.contains(QStringLiteral("toast:Submit Successful!")));
     QCOMPARE(calls.last(), QStringLiteral("dismiss"));
-    QCOMPARE(m_server->requests.last().path, QByteArray("/v2/user/enter_share_code"));
-    QCOMPARE(m_server->requests.last().body, body);
+    QCOMPARE(m_page.server->requests.last().path, QByteArray("/v2/user/enter_share_code"));
+    QCOMPARE(m_page.server->requests.last().body, body);
     QCOMPARE(page->codeInput()->text(), typed); // the field keeps its text
 }
 
 void TestSharePage::submitFailureToasts() {
     SharePage* page = makePage();
     QTest::keyClicks(page->codeInput(), QStringLiteral("1"));
-    m_server->push(ScriptedResponse::json(200, "{\"code\":3,\"msg\":\"Invalid invitation code\"}"));
+    m_page.server->push(ScriptedResponse::json(200, "{\"code\":3,\"msg\":\"Invalid invitation code\"}"));
     QTest::mouseClick(page->findChild<QAbstractButton*>(QStringLiteral("shareSubmit")), Qt::LeftButton);
-    QTRY_VERIFY(m_fixture.presenter->calls.contains(QStringLiteral("dismiss")));
-    QVERIFY(m_fixture.presenter->calls.contains(QStringLiteral("toast:Invalid invitation code")));
+    QTRY_VERIFY(m_page.controllers.presenter->calls.contains(QStringLiteral("dismiss")));
+    QVERIFY(m_page.controllers.presenter->calls.contains(QStringLiteral("toast:Invalid invitation code")));
 }
 
 void TestSharePage::copies() {
@@ -244,22 +217,22 @@ void TestSharePage::copies() {
     QCOMPARE(clipboard->text(), QString());
     UserData user;
     user.userNumber = 777;
-    m_user->setUserData(user);
+    m_page.user->setUserData(user);
     QTest::mouseClick(page->findChild<QAbstractButton*>(QStringLiteral("shareCopyCode")), Qt::LeftButton);
     QCOMPARE(clipboard->text(), QStringLiteral("777"));
     const QString german = S::current().copySuccessful();
     QVERIFY(german != QStringLiteral("Copy successful"));
-    QCOMPARE(m_fixture.presenter->calls.last(), QStringLiteral("toast:") + german);
+    QCOMPARE(m_page.controllers.presenter->calls.last(), QStringLiteral("toast:") + german);
     QTest::mouseClick(page->findChild<QAbstractButton*>(QStringLiteral("shareCopyLink")), Qt::LeftButton);
     QCOMPARE(clipboard->text(), QStringLiteral("http://127.0.0.1:9/share?code=777"));
-    QCOMPARE(m_fixture.presenter->calls.last(), QStringLiteral("toast:Copy successful"));
+    QCOMPARE(m_page.controllers.presenter->calls.last(), QStringLiteral("toast:Copy successful"));
 }
 
 void TestSharePage::shareWritesTheBigPicture() {
     UserData user;
     user.userNumber = 88001234;
     GlobalData::appData().userData = user;
-    m_user->setUserData(user);
+    m_page.user->setUserData(user);
     SharePage* page = makePage();
     QTest::mouseClick(page->findChild<QAbstractButton*>(QStringLiteral("shareQrButton")), Qt::LeftButton);
     QTRY_COMPARE(m_shared.size(), 1);
@@ -270,7 +243,8 @@ void TestSharePage::shareWritesTheBigPicture() {
     const QSize window = page->window()->size();
     QCOMPARE(m_shared[0].origin, QRect(0, 0, window.width() * 2 / 3, window.height()));
     // No share sheet here: a toast says where the picture is.
-    QCOMPARE(m_fixture.presenter->calls.last(), QStringLiteral("toast:") + QDir::toNativeSeparators(SharePage::imagePath()));
+    QCOMPARE(m_page.controllers.presenter->calls.last(),
+             QStringLiteral("toast:") + QDir::toNativeSeparators(SharePage::imagePath()));
     QImage image(SharePage::imagePath());
     QCOMPARE(image.size(), QSize(4000, 4000));
     QCOMPARE(image.pixelColor(5, 5), QColor(Qt::white));
@@ -279,11 +253,11 @@ void TestSharePage::shareWritesTheBigPicture() {
     QCOMPARE(zbar(SharePage::imagePath()), QStringLiteral("http://127.0.0.1:9/share?code=88001234"));
 
     // With a share sheet there is no toast.
-    m_fixture.presenter->calls.clear();
+    m_page.controllers.presenter->calls.clear();
     ShareSheet::setInstance(std::make_unique<RecordingShareSheet>(&m_shared, true));
     page->shareCode2();
     QCOMPARE(m_shared.size(), 2);
-    QVERIFY(m_fixture.presenter->calls.isEmpty());
+    QVERIFY(m_page.controllers.presenter->calls.isEmpty());
 }
 
 void TestSharePage::firstOpeningWritesTheSmallPicture() {
@@ -313,7 +287,7 @@ void TestSharePage::keepsStateAcrossTabs() {
     bar->setValue(bar->maximum());
     const int at = bar->value();
     page->hide();
-    m_user->setUserData(UserData());
+    m_page.user->setUserData(UserData());
     page->show();
     QCOMPARE(page->codeInput()->text(), QStringLiteral("123"));
     QCOMPARE(bar->value(), at);
@@ -331,21 +305,19 @@ void TestSharePage::screenshots() {
     const QString dir = qEnvironmentVariable("VESK_SCREENSHOTS");
     if (dir.isEmpty())
         QSKIP("set VESK_SCREENSHOTS to a folder to write the screenshots");
-    GlobalData::appData().currentLocale = locale;
-    S::load(Locale(locale));
-    QGuiApplication::setLayoutDirection(locale == QLatin1String("ar") ? Qt::RightToLeft : Qt::LeftToRight);
+    PageFixture::setLocale(locale);
     UserData user;
     user.userNumber = 88001234;
     user.agentNum = 20;
     user.earn = 12.5;
     GlobalData::appData().userData = user;
-    m_user->setUserData(user);
+    m_page.user->setUserData(user);
     SharePage* page = makePage();
     QDir().mkpath(dir);
-    m_holder->grab().save(QStringLiteral("%1/share_top_%2.png").arg(dir, locale));
+    m_page.screenshot(dir, QStringLiteral("share_top_") + locale);
     QScrollBar* bar = page->scrollArea()->verticalScrollBar();
     bar->setValue(bar->maximum());
-    m_holder->grab().save(QStringLiteral("%1/share_bottom_%2.png").arg(dir, locale));
+    m_page.screenshot(dir, QStringLiteral("share_bottom_") + locale);
 }
 
 QTEST_MAIN(TestSharePage)

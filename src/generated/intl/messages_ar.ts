@@ -45,7 +45,7 @@
     </message>
     <message id="areYouSureYouWantToKickOutThisDevice">
         <source>Are you sure you want to Kick out this device?</source>
-        <translation>هل أنت متأكد من أنك تريد إخراج هذا الجهاز؟</translation>
+        <translation>هل أنت متأكد من أنك تريد إزالة هذا الجهاز؟</translation>
     </message>
     <message id="auto">
         <source>Auto</source>
@@ -281,7 +281,7 @@
     </message>
     <message id="kickOut">
         <source>Kick Out</source>
-        <translation>إخراج</translation>
+        <translation>إزالة</translation>
     </message>
     <message id="language">
         <source>Language</source>
@@ -567,7 +567,7 @@ Purchase</source>
     </message>
     <message id="toConnectToThisNetworkYouNeedToUpgradeTo">
         <source>To connect to this network, you need to upgrade to the premium plan. Please proceed with the upgrade promptly.</source>
-        <translation>للاتصال بهذه الشبكة، عليك الترقية إلى الخطة المميزة. يرجى الترقية في أقرب وقت.</translation>
+        <translation>للاتصال بهذا الخادم، عليك الترقية إلى الخطة المميزة. يرجى الترقية في أقرب وقت.</translation>
     </message>
     <message id="totalDevice">
         <source>Total Device</source>

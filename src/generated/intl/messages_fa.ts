@@ -361,7 +361,7 @@
     </message>
     <message id="open">
         <source>Open</source>
-        <translation>باز کنید</translation>
+        <translation>در گوشی خود</translation>
     </message>
     <message id="or">
         <source>or</source>
@@ -471,7 +471,7 @@ Purchase</source>
     </message>
     <message id="scanQrCodeToLogIn">
         <source>Scan QR code to log in</source>
-        <translation>کد QR را برای ورود اسکن کنید</translation>
+        <translation>را باز کنید و برای ورود کد QR را اسکن کنید</translation>
     </message>
     <message id="scanToLogIn">
         <source>Scan to log in</source>
@@ -567,7 +567,7 @@ Purchase</source>
     </message>
     <message id="toConnectToThisNetworkYouNeedToUpgradeTo">
         <source>To connect to this network, you need to upgrade to the premium plan. Please proceed with the upgrade promptly.</source>
-        <translation>برای اتصال به این شبکه باید به طرح ویژه ارتقا دهید. لطفاً هرچه زودتر ارتقا دهید.</translation>
+        <translation>برای اتصال به این سرور باید به طرح ویژه ارتقا دهید. لطفاً هرچه زودتر ارتقا دهید.</translation>
     </message>
     <message id="totalDevice">
         <source>Total Device</source>

@@ -361,7 +361,7 @@
     </message>
     <message id="open">
         <source>Open</source>
-        <translation>खोलें</translation>
+        <translation>अपने फ़ोन पर</translation>
     </message>
     <message id="or">
         <source>or</source>
@@ -471,7 +471,7 @@ Purchase</source>
     </message>
     <message id="scanQrCodeToLogIn">
         <source>Scan QR code to log in</source>
-        <translation>लॉग इन करने के लिए QR कोड स्कैन करें</translation>
+        <translation>खोलें और लॉग इन करने के लिए QR कोड स्कैन करें</translation>
     </message>
     <message id="scanToLogIn">
         <source>Scan to log in</source>

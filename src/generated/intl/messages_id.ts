@@ -205,7 +205,7 @@
     </message>
     <message id="expireTime">
         <source>Expire Time</source>
-        <translation>Berlaku Hingga</translation>
+        <translation>Masa Berlaku</translation>
     </message>
     <message id="expired">
         <source>Expired</source>

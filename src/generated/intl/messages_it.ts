@@ -587,7 +587,7 @@ acquisto</translation>
     </message>
     <message id="upload">
         <source>Upload:</source>
-        <translation>Caricamento:</translation>
+        <translation>Invio:</translation>
     </message>
     <message id="veskvpnApp">
         <source>VeskVPN APP</source>

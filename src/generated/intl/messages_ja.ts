@@ -361,7 +361,7 @@
     </message>
     <message id="open">
         <source>Open</source>
-        <translation>開く</translation>
+        <translation>スマートフォンで</translation>
     </message>
     <message id="or">
         <source>or</source>
@@ -471,7 +471,7 @@ Purchase</source>
     </message>
     <message id="scanQrCodeToLogIn">
         <source>Scan QR code to log in</source>
-        <translation>QRコードをスキャンしてログイン</translation>
+        <translation>を開き、QRコードを読み取ってログイン</translation>
     </message>
     <message id="scanToLogIn">
         <source>Scan to log in</source>
@@ -563,11 +563,11 @@ Purchase</source>
     </message>
     <message id="tips">
         <source>Tips</source>
-        <translation>お知らせ</translation>
+        <translation>確認</translation>
     </message>
     <message id="toConnectToThisNetworkYouNeedToUpgradeTo">
         <source>To connect to this network, you need to upgrade to the premium plan. Please proceed with the upgrade promptly.</source>
-        <translation>このネットワークに接続するには、プレミアムプランへのアップグレードが必要です。お早めにアップグレードしてください。</translation>
+        <translation>このサーバーに接続するには、プレミアムプランへのアップグレードが必要です。お早めにアップグレードしてください。</translation>
     </message>
     <message id="totalDevice">
         <source>Total Device</source>

@@ -361,7 +361,7 @@
     </message>
     <message id="open">
         <source>Open</source>
-        <translation>열기</translation>
+        <translation>휴대폰에서</translation>
     </message>
     <message id="or">
         <source>or</source>
@@ -471,7 +471,7 @@ Purchase</source>
     </message>
     <message id="scanQrCodeToLogIn">
         <source>Scan QR code to log in</source>
-        <translation>QR 코드를 스캔하여 로그인</translation>
+        <translation>실행 후 QR 코드를 스캔해 로그인하세요</translation>
     </message>
     <message id="scanToLogIn">
         <source>Scan to log in</source>
@@ -567,7 +567,7 @@ Purchase</source>
     </message>
     <message id="toConnectToThisNetworkYouNeedToUpgradeTo">
         <source>To connect to this network, you need to upgrade to the premium plan. Please proceed with the upgrade promptly.</source>
-        <translation>이 네트워크에 연결하려면 프리미엄 요금제로 업그레이드해야 합니다. 지금 바로 업그레이드해 주세요.</translation>
+        <translation>이 서버에 연결하려면 프리미엄 요금제로 업그레이드해야 합니다. 지금 바로 업그레이드해 주세요.</translation>
     </message>
     <message id="totalDevice">
         <source>Total Device</source>

@@ -317,7 +317,7 @@
     </message>
     <message id="multipleDeviceOnlineSimultaneously">
         <source>Multiple device online simultaneously</source>
-        <translation>Несколько устройств одновременно</translation>
+        <translation>Несколько устройств в сети одновременно</translation>
     </message>
     <message id="myAccount">
         <source>My Account</source>
@@ -463,7 +463,7 @@ Purchase</source>
     </message>
     <message id="rulesSelected">
         <source>Rules Selected</source>
-        <translation>Выбранные правила</translation>
+        <translation>выбранных правил</translation>
     </message>
     <message id="runOnSystemStartup">
         <source>Run on system startup</source>
@@ -567,7 +567,7 @@ Purchase</source>
     </message>
     <message id="toConnectToThisNetworkYouNeedToUpgradeTo">
         <source>To connect to this network, you need to upgrade to the premium plan. Please proceed with the upgrade promptly.</source>
-        <translation>Чтобы подключиться к этой сети, перейдите на премиум-тариф. Пожалуйста, оформите его как можно скорее.</translation>
+        <translation>Чтобы подключиться к этому серверу, перейдите на премиум-тариф. Пожалуйста, оформите его как можно скорее.</translation>
     </message>
     <message id="totalDevice">
         <source>Total Device</source>
@@ -603,7 +603,7 @@ Purchase</source>
     </message>
     <message id="websitesSelected">
         <source>Websites Selected</source>
-        <translation>Выбранные сайты</translation>
+        <translation>выбранных сайтов</translation>
     </message>
     <message id="weekprice">
         <source>Weekly</source>

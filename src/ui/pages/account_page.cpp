@@ -1,8 +1,8 @@
 #include "ui/pages/account_page.h"
 
+#include "common/instance_registry.h"
 #include "controller/common_controller.h"
 #include "controller/user_controller.h"
-#include "common/instance_registry.h"
 #include "generated/l10n/l10n.h"
 #include "ui/dialog/confirm_dialog.h"
 #include "ui/dialog/premium_dialog.h"
@@ -31,7 +31,6 @@ QLabel* textLine(QWidget* parent, const char* name, const TextStyle& style) {
     label->setTextInteractionFlags(Qt::TextSelectableByMouse);
     return label;
 }
-
 
 ListRow* actionRow(QWidget* parent, const char* name, bool grey) {
     auto* row = new ListRow(QString(), parent);
@@ -202,10 +201,11 @@ void AccountPage::refresh() {
 void AccountPage::askDelete() {
     const S s = S::current();
     QPointer<UserController> user = m_user;
-    ConfirmDialog::ask(this, {s.tips(), s.areYouSureYouWantToDeleteYourAccount(), s.cancel(), s.ok()}, [user] {
-        if (user)
-            user->loginDelete(); // overlay, then a fresh main page on success
-    });
+    ConfirmDialog::ask(this, {s.tips(), s.areYouSureYouWantToDeleteYourAccount(), s.cancel(), s.ok()},
+                       [user] {
+                           if (user)
+                               user->loginDelete(); // overlay, then a fresh main page on success
+                       });
 }
 
 void AccountPage::askExit() {

@@ -21,9 +21,10 @@ QLineEdit* passwordInput(QWidget* parent, const char* name) {
     input->setObjectName(QLatin1String(name));
     input->setEchoMode(QLineEdit::Password);
     input->setMinimumHeight(44);
-    input->setStyleSheet(QStringLiteral("QLineEdit { background: white; border: 1px solid #E0E0E0; border-radius: 8px;"
-                                        " padding: 0 12px; font-size: 15px; color: #212121; }"
-                                        "QLineEdit:focus { border-color: #25CE64; }"));
+    input->setStyleSheet(
+        QStringLiteral("QLineEdit { background: white; border: 1px solid #E0E0E0; border-radius: 8px;"
+                       " padding: 0 12px; font-size: 15px; color: #212121; }"
+                       "QLineEdit:focus { border-color: #25CE64; }"));
     return input;
 }
 } // namespace

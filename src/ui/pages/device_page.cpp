@@ -27,7 +27,6 @@ constexpr quint32 kGreyColor = 0x8A000000;
 constexpr quint32 kKickColor = 0xFFFF4D56;
 constexpr int kCardRadius = 8;
 
-
 QLabel* plain(const QString& text, const char* name, const TextStyle& style, QWidget* parent) {
     QLabel* label = leadingLabel(parent, name, style); // device names come from other devices
     label->setText(text);
@@ -180,9 +179,10 @@ QWidget* DevicePage::buildCard(const UserSessionItem& item, int index) {
     auto* texts = new QVBoxLayout;
     texts->setSpacing(2);
     const SessionDevice device = item.device.value_or(SessionDevice());
-    QLabel* name = plain(device.deviceName.value_or(QString()), "deviceName",
-                         MyTextStyle::medium(kNameColor, 15), card);
-    QLabel* os = plain(device.osType.value_or(QString()), "deviceOs", MyTextStyle::regular(kGreyColor, 13), card);
+    QLabel* name =
+        plain(device.deviceName.value_or(QString()), "deviceName", MyTextStyle::medium(kNameColor, 15), card);
+    QLabel* os =
+        plain(device.osType.value_or(QString()), "deviceOs", MyTextStyle::regular(kGreyColor, 13), card);
     QLabel* date = plain(item.getLoginTime(), "deviceDate", MyTextStyle::regular(kGreyColor, 13), card);
     // An empty line keeps its height, so every card has the same three lines.
     for (QLabel* line : {name, os, date}) {
@@ -197,10 +197,11 @@ QWidget* DevicePage::buildCard(const UserSessionItem& item, int index) {
         kick->setObjectName(QStringLiteral("deviceKickOut"));
         kick->setCursor(Qt::PointingHandCursor);
         kick->setMinimumHeight(32);
-        kick->setStyleSheet(QStringLiteral("QPushButton { color: %1; background: transparent; border: 1px solid %1;"
-                                           " border-radius: 16px; padding: 0 14px; font-size: 13px; }"
-                                           "QPushButton:pressed { background: rgba(255, 77, 86, 30); }")
-                                .arg(QColor::fromRgba(kKickColor).name()));
+        kick->setStyleSheet(
+            QStringLiteral("QPushButton { color: %1; background: transparent; border: 1px solid %1;"
+                           " border-radius: 16px; padding: 0 14px; font-size: 13px; }"
+                           "QPushButton:pressed { background: rgba(255, 77, 86, 30); }")
+                .arg(QColor::fromRgba(kKickColor).name()));
         row->addWidget(kick, 0, Qt::AlignVCenter);
         const UserSessionItem copy = item;
         connect(kick, &QPushButton::clicked, this, [this, copy] { askKickOut(copy); });

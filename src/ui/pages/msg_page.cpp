@@ -182,7 +182,8 @@ void MsgPage::openMessage(const MessageItem& item) {
                               },
                               true, QStringLiteral("alertLearnMore")}});
     } else {
-        IosAlert::showAlert(this, title, content, {{IosAlert::toolkitOk(), {}, true, QStringLiteral("alertOk")}});
+        IosAlert::showAlert(this, title, content,
+                            {{IosAlert::toolkitOk(), {}, true, QStringLiteral("alertOk")}});
     }
     // Marked at once, whatever the alert's answer.
     if (m_user)
@@ -190,7 +191,8 @@ void MsgPage::openMessage(const MessageItem& item) {
 }
 
 void MsgPage::openLink(const MessageItem& item) {
-    const std::optional<QString> link = linkWithToken(item.url.value_or(QString()), GlobalData::appData().token);
+    const std::optional<QString> link =
+        linkWithToken(item.url.value_or(QString()), GlobalData::appData().token);
     if (!link) {
         qCInfo(lcMsgPage) << "message" << item.id.value_or(0) << "has no link that can be opened";
         return;
@@ -227,8 +229,7 @@ std::optional<QString> MsgPage::linkWithToken(const QString& url, const std::opt
         }
     }
     const QString tokenName = QStringLiteral("token");
-    const QString tokenValue =
-        token ? QString::fromLatin1(QUrl::toPercentEncoding(*token)) : QString();
+    const QString tokenValue = token ? QString::fromLatin1(QUrl::toPercentEncoding(*token)) : QString();
     bool replaced = false;
     for (qsizetype i = 0; i < items.size(); ++i) {
         if (QUrl::fromPercentEncoding(items[i].first.toUtf8()) == tokenName) {

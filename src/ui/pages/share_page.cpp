@@ -38,7 +38,6 @@ constexpr quint32 kTextColor = 0xDE000000;
 constexpr quint32 kGreyColor = 0x8A000000;
 constexpr int kQrMargin = 10;
 
-
 QAbstractButton* pill(QWidget* holder, const char* name) {
     auto* button = holder->findChild<QAbstractButton*>();
     button->setObjectName(QLatin1String(name));
@@ -156,9 +155,10 @@ SharePage::SharePage(QWidget* parent)
     m_input->setObjectName(QStringLiteral("shareCodeInput"));
     m_input->setInputMethodHints(Qt::ImhDigitsOnly); // a numeric keyboard; typed text is not filtered
     m_input->setMinimumHeight(40);
-    m_input->setStyleSheet(QStringLiteral("QLineEdit { background: white; border: 1px solid #E0E0E0;"
-                                          " border-radius: 8px; padding: 0 12px; font-size: 15px; color: #212121; }"
-                                          "QLineEdit:focus { border-color: #25CE64; }"));
+    m_input->setStyleSheet(
+        QStringLiteral("QLineEdit { background: white; border: 1px solid #E0E0E0;"
+                       " border-radius: 8px; padding: 0 12px; font-size: 15px; color: #212121; }"
+                       "QLineEdit:focus { border-color: #25CE64; }"));
     inputRow->addWidget(m_input, 1);
     QWidget* submit = buildCycleBtn(
         QString(),
@@ -214,7 +214,8 @@ SharePage::~SharePage() = default;
 
 QString SharePage::shareLink() {
     const std::optional<qint64> number = GlobalData::appData().userData.userNumber;
-    return AppConfig::webBase() + QStringLiteral("/share?code=") + (number ? QString::number(*number) : QString());
+    return AppConfig::webBase() + QStringLiteral("/share?code=") +
+           (number ? QString::number(*number) : QString());
 }
 
 QString SharePage::imagePath() {

@@ -25,8 +25,8 @@ public:
     static constexpr const char* kCentreIcon = "assets/images/app_icon.png";
     static constexpr const char* kImageName = "VeskVPN_QR.png";
     static constexpr int kShareSide = 4000;
-    static constexpr double kQrDesign = 400;        // on screen, design units
-    static constexpr double kCreationDesign = 150;  // the page-creation picture, design units
+    static constexpr double kQrDesign = 400;           // on screen, design units
+    static constexpr double kCreationDesign = 150;     // the page-creation picture, design units
     static constexpr quint32 kBlockColor = 0xFFE8F8EE; // light green
     static constexpr quint32 kGreen = 0xFF25CE64;
 

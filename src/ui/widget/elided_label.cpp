@@ -80,8 +80,8 @@ void ElidedLabel::paintEvent(QPaintEvent*) {
     p.setPen(palette().color(foregroundRole()));
     p.setLayoutDirection(m_text.isRightToLeft() ? Qt::RightToLeft : Qt::LeftToRight);
     const QFontMetrics fm = fontMetrics();
-    const Qt::Alignment align =
-        Qt::AlignAbsolute | Qt::AlignTop | (layoutDirection() == Qt::RightToLeft ? Qt::AlignRight : Qt::AlignLeft);
+    const Qt::Alignment align = Qt::AlignAbsolute | Qt::AlignTop |
+                                (layoutDirection() == Qt::RightToLeft ? Qt::AlignRight : Qt::AlignLeft);
     int y = 0;
     for (const QString& line : layoutFor(width()).lines) {
         p.drawText(QRect(0, y, width(), fm.lineSpacing()), int(align) | Qt::TextSingleLine, line);

@@ -1,0 +1,89 @@
+#pragma once
+
+// Shared set-up of the page tests: the controllers as the application registers them, the backend on
+// a scripted loopback server (the account controller's start-up guest sign-in already answered), and a
+// window of the client's size holding the page under test.
+
+#include "common/app_config.h"
+#include "controller/common_controller.h"
+#include "controller/user_controller.h"
+#include "generated/l10n/l10n.h"
+#include "http/app_http.h"
+#include "ui/dialog/dialog_route.h"
+#include "ui/main_window.h"
+#include "unit/controller_fixture.h"
+
+#include <QGuiApplication>
+#include <QPainter>
+#include <QVBoxLayout>
+#include <QtTest>
+
+struct PageFixture {
+    ControllerFixture controllers;
+    std::unique_ptr<ScriptedHttpServer> server;
+    UserController* user = nullptr;
+    std::unique_ptr<QWidget> window;
+
+    void start() {
+        server = std::make_unique<ScriptedHttpServer>();
+        server->setFallback(ScriptedResponse::json(200, "{\"code\":1,\"msg\":\"unscripted\"}"));
+        controllers.start(server->base());
+        AppHttp::resetForTests(); // a fresh server on a new port for every test
+        // Only the backend talks to the scripted server: the geolocation's last step must not take
+        // its answers.
+        AppConfig::setForTests(QStringLiteral("geo/base"),
+                               QStringLiteral("http://127.0.0.1:%1").arg(ScriptedHttpServer::closedPort()));
+        setLocale(QStringLiteral("en"));
+        user = InstanceRegistry::put(std::make_unique<UserController>());
+        // The controller starts with a guest sign-in (refused by the fallback); the tests start after it.
+        QTRY_VERIFY(!server->requests.isEmpty());
+        QTest::qWait(20);
+        server->requests.clear();
+        controllers.presenter->calls.clear();
+        InstanceRegistry::put(std::make_unique<CommonController>());
+    }
+
+    void stop() {
+        window.reset();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        setLocale(QStringLiteral("en"));
+    }
+
+    // The language of the texts, the toolkit's buttons and the layout direction.
+    static void setLocale(const QString& locale) {
+        GlobalData::appData().currentLocale = locale;
+        S::load(Locale(locale));
+        L10n::installToolkitTranslations(locale);
+        const bool rtl = locale == QLatin1String("ar") || locale == QLatin1String("fa");
+        QGuiApplication::setLayoutDirection(rtl ? Qt::RightToLeft : Qt::LeftToRight);
+    }
+
+    // A shown window of the client's size filled by page.
+    template <typename Page> Page* show(Page* page) {
+        window = std::make_unique<QWidget>();
+        window->resize(MainWindow::kWidth, MainWindow::kHeight);
+        auto* layout = new QVBoxLayout(window.get());
+        layout->setContentsMargins(0, 0, 0, 0);
+        page->setParent(window.get());
+        layout->addWidget(page);
+        window->show();
+        if (!QTest::qWaitForWindowExposed(window.get()))
+            qWarning() << "window not exposed";
+        return page;
+    }
+
+    QByteArray lastBody() const { return server->requests.isEmpty() ? QByteArray() : server->requests.last().body; }
+
+    // The window with its open dialog routes drawn over it, as a user sees it, saved as dir/name.png.
+    void screenshot(const QString& dir, const QString& name) const {
+        QImage image = window->grab().toImage();
+        QPainter p(&image);
+        for (DialogRoute* route : window->findChildren<DialogRoute*>())
+            if (route->isVisible())
+                p.drawPixmap(route->geometry().topLeft() - window->geometry().topLeft(), route->grab());
+        p.end();
+        image.save(QStringLiteral("%1/%2.png").arg(dir, name));
+    }
+
+    static QByteArray ok(const QByteArray& data = "null") { return "{\"code\":0,\"msg\":\"\",\"data\":" + data + "}"; }
+};
