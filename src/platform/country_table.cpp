@@ -7,8 +7,7 @@
 
 namespace {
 
-const QSet<QString>& isoCodes()
-{
+const QSet<QString>& isoCodes() {
     static const QSet<QString> codes = [] {
         QSet<QString> s;
         for (const char* const* c = icu::Locale::getISOCountries(); *c; ++c)
@@ -18,11 +17,11 @@ const QSet<QString>& isoCodes()
     return codes;
 }
 
-// Languages for which the table carries its own country names; the others read English.
-// Under "af" it holds Dutch names, matching the client's "af" catalog.
-std::optional<std::string> icuLanguage(const QString& language)
-{
-    static const QSet<QString> languages = {"en", "ar", "de", "es", "fa", "fr", "it", "ja"};
+// The client's languages; names in any other language read English. The client's "af" catalog
+// holds Dutch texts, so "af" reads Dutch names.
+std::optional<std::string> icuLanguage(const QString& language) {
+    static const QSet<QString> languages = {"en", "ar", "de", "el", "es", "fa", "fr", "hi",
+                                            "id", "it", "ja", "ko", "ms", "pt", "ru"};
     if (language == QLatin1String("af"))
         return std::string("nl");
     if (languages.contains(language))
@@ -30,8 +29,7 @@ std::optional<std::string> icuLanguage(const QString& language)
     return std::nullopt;
 }
 
-QString icuName(const QString& code, const char* language)
-{
+QString icuName(const QString& code, const char* language) {
     const std::string region = "und_" + code.toStdString();
     icu::Locale country(region.c_str());
     icu::UnicodeString out;
@@ -41,24 +39,13 @@ QString icuName(const QString& code, const char* language)
 
 } // namespace
 
-bool CountryTable::contains(const QString& code)
-{
+bool CountryTable::contains(const QString& code) {
     return isoCodes().contains(code.toUpper());
 }
 
-std::optional<QString> CountryTable::localName(const QString& code, const QString& languageCode)
-{
-    const auto language = icuLanguage(languageCode);
-    if (!contains(code) || !language)
-        return std::nullopt;
-    return icuName(code.toUpper(), language->c_str());
-}
-
-std::optional<QString> CountryTable::name(const QString& code, const QString& languageCode)
-{
+std::optional<QString> CountryTable::name(const QString& code, const QString& languageCode) {
     if (!contains(code))
         return std::nullopt;
-    if (auto local = localName(code, languageCode))
-        return local;
-    return icuName(code.toUpper(), "en");
+    const std::string language = icuLanguage(languageCode).value_or("en");
+    return icuName(code.toUpper(), language.c_str());
 }

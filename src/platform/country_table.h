@@ -10,9 +10,7 @@ public:
     CountryTable() = delete;
 
     static bool contains(const QString& code);
-    // The name in the given language, falling back to English; nullopt for an unknown code.
-    // The code "af" names Dutch: the client's "af" catalog holds Dutch texts.
+    // The name in the given language (any of the client's), otherwise in English; nullopt for an
+    // unknown code. The code "af" names Dutch: the client's "af" catalog holds Dutch texts.
     static std::optional<QString> name(const QString& code, const QString& languageCode);
-    // The name only when the table holds one for that language (no English fallback).
-    static std::optional<QString> localName(const QString& code, const QString& languageCode);
 };

@@ -208,6 +208,13 @@ void TestHomePage::currentServer_data() {
     QTest::newRow("country in German") << "de"
                                        << "DE"
                                        << "Deutschland";
+    // Every client language names the area: the line is never left empty for a known country.
+    QTest::newRow("country in Hindi") << "hi"
+                                      << "de"
+                                      << "जर्मनी";
+    QTest::newRow("country in Russian") << "ru"
+                                        << "de"
+                                        << "Германия";
     QTest::newRow("unknown area") << "en"
                                   << "zz" << QString();
     QTest::newRow("empty area") << "en" << QString() << QString();
@@ -414,8 +421,8 @@ void TestHomePage::hiddenPageWaits() {
 
 void TestHomePage::screenshots_data() {
     QTest::addColumn<QString>("locale");
-    QTest::newRow("en") << "en";
-    QTest::newRow("ar") << "ar";
+    for (const char* locale : {"en", "ar", "fa", "ja", "hi", "ru"})
+        QTest::newRow(locale) << QString::fromLatin1(locale);
 }
 
 // Pictures for a person to look at: VESK_SHOT_DIR=<folder> saves the page with a few sections.
@@ -426,7 +433,7 @@ void TestHomePage::screenshots() {
     QFETCH(QString, locale);
     GlobalData::appData().currentLocale = locale;
     S::load(Locale(locale));
-    if (locale == QLatin1String("ar"))
+    if (locale == QLatin1String("ar") || locale == QLatin1String("fa"))
         QGuiApplication::setLayoutDirection(Qt::RightToLeft);
     HomePage* page = makePage();
     GlobalData::appData().userData.level = 1;

@@ -96,7 +96,7 @@ private Q_SLOTS:
             {u"es"_s, u"Aplicación VeskVPN"_s, u"División de túnel"_s, u"Iniciar Conexión"_s},
             {u"fa"_s, u"اپلیکیشن VeskVPN"_s, u"تقسیم تونل"_s, u"شروع اتصال"_s},
             {u"fr"_s, u"Application VeskVPN"_s, u"Fractionnement du tunnel"_s, u"Démarrer la connexion"_s},
-            {u"hi"_s, u"वेस्कवीपीएन ऐप"_s, u"स्प्लिट टनलिंग"_s, u"Start Connect"_s},
+            {u"hi"_s, u"वेस्कवीपीएन ऐप"_s, u"स्प्लिट टनलिंग"_s, u"कनेक्शन शुरू करें"_s},
             {u"id"_s, u"Aplikasi VeskVPN"_s, u"Pemisahan Tunnel"_s, u"Mulai Menghubungkan"_s},
             {u"it"_s, u"App VeskVPN"_s, u"Split Tunneling"_s, u"Avvia Connessione"_s},
             {u"ja"_s, u"VeskVPNアプリ"_s, u"スプリットトンネリング"_s, u"接続を開始"_s},
@@ -135,8 +135,8 @@ private Q_SLOTS:
                                                       u"ok"_s,   u"premium"_s, u"support"_s};
         QTest::newRow("de") << u"de"_s << QStringList{u"minute"_s, u"premium"_s, u"support"_s};
         QTest::newRow("it") << u"it"_s
-                            << QStringList{u"bypassVpn"_s, u"bypasser"_s, u"download"_s, u"email"_s,
-                                           u"home"_s,      u"ok"_s,       u"password"_s, u"premium"_s};
+                            << QStringList{u"bypasser"_s, u"download"_s, u"email"_s, u"home"_s,
+                                           u"ok"_s,       u"password"_s, u"premium"_s};
         QTest::newRow("pt") << u"pt"_s
                             << QStringList{u"download"_s, u"ok"_s, u"premium"_s, u"upload"_s, u"websites"_s};
         QTest::newRow("af") << u"af"_s << QStringList{u"auto"_s,           u"home"_s,       u"premium"_s,
@@ -145,10 +145,7 @@ private Q_SLOTS:
         QTest::newRow("el") << u"el"_s << QStringList{u"email"_s};
         QTest::newRow("id") << u"id"_s << QStringList{u"email"_s, u"premium"_s, u"upgradeVip"_s};
         QTest::newRow("ms") << u"ms"_s << QStringList{u"auto"_s, u"ok"_s, u"premium"_s};
-        QTest::newRow("hi") << u"hi"_s << QStringList{u"afterYourFriend"_s, u"connecting"_s, u"exit"_s,
-                                                      u"language"_s,        u"show"_s,       u"signIn"_s,
-                                                      u"startConnect"_s,    u"stopConnect"_s};
-        for (const QString& code : {u"ja"_s, u"ko"_s, u"ru"_s, u"ar"_s, u"fa"_s})
+        for (const QString& code : {u"ja"_s, u"ko"_s, u"ru"_s, u"ar"_s, u"fa"_s, u"hi"_s})
             QTest::newRow(qPrintable(code)) << code << QStringList();
     }
     void stayEnglish() {

@@ -88,13 +88,16 @@ void TestLineBits::countryNames_data()
     QTest::addColumn<QString>("code");
     QTest::addColumn<QString>("language");
     QTest::addColumn<QString>("name");
-    QTest::addColumn<QString>("localName");
-    QTest::newRow("English") << "us" << "en" << "United States" << "United States";
-    QTest::newRow("German") << "DE" << "de" << "Deutschland" << "Deutschland";
-    QTest::newRow("Japanese") << "jp" << "ja" << "日本" << "日本";
-    QTest::newRow("af reads Dutch") << "de" << "af" << "Duitsland" << "Duitsland";
-    QTest::newRow("Korean falls back to English") << "jp" << "ko" << "Japan" << "";
-    QTest::newRow("unknown code") << "zz" << "en" << "" << "";
+    QTest::newRow("English") << "us" << "en" << "United States";
+    QTest::newRow("German") << "DE" << "de" << "Deutschland";
+    QTest::newRow("Japanese") << "jp" << "ja" << "日本";
+    QTest::newRow("Hindi") << "jp" << "hi" << "जापान";
+    QTest::newRow("Russian") << "jp" << "ru" << "Япония";
+    QTest::newRow("Korean") << "jp" << "ko" << "일본";
+    QTest::newRow("Malay") << "jp" << "ms" << "Jepun";
+    QTest::newRow("af reads Dutch") << "de" << "af" << "Duitsland";
+    QTest::newRow("other language reads English") << "jp" << "sv" << "Japan";
+    QTest::newRow("unknown code") << "zz" << "en" << "";
 }
 
 void TestLineBits::countryNames()
@@ -102,9 +105,7 @@ void TestLineBits::countryNames()
     QFETCH(QString, code);
     QFETCH(QString, language);
     QFETCH(QString, name);
-    QFETCH(QString, localName);
     QCOMPARE(CountryTable::name(code, language).value_or(QString()), name);
-    QCOMPARE(CountryTable::localName(code, language).value_or(QString()), localName);
 }
 
 void TestLineBits::websites()

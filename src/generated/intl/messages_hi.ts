@@ -25,7 +25,7 @@
     </message>
     <message id="afterYourFriend">
         <source>After Your friend install VeskVPN Enter your Invited Code Every time your friend gets a membership, you’ll get a 20% bonus! Valid Forever</source>
-        <translation>After Your friend install VeskVPN Enter your Invited Code Every time your friend gets a membership, you’ll get a 20% bonus! Valid Forever</translation>
+        <translation>जब आपका मित्र VeskVPN इंस्टॉल करके आपका आमंत्रण कोड दर्ज करेगा, तो हर बार उसके सदस्यता लेने पर आपको 20% बोनस मिलेगा! हमेशा के लिए मान्य</translation>
     </message>
     <message id="allWebsites">
         <source>All Websites</source>
@@ -117,7 +117,7 @@
     </message>
     <message id="connecting">
         <source>Connecting</source>
-        <translation>Connecting</translation>
+        <translation>कनेक्ट हो रहा है</translation>
     </message>
     <message id="continueWithApple">
         <source>Continue with Apple</source>
@@ -193,7 +193,7 @@
     </message>
     <message id="exit">
         <source>Exit</source>
-        <translation>Exit</translation>
+        <translation>बाहर निकलें</translation>
     </message>
     <message id="exitLogin">
         <source>Exit Login</source>
@@ -285,7 +285,7 @@
     </message>
     <message id="language">
         <source>Language</source>
-        <translation>Language</translation>
+        <translation>भाषा</translation>
     </message>
     <message id="learnMore">
         <source>Learn More</source>
@@ -503,11 +503,11 @@ Purchase</source>
     </message>
     <message id="show">
         <source>Show</source>
-        <translation>Show</translation>
+        <translation>दिखाएँ</translation>
     </message>
     <message id="signIn">
         <source>Sign In</source>
-        <translation>Sign In</translation>
+        <translation>साइन इन करें</translation>
     </message>
     <message id="signInSignUp">
         <source>Sign In / Sign Up</source>
@@ -523,7 +523,7 @@ Purchase</source>
     </message>
     <message id="startConnect">
         <source>Start Connect</source>
-        <translation>Start Connect</translation>
+        <translation>कनेक्शन शुरू करें</translation>
     </message>
     <message id="startInBackground">
         <source>Start in background</source>
@@ -531,7 +531,7 @@ Purchase</source>
     </message>
     <message id="stopConnect">
         <source>Stop Connect</source>
-        <translation>Stop Connect</translation>
+        <translation>कनेक्शन बंद करें</translation>
     </message>
     <message id="submit">
         <source>Submit</source>

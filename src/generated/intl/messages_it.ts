@@ -77,7 +77,7 @@
     </message>
     <message id="bypassVpn">
         <source>Direct Connection</source>
-        <translation>Direct Connection</translation>
+        <translation>Connessione diretta</translation>
     </message>
     <message id="bypasser">
         <source>Split Tunneling</source>

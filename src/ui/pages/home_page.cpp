@@ -487,8 +487,8 @@ QString HomePage::rateText(double speed, const QString& unit) {
 QString HomePage::currentServerName(const VpnLine& line) {
     if (line.area == QLatin1String("auto"))
         return S::current().autoSelect();
-    return CountryTable::localName(line.area.toUpper(), GlobalData::appData().currentLocale)
-        .value_or(QString());
+    // An unknown area leaves the line empty.
+    return CountryTable::name(line.area.toUpper(), GlobalData::appData().currentLocale).value_or(QString());
 }
 
 bool HomePage::showsLock(const VpnLine& line) {
