@@ -37,11 +37,14 @@ private Q_SLOTS:
     void backRequests();
     void application();
     void hiddenWindowDoesNotPaint();
+    void menuLabelsFit_data();
+    void menuLabelsFit();
     void screenshots_data();
     void screenshots();
 
 private:
     void registerControllers();
+    static std::unique_ptr<VeskApp> startApp(const QString& locale);
     std::unique_ptr<MainPage> makePage(BackRequestHandler::CloseAction onClose = {});
 
     ControllerFixture fixture;
@@ -285,10 +288,47 @@ void TestMainPage::hiddenWindowDoesNotPaint() {
     QCOMPARE(main->paintCount(), before);
 }
 
+// The root application in that language, its window shown.
+std::unique_ptr<VeskApp> TestMainPage::startApp(const QString& locale) {
+    GlobalData::appData().currentLocale = locale;
+    std::unique_ptr<VeskApp> app(VeskApp::create());
+    app->window()->show();
+    if (!QTest::qWaitForWindowExposed(app->window()))
+        qWarning() << "window not exposed";
+    return app;
+}
+
+void TestMainPage::menuLabelsFit_data() {
+    QTest::addColumn<QString>("locale");
+    for (const Locale& locale : AppLocalizationDelegate::supportedLocales())
+        QTest::newRow(qPrintable(locale.languageCode())) << locale.languageCode();
+}
+
+void TestMainPage::menuLabelsFit() {
+    // The application sets the language's fonts; every label of the unfolded menu must fit its row
+    // whole, in the font the menu draws it with.
+    QFETCH(QString, locale);
+    const auto app = startApp(locale);
+    SideBarAnimated* menu = static_cast<MainWindow*>(app->window())->mainPage()->sideBar();
+    menu->setCollapsed(false);
+    QTRY_COMPARE(menu->width(), menu->style().expandedWidth);
+    const QFontMetrics metrics(menu->labelFont());
+    QStringList tooLong;
+    for (int i = 0; i < static_cast<int>(menu->items().size()); ++i) {
+        const QString text = menu->items()[static_cast<size_t>(i)].text;
+        const int room = menu->labelRect(i).width();
+        const int needs = metrics.horizontalAdvance(text);
+        if (needs > room)
+            tooLong << QStringLiteral("\"%1\" needs %2 of %3 px").arg(text).arg(needs).arg(room);
+        QCOMPARE(menu->labelCut(i), needs > room);
+    }
+    QVERIFY2(tooLong.isEmpty(), qPrintable(tooLong.join(QStringLiteral("; "))));
+}
+
 void TestMainPage::screenshots_data() {
     QTest::addColumn<QString>("locale");
     QTest::addColumn<QString>("dialog");
-    for (const char* locale : {"en", "ar", "ja", "hi", "fa"})
+    for (const char* locale : {"en", "ar", "ja", "hi", "fa", "ru", "de"})
         QTest::newRow(locale) << QString::fromLatin1(locale) << QString();
     QTest::newRow("vip en") << "en"
                             << "vip";
@@ -305,11 +345,8 @@ void TestMainPage::screenshots() {
         QSKIP("VESK_SHOT_DIR not set");
     QFETCH(QString, locale);
     QFETCH(QString, dialog);
-    GlobalData::appData().currentLocale = locale;
-    VeskApp* app = VeskApp::create();
+    const auto app = startApp(locale);
     QWidget* window = app->window();
-    window->show();
-    QVERIFY(QTest::qWaitForWindowExposed(window));
     auto* main = static_cast<MainWindow*>(window)->mainPage();
     if (dialog.isEmpty()) {
         QTest::qWait(300);
@@ -327,7 +364,6 @@ void TestMainPage::screenshots() {
             if (top != window && top->isVisible() && top->inherits("DialogRoute"))
                 top->grab().save(dir + QStringLiteral("/dialog_%1_%2.png").arg(dialog, locale));
     }
-    delete app;
 }
 
 QTEST_MAIN(TestMainPage)

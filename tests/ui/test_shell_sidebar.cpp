@@ -6,6 +6,7 @@
 #include "ui/widget/sidebar_with_animation.h"
 #include "ui/widget/window_frame.h"
 
+#include <QToolTip>
 #include <QtTest>
 
 #include <stdexcept>
@@ -67,6 +68,7 @@ private Q_SLOTS:
     void mirroredEntries_data();
     void mirroredEntries();
     void subscriptionEndsWithMenu();
+    void cutLabelShowsItsTip();
     void screenshots();
 };
 
@@ -270,6 +272,39 @@ void TestShellSidebar::subscriptionEndsWithMenu() {
 }
 
 // Set VESK_SCREENSHOT_DIR to look at the menu folded and unfolded in the window's frame.
+void TestShellSidebar::cutLabelShowsItsTip() {
+    // A label wider than the unfolded menu ends in an ellipsis: its whole text is the row's tip, for
+    // the plain row and for the highlight over the selected one; labels that fit have none.
+    Fixture f;
+    auto items = entries();
+    const QString longText = QStringLiteral("Invite your friends and earn a bonus on every membership");
+    items[2].text = longText;
+    f.menu->setItems(items);
+    QVERIFY(QTest::qWaitForWindowExposed(&f.window));
+    const auto ask = [&](QWidget* over) {
+        QHelpEvent tip(QEvent::ToolTip, over->rect().center(), over->mapToGlobal(over->rect().center()));
+        QCoreApplication::sendEvent(over, &tip);
+    };
+    ask(f.menu->row(2));
+    QVERIFY2(!QToolTip::isVisible(), "no tip while folded");
+    f.menu->setCollapsed(false);
+    QCOMPARE(f.menu->width(), 260);
+    for (int i = 0; i < 5; ++i)
+        QCOMPARE(f.menu->labelCut(i), i == 2);
+    ask(f.menu->row(1));
+    QVERIFY(!QToolTip::isVisible());
+    ask(f.menu->row(2));
+    QTRY_VERIFY(QToolTip::isVisible());
+    QCOMPARE(QToolTip::text(), longText);
+    QToolTip::hideText();
+    QTRY_VERIFY(!QToolTip::isVisible());
+    f.menu->setSelectedIndex(2);
+    ask(f.menu->highlight());
+    QTRY_VERIFY(QToolTip::isVisible());
+    QCOMPARE(QToolTip::text(), longText);
+    QToolTip::hideText();
+}
+
 void TestShellSidebar::screenshots() {
     const QString dir = qEnvironmentVariable("VESK_SCREENSHOT_DIR");
     if (dir.isEmpty())

@@ -433,7 +433,7 @@
     </message>
     <message id="referFriendsEarn">
         <source>Refer Friends &amp; Earn</source>
-        <translation>Vrienden uitnodigen &amp; verdienen</translation>
+        <translation>Nodig uit &amp; verdien</translation>
     </message>
     <message id="refresh">
         <source>Refresh</source>

@@ -433,7 +433,7 @@
     </message>
     <message id="referFriendsEarn">
         <source>Refer Friends &amp; Earn</source>
-        <translation>Freunde werben &amp; verdienen</translation>
+        <translation>Freunde werben</translation>
     </message>
     <message id="refresh">
         <source>Refresh</source>

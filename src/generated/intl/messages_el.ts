@@ -433,7 +433,7 @@
     </message>
     <message id="referFriendsEarn">
         <source>Refer Friends &amp; Earn</source>
-        <translation>Προσκαλέστε φίλους &amp; κερδίστε</translation>
+        <translation>Κερδίστε με φίλους</translation>
     </message>
     <message id="refresh">
         <source>Refresh</source>

@@ -433,7 +433,7 @@
     </message>
     <message id="referFriendsEarn">
         <source>Refer Friends &amp; Earn</source>
-        <translation>دعوت از دوستان و کسب درآمد</translation>
+        <translation>دعوت و کسب درآمد</translation>
     </message>
     <message id="refresh">
         <source>Refresh</source>

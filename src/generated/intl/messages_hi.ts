@@ -433,7 +433,7 @@
     </message>
     <message id="referFriendsEarn">
         <source>Refer Friends &amp; Earn</source>
-        <translation>दोस्तों को आमंत्रित करें और कमाएँ</translation>
+        <translation>आमंत्रित करें और कमाएँ</translation>
     </message>
     <message id="refresh">
         <source>Refresh</source>

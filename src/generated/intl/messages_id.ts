@@ -433,7 +433,7 @@
     </message>
     <message id="referFriendsEarn">
         <source>Refer Friends &amp; Earn</source>
-        <translation>Ajak Teman &amp; Dapatkan Bonus</translation>
+        <translation>Ajak &amp; Dapat Bonus</translation>
     </message>
     <message id="refresh">
         <source>Refresh</source>

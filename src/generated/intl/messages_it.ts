@@ -433,7 +433,7 @@
     </message>
     <message id="referFriendsEarn">
         <source>Refer Friends &amp; Earn</source>
-        <translation>Invita amici e guadagna</translation>
+        <translation>Invita e guadagna</translation>
     </message>
     <message id="refresh">
         <source>Refresh</source>

@@ -433,7 +433,7 @@
     </message>
     <message id="referFriendsEarn">
         <source>Refer Friends &amp; Earn</source>
-        <translation>友達を招待して特典をゲット</translation>
+        <translation>友達招待で特典</translation>
     </message>
     <message id="refresh">
         <source>Refresh</source>

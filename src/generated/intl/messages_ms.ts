@@ -433,7 +433,7 @@
     </message>
     <message id="referFriendsEarn">
         <source>Refer Friends &amp; Earn</source>
-        <translation>Rujuk Rakan &amp; Dapatkan Ganjaran</translation>
+        <translation>Ganjaran Rujukan</translation>
     </message>
     <message id="refresh">
         <source>Refresh</source>

@@ -433,7 +433,7 @@
     </message>
     <message id="referFriendsEarn">
         <source>Refer Friends &amp; Earn</source>
-        <translation>Indique amigos e ganhe</translation>
+        <translation>Indique e ganhe</translation>
     </message>
     <message id="refresh">
         <source>Refresh</source>

@@ -433,7 +433,7 @@
     </message>
     <message id="referFriendsEarn">
         <source>Refer Friends &amp; Earn</source>
-        <translation>Приглашайте друзей и зарабатывайте</translation>
+        <translation>Бонусы за друзей</translation>
     </message>
     <message id="refresh">
         <source>Refresh</source>

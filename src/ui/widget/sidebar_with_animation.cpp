@@ -7,9 +7,11 @@
 #include "ui/widget/animations.h"
 #include "ui/widget/picture.h"
 
+#include <QHelpEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
+#include <QToolTip>
 #include <QVariantAnimation>
 
 #include <algorithm>
@@ -57,6 +59,13 @@ protected:
         const int n = static_cast<int>(m_menu->m_items.size());
         const int index = std::clamp(static_cast<int>(std::lround(m_menu->m_selectedIndex)), 0, n - 1);
         m_menu->paintEntry(p, rect(), index, true, true);
+    }
+    bool event(QEvent* e) override {
+        if (e->type() != QEvent::ToolTip)
+            return QWidget::event(e);
+        m_menu->showLabelTip(this, static_cast<int>(std::lround(m_menu->m_selectedIndex)),
+                             static_cast<QHelpEvent*>(e)->globalPos());
+        return true;
     }
     void mousePressEvent(QMouseEvent* e) override { e->accept(); }
     void mouseReleaseEvent(QMouseEvent* e) override { e->accept(); }
@@ -124,6 +133,13 @@ bool SideBarRow::badgeShown() const {
 
 bool SideBarRow::labelShown() const {
     return !m_menu->collapsed();
+}
+
+bool SideBarRow::event(QEvent* event) {
+    if (event->type() != QEvent::ToolTip)
+        return QAbstractButton::event(event);
+    m_menu->showLabelTip(this, m_index, static_cast<QHelpEvent*>(event)->globalPos());
+    return true;
 }
 
 void SideBarRow::paintEvent(QPaintEvent*) {
@@ -348,9 +364,36 @@ QRect SideBarAnimated::labelRect(int index) const {
 
 QFont SideBarAnimated::labelFont() const {
     QFont f = font();
-    f.setFamilies({m_style.labelFamily, f.family()});
+    // The whole inherited list stays behind the label family: it holds the fallbacks for the scripts
+    // the language needs (Arabic, Devanagari, CJK).
+    QStringList families = f.families();
+    if (families.isEmpty())
+        families << f.family();
+    families.removeAll(m_style.labelFamily);
+    families.prepend(m_style.labelFamily);
+    f.setFamilies(families);
     f.setPixelSize(m_style.labelSize);
     return f;
+}
+
+int SideBarAnimated::labelRoom(int index) const {
+    // The rows widen with the menu while the icon column keeps its place, so the label gains exactly
+    // what the menu gains.
+    return labelRect(index).width() + m_style.expandedWidth - width();
+}
+
+bool SideBarAnimated::labelCut(int index) const {
+    if (index < 0 || index >= static_cast<int>(m_items.size()))
+        return false;
+    return QFontMetrics(labelFont()).horizontalAdvance(m_items[static_cast<size_t>(index)].text) >
+           labelRoom(index);
+}
+
+void SideBarAnimated::showLabelTip(QWidget* over, int index, const QPoint& globalPos) const {
+    if (!m_collapsed && labelCut(index))
+        QToolTip::showText(globalPos, m_items[static_cast<size_t>(index)].text, over);
+    else
+        QToolTip::hideText();
 }
 
 void SideBarAnimated::paintEntry(QPainter& p, const QRect& r, int index, bool selected, bool elide) const {
@@ -375,15 +418,20 @@ void SideBarAnimated::paintEntry(QPainter& p, const QRect& r, int index, bool se
     const QRect textRect = labelRectIn(r, iconRect);
     if (textRect.width() <= 0)
         return;
-    p.setFont(labelFont());
+    const QFont font = labelFont();
+    const QFontMetrics metrics(font);
+    p.setFont(font);
     p.setPen(selected ? m_style.labelColor : m_style.unselectedTextColor);
     if (elide) {
         p.drawText(textRect, Qt::AlignVCenter | Qt::AlignLeft,
-                   QFontMetrics(labelFont()).elidedText(item.text, Qt::ElideRight, textRect.width()));
+                   metrics.elidedText(item.text, Qt::ElideRight, textRect.width()));
     } else {
+        // Cut at the edge while the menu unfolds; a label too long for the unfolded menu ends in an
+        // ellipsis there, never silently.
         p.save();
         p.setClipRect(textRect);
-        p.drawText(textRect, Qt::AlignVCenter | Qt::AlignLeft | Qt::TextSingleLine, item.text);
+        p.drawText(textRect, Qt::AlignVCenter | Qt::AlignLeft | Qt::TextSingleLine,
+                   metrics.elidedText(item.text, Qt::ElideRight, labelRoom(index)));
         p.restore();
     }
 }

@@ -60,6 +60,7 @@ public:
     bool labelShown() const;
 
 protected:
+    bool event(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
 
 private:
@@ -113,6 +114,11 @@ public:
     // Where an entry's icon and label are drawn, in the menu's coordinates.
     QRect iconRect(int index) const;
     QRect labelRect(int index) const;
+    // The labels' font: the label family first, then the families the menu inherits.
+    QFont labelFont() const;
+    // The entry's label is wider than the room the expanded menu gives it: it ends in an ellipsis
+    // and its full text shows as the row's tool tip.
+    bool labelCut(int index) const;
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -130,7 +136,10 @@ private:
     void animateWidth();
     void animateHighlight();
     double margin() const;
-    QFont labelFont() const;
+    // The label's width in the expanded menu, whatever the width now.
+    int labelRoom(int index) const;
+    // Shows the entry's full label as the tip of the widget over it, where the label is cut.
+    void showLabelTip(QWidget* over, int index, const QPoint& globalPos) const;
     void paintEntry(QPainter& p, const QRect& r, int index, bool selected, bool elide) const;
     // Left edge, in the menu's coordinates, of a picture of that width centred in the icon column.
     int columnX(int size) const;
