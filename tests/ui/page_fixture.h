@@ -13,6 +13,7 @@
 #include "ui/main_window.h"
 #include "unit/controller_fixture.h"
 
+#include <QDir>
 #include <QGuiApplication>
 #include <QPainter>
 #include <QVBoxLayout>
@@ -23,6 +24,8 @@ struct PageFixture {
     std::unique_ptr<ScriptedHttpServer> server;
     UserController* user = nullptr;
     std::unique_ptr<QWidget> window;
+    QString shotDir;
+    QString shotLocale;
 
     void start() {
         server = std::make_unique<ScriptedHttpServer>();
@@ -74,15 +77,36 @@ struct PageFixture {
 
     QByteArray lastBody() const { return server->requests.isEmpty() ? QByteArray() : server->requests.last().body; }
 
-    // The window with its open dialog routes drawn over it, as a user sees it, saved as dir/name.png.
-    void screenshot(const QString& dir, const QString& name) const {
+    // Screenshot tests for a person to look at: one row a language.
+    static void screenshotLocales(std::initializer_list<const char*> locales) {
+        QTest::addColumn<QString>("locale");
+        for (const char* locale : locales)
+            QTest::newRow(locale) << QString::fromLatin1(locale);
+    }
+
+    // False (the test skips) unless VESK_SCREENSHOTS names a folder; then the folder is made and the
+    // texts are in the row's language.
+    bool prepareScreenshots() {
+        QFETCH(QString, locale);
+        shotDir = qEnvironmentVariable("VESK_SCREENSHOTS");
+        if (shotDir.isEmpty())
+            return false;
+        shotLocale = locale;
+        setLocale(locale);
+        QDir().mkpath(shotDir);
+        return true;
+    }
+
+    // The window with its open dialog routes drawn over it, as a user sees it, saved as
+    // <name>_<language>.png in the screenshot folder.
+    void screenshot(const QString& name) const {
         QImage image = window->grab().toImage();
         QPainter p(&image);
         for (DialogRoute* route : window->findChildren<DialogRoute*>())
             if (route->isVisible())
                 p.drawPixmap(route->geometry().topLeft() - window->geometry().topLeft(), route->grab());
         p.end();
-        image.save(QStringLiteral("%1/%2.png").arg(dir, name));
+        image.save(QStringLiteral("%1/%2_%3.png").arg(shotDir, name, shotLocale));
     }
 
     static QByteArray ok(const QByteArray& data = "null") { return "{\"code\":0,\"msg\":\"\",\"data\":" + data + "}"; }

@@ -493,18 +493,12 @@ void TestAccountPages::changePassword() {
 }
 
 void TestAccountPages::screenshots_data() {
-    QTest::addColumn<QString>("locale");
-    QTest::newRow("en") << "en";
-    QTest::newRow("ar") << "ar";
-    QTest::newRow("ja") << "ja";
+    PageFixture::screenshotLocales({"en", "ar", "ja"});
 }
 
 void TestAccountPages::screenshots() {
-    QFETCH(QString, locale);
-    const QString dir = qEnvironmentVariable("VESK_SCREENSHOTS");
-    if (dir.isEmpty())
+    if (!m_page.prepareScreenshots())
         QSKIP("set VESK_SCREENSHOTS to a folder to write the screenshots");
-    PageFixture::setLocale(locale);
     UserData user;
     user.level = 1;
     user.userNumber = 88001234;
@@ -519,22 +513,21 @@ void TestAccountPages::screenshots() {
                      session(3, QStringLiteral("Tablet"), QStringLiteral("Android"))};
     m_page.user->setUserSession(sessions);
     AccountNavigator* tab = makeTab();
-    QDir().mkpath(dir);
-    m_page.screenshot(dir, QStringLiteral("account_") + locale);
+    m_page.screenshot(QStringLiteral("account"));
     tab->pushNamed(AccountNavigator::kDeviceManage);
-    m_page.screenshot(dir, QStringLiteral("devices_") + locale);
+    m_page.screenshot(QStringLiteral("devices"));
     tab->pop();
     tab->pushNamed(AccountNavigator::kChangePwd);
-    m_page.screenshot(dir, QStringLiteral("password_") + locale);
+    m_page.screenshot(QStringLiteral("password"));
     tab->pop();
     m_page.user->setUserSession(UserSession());
     tab->pushNamed(AccountNavigator::kDeviceManage);
-    m_page.screenshot(dir, QStringLiteral("devices_empty_") + locale);
+    m_page.screenshot(QStringLiteral("devices_empty"));
     auto* page = window()->findChild<AccountPage*>();
     tab->pop();
     QTest::mouseClick(page->findChild<QWidget*>(QStringLiteral("accountDelete")), Qt::LeftButton);
     QTRY_VERIFY(openConfirm(window()));
-    m_page.screenshot(dir, QStringLiteral("confirm_") + locale);
+    m_page.screenshot(QStringLiteral("confirm"));
     openConfirm(window())->dismiss();
 }
 

@@ -256,21 +256,14 @@ void TestMsgPage::withoutIdNeverMarked() {
 }
 
 void TestMsgPage::screenshots_data() {
-    QTest::addColumn<QString>("locale");
-    QTest::newRow("en") << "en";
-    QTest::newRow("ar") << "ar";
-    QTest::newRow("ja") << "ja";
+    PageFixture::screenshotLocales({"en", "ar", "ja"});
 }
 
 void TestMsgPage::screenshots() {
-    QFETCH(QString, locale);
-    const QString dir = qEnvironmentVariable("VESK_SCREENSHOTS");
-    if (dir.isEmpty())
+    if (!m_page.prepareScreenshots())
         QSKIP("set VESK_SCREENSHOTS to a folder to write the screenshots");
-    PageFixture::setLocale(locale);
     MsgPage* page = makePage();
-    QDir().mkpath(dir);
-    m_page.screenshot(dir, QStringLiteral("msg_empty_") + locale);
+    m_page.screenshot(QStringLiteral("msg_empty"));
     MessageItem a = message(1, 1, false, QStringLiteral("http://127.0.0.1:9/x"));
     a.title = QStringLiteral("Spring offer: two months free");
     a.content =
@@ -280,11 +273,11 @@ void TestMsgPage::screenshots() {
     b.title = QStringLiteral("\u0635\u064a\u0627\u0646\u0629 \u0645\u062c\u062f\u0648\u0644\u0629");
     b.content = QStringLiteral("Servers in Frankfurt restart tonight at 02:00 UTC.");
     m_page.user->setMessageList({a, b});
-    m_page.screenshot(dir, QStringLiteral("msg_") + locale);
+    m_page.screenshot(QStringLiteral("msg"));
     QTest::mouseClick(cards(page)[0], Qt::LeftButton);
     IosAlert* alert = nullptr;
     QTRY_VERIFY((alert = openAlert(m_page.window.get())));
-    m_page.screenshot(dir, QStringLiteral("msg_alert_") + locale);
+    m_page.screenshot(QStringLiteral("msg_alert"));
     alert->buttons()[0]->click();
 }
 

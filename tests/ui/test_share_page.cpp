@@ -294,18 +294,12 @@ void TestSharePage::keepsStateAcrossTabs() {
 }
 
 void TestSharePage::screenshots_data() {
-    QTest::addColumn<QString>("locale");
-    QTest::newRow("en") << "en";
-    QTest::newRow("ar") << "ar";
-    QTest::newRow("ru") << "ru";
+    PageFixture::screenshotLocales({"en", "ar", "ru"});
 }
 
 void TestSharePage::screenshots() {
-    QFETCH(QString, locale);
-    const QString dir = qEnvironmentVariable("VESK_SCREENSHOTS");
-    if (dir.isEmpty())
+    if (!m_page.prepareScreenshots())
         QSKIP("set VESK_SCREENSHOTS to a folder to write the screenshots");
-    PageFixture::setLocale(locale);
     UserData user;
     user.userNumber = 88001234;
     user.agentNum = 20;
@@ -313,11 +307,10 @@ void TestSharePage::screenshots() {
     GlobalData::appData().userData = user;
     m_page.user->setUserData(user);
     SharePage* page = makePage();
-    QDir().mkpath(dir);
-    m_page.screenshot(dir, QStringLiteral("share_top_") + locale);
+    m_page.screenshot(QStringLiteral("share_top"));
     QScrollBar* bar = page->scrollArea()->verticalScrollBar();
     bar->setValue(bar->maximum());
-    m_page.screenshot(dir, QStringLiteral("share_bottom_") + locale);
+    m_page.screenshot(QStringLiteral("share_bottom"));
 }
 
 QTEST_MAIN(TestSharePage)
