@@ -517,8 +517,14 @@ void TestHomePage::markupShowsAsText() {
     QVERIFY(shown.contains(QStringLiteral("<h1>Japan</h1>")));
     QVERIFY(shown.contains(QStringLiteral("<b>x</b>")));
     QVERIFY(shown.contains(marked.desc));
-    for (QLabel* label : page->findChildren<QLabel*>(QStringLiteral("accountLine")))
-        QCOMPARE(label->textFormat(), Qt::PlainText);
+    auto* account = page->findChild<QLabel*>(QStringLiteral("accountLine"));
+    QCOMPARE(account->textFormat(), Qt::PlainText);
+    QCOMPARE(account->toolTip(), QStringLiteral("Email: <u>me</u>@example.com"));
+    QVERIFY(!account->font().underline());
+    // A guest's line: the link text itself, underlined by the font rather than by markup.
+    InstanceRegistry::find<UserController>()->setUserData(UserData());
+    QCOMPARE(account->text(), S::current().signInSignUp());
+    QVERIFY(account->font().underline());
 }
 
 QTEST_MAIN(TestHomePage)

@@ -531,6 +531,10 @@ void HomePage::applyStyles() {
 void HomePage::refreshUser() {
     const S s = S::current();
     const bool signedIn = m_user && m_user->isLogin();
+    // The guest's line is a link, underlined by its font: the label shows plain text only.
+    QFont accountFont = m_account->font();
+    accountFont.setUnderline(!signedIn);
+    m_account->setFont(accountFont);
     if (signedIn) {
         const QString text = s.email() + QStringLiteral(": ") + m_user->userData().email.value_or(QString());
         const int room = qMax(Scale::px(200), m_account->width());
@@ -538,7 +542,7 @@ void HomePage::refreshUser() {
         m_account->setToolTip(text);
         m_account->setCursor(Qt::ArrowCursor);
     } else {
-        m_account->setText(QStringLiteral("<u>%1</u>").arg(s.signInSignUp().toHtmlEscaped()));
+        m_account->setText(s.signInSignUp());
         m_account->setToolTip(QString());
         m_account->setCursor(Qt::PointingHandCursor);
     }
