@@ -73,6 +73,8 @@ private Q_SLOTS:
     void hiddenPageWaits();
     void sweepRedrawsRows();
     void markupShowsAsText();
+    void accountLine_data();
+    void accountLine();
     void screenshots_data();
     void screenshots();
 
@@ -525,6 +527,30 @@ void TestHomePage::markupShowsAsText() {
     InstanceRegistry::find<UserController>()->setUserData(UserData());
     QCOMPARE(account->text(), S::current().signInSignUp());
     QVERIFY(account->font().underline());
+}
+
+void TestHomePage::accountLine_data() {
+    QTest::addColumn<QString>("email");
+    QTest::addColumn<bool>("elided");
+    QTest::newRow("short address") << "me@example.com" << false;
+    QTest::newRow("long address") << "someone.with.a.very.long.name.that.goes.on.and.on@mail.example.com"
+                                  << true;
+}
+
+// A member's line is cut only where it does not fit beside the renewal pill, not to the width the
+// label had for its previous text.
+void TestHomePage::accountLine() {
+    QFETCH(QString, email);
+    QFETCH(bool, elided);
+    GlobalData::appData().userData.email = email;
+    GlobalData::appData().userData.role = QStringLiteral("user");
+    HomePage* page = makePage();
+    auto* account = page->findChild<QLabel*>(QStringLiteral("accountLine"));
+    const QString full = S::current().email() + QStringLiteral(": ") + email;
+    QCOMPARE(account->toolTip(), full);
+    QCOMPARE(account->text() != full, elided);
+    if (elided)
+        QVERIFY(account->text().endsWith(QChar(0x2026)));
 }
 
 QTEST_MAIN(TestHomePage)

@@ -145,8 +145,14 @@ QColor faded(QColor c, double opacity) {
 class TopArea : public QWidget {
 public:
     using QWidget::QWidget;
+    std::function<void()> onResize;
 
 protected:
+    void resizeEvent(QResizeEvent* event) override {
+        QWidget::resizeEvent(event);
+        if (onResize)
+            onResize();
+    }
     void paintEvent(QPaintEvent*) override {
         QPainter p(this);
         p.fillRect(rect(), QColor(0xFF0E8F5A));
@@ -348,10 +354,13 @@ HomePage::HomePage(QWidget* parent)
 
     auto* top = new TopArea(this);
     top->setObjectName(QStringLiteral("homeTop"));
+    top->onResize = [this] { elideAccount(); };
+    m_top = top;
     auto* topLayout = new QVBoxLayout(top);
     topLayout->setContentsMargins(Scale::px(30), Scale::px(20), Scale::px(30), Scale::px(16));
 
     auto* accountRow = new QHBoxLayout;
+    m_accountRow = accountRow;
     auto* accountCol = new QVBoxLayout;
     auto* account = new TapLabel(top);
     account->setTextFormat(Qt::PlainText); // the e-mail the user signed in with
@@ -536,12 +545,11 @@ void HomePage::refreshUser() {
     accountFont.setUnderline(!signedIn);
     m_account->setFont(accountFont);
     if (signedIn) {
-        const QString text = s.email() + QStringLiteral(": ") + m_user->userData().email.value_or(QString());
-        const int room = qMax(Scale::px(200), m_account->width());
-        m_account->setText(m_account->fontMetrics().elidedText(text, Qt::ElideRight, room));
-        m_account->setToolTip(text);
+        m_accountText = s.email() + QStringLiteral(": ") + m_user->userData().email.value_or(QString());
+        m_account->setToolTip(m_accountText);
         m_account->setCursor(Qt::ArrowCursor);
     } else {
+        m_accountText.clear();
         m_account->setText(s.signInSignUp());
         m_account->setToolTip(QString());
         m_account->setCursor(Qt::PointingHandCursor);
@@ -553,6 +561,19 @@ void HomePage::refreshUser() {
     const QFontMetrics renewalMetrics(MyTextStyle::medium(0xFF5A3E00, TextSize::kBody).font(font()));
     m_renewal->setFixedWidth(qMax(110, renewalMetrics.horizontalAdvance(m_renewal->text()) + 28));
     m_renewal->update();
+    elideAccount();
+}
+
+void HomePage::elideAccount() {
+    if (m_accountText.isEmpty())
+        return;
+    // The room beside the renewal pill, from the top area's own width: the label itself is only as
+    // wide as the text it showed before.
+    const QMargins margins = m_top->layout()->contentsMargins();
+    const int room = m_top->width() - margins.left() - margins.right() - m_renewal->width() -
+                     qMax(0, m_accountRow->spacing());
+    m_account->setText(
+        m_account->fontMetrics().elidedText(m_accountText, Qt::ElideRight, qMax(Scale::px(200), room)));
 }
 
 void HomePage::refreshLine() {

@@ -12,6 +12,7 @@
 class CommonController;
 class LineController;
 class UserController;
+class QHBoxLayout;
 class QLabel;
 class QScrollArea;
 class QTimer;
@@ -87,6 +88,7 @@ protected:
 private:
     void refresh();
     void refreshUser();
+    void elideAccount();
     void refreshLine();
     void rebuildList();
     QHash<qint64, qint64> currentPings() const;
@@ -99,7 +101,10 @@ private:
     QPointer<UserController> m_user;
     QPointer<CommonController> m_common;
 
+    QWidget* m_top = nullptr;
+    QHBoxLayout* m_accountRow = nullptr;
     QLabel* m_account;
+    QString m_accountText; // a member's full account line, elided to the room it has
     QLabel* m_expireTitle;
     QLabel* m_expire;
     QAbstractButton* m_renewal;
