@@ -2,10 +2,14 @@
 #include "l10n_getter_table.h"
 
 #include "generated/intl/intl_default_locale.h"
+#include "model/user_data.h"
 
 #include <QCoreApplication>
 
 #include <benchmark/benchmark.h>
+#include <unicode/dtptngen.h>
+
+#include <memory>
 
 namespace {
 void readAllGetters() {
@@ -50,6 +54,35 @@ void BM_GettersAlternatingLocale(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * static_cast<int64_t>(kSGetters.size()));
 }
 BENCHMARK(BM_GettersAlternatingLocale)->Iterations(10000)->Unit(benchmark::kMicrosecond);
+
+// The home page's expiry line ("yMd" and "Hm" in the current locale), as each refresh asks for it.
+void BM_ExpireTime(benchmark::State& state) {
+    const QString locales[] = {QStringLiteral("en"), QStringLiteral("ar"), QStringLiteral("fa"),
+                               QStringLiteral("ja")};
+    const QString& locale = locales[state.range(0)];
+    S::load(Locale(locale));
+    UserData user;
+    user.level = 1;
+    user.expireTime = 1800000000000;
+    for (auto _ : state) {
+        QString text = user.getExpireTime();
+        benchmark::DoNotOptimize(text);
+    }
+    state.SetLabel(locale.toStdString());
+}
+BENCHMARK(BM_ExpireTime)->DenseRange(0, 3)->Unit(benchmark::kMicrosecond);
+
+// What every expiry line paid twice before the patterns were kept: a fresh pattern generator.
+void BM_PatternGeneratorCreation(benchmark::State& state) {
+    const icu::Locale locale("ar@calendar=gregorian");
+    for (auto _ : state) {
+        UErrorCode status = U_ZERO_ERROR;
+        std::unique_ptr<icu::DateTimePatternGenerator> gen(
+            icu::DateTimePatternGenerator::createInstance(locale, status));
+        benchmark::DoNotOptimize(gen.get());
+    }
+}
+BENCHMARK(BM_PatternGeneratorCreation)->Unit(benchmark::kMicrosecond);
 } // namespace
 
 int main(int argc, char** argv) {

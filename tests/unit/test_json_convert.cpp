@@ -1,4 +1,5 @@
 #include "generated/json/base/json_payload.h"
+#include "utils/date_format.h"
 
 #include <QtTest>
 
@@ -41,6 +42,7 @@ private Q_SLOTS:
     void loginTimePadding_data();
     void loginTimePadding();
     void expireTime();
+    void skeletonsInTurn();
 };
 
 // kind, JSON input, expected (as JSON; null = absent), expected number of debug lines
@@ -327,6 +329,21 @@ void TestJsonConvert::expireTime()
                                     .arg(epoch.date().day())
                                     .arg(epoch.date().year())
                                     .arg(epoch.time().toString(QStringLiteral("HH:mm"))));
+}
+
+// Patterns are worked out once per locale and skeleton: languages in turn, and again, give each its own.
+void TestJsonConvert::skeletonsInTurn() {
+    const qint64 ms = QDateTime(QDate(2025, 3, 7), QTime(14, 5)).toMSecsSinceEpoch();
+    const QList<std::pair<QString, QString>> expected = {{"en", "3/7/2025 14:05"},
+                                                         {"de", "7.3.2025 14:05"},
+                                                         {"ja", "2025/3/7 14:05"},
+                                                         {"en", "3/7/2025 14:05"}};
+    for (int pass = 0; pass < 2; ++pass)
+        for (const auto& [locale, text] : expected)
+            QCOMPARE(vesk::formatSkeleton(ms, "yMd", locale) + ' ' + vesk::formatSkeleton(ms, "Hm", locale),
+                     text);
+    // Persian digits of the Gregorian year, not the Persian calendar's 1403.
+    QVERIFY(vesk::formatSkeleton(ms, "yMd", "fa").contains(QString::fromUtf16(u"\u06F2\u06F0\u06F2\u06F5")));
 }
 
 QTEST_GUILESS_MAIN(TestJsonConvert)
