@@ -3,8 +3,8 @@
 # local stack (stand-in service and exit core). Where the machine allows it everything runs in a
 # network namespace that holds only loopback, and in a process namespace, so nothing outlives the
 # run. Afterwards it checks what only the outside can see: the exit code of the tray's Exit, the
-# core stopped before the process ended, no core left, the tunnel's exit reached, and no secret in
-# any log of the run.
+# core stopped before the process ended, no core left, the tunnel's exit reached (and a bypassed
+# website's server not), and no secret in any log of the run.
 #   journey.sh <build dir> <vesk_journey> [pictures dir]
 #   VESK_JOURNEY_KEEP=1   keep the run's folder (logs, settings) after a passing run
 set -euo pipefail
@@ -79,6 +79,13 @@ done
 page="$(grep -o '^journey: page server 127.0.0.1:[0-9]*' "$LOG" | awk '{print $NF}' | head -n1 || true)"
 if [[ -n "$page" ]]; then
   grep -q "$page" "$STACK/exit-core.log" || problem "the exit core carried nothing to $page"
+fi
+# The bypassed website's page came past the tunnel: the exit core never saw its port.
+bypassed="$(grep -o '^journey: bypassed server [^ ]*' "$LOG" | awk '{print $NF}' | head -n1 || true)"
+if [[ -n "$bypassed" ]]; then
+  ! grep -q ":${bypassed##*:}\b" "$STACK/exit-core.log" || problem "the exit core carried the bypassed $bypassed"
+elif [[ $rc -eq 0 ]]; then
+  problem "the journey fetched no bypassed website"
 fi
 
 # No bearer token, decryption key or vector, or client secret in any log of the run.

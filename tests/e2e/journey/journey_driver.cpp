@@ -7,6 +7,7 @@
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 #include <QScrollArea>
 #include <QTest>
 #include <QWindow>
@@ -98,6 +99,19 @@ QCoro::Task<> click(QWidget* widget) {
         }
     QWidget* top = widget->window();
     expect(top->windowHandle() != nullptr, widget->objectName() + QStringLiteral(" has no window on screen"));
+    // Pages slide: one coming in starts outside the window, one going out still covers the page
+    // beneath. Clicked once the spot shows the widget, as a user would wait for it.
+    QPointer<QWidget> guard(widget);
+    std::function<bool()> uncovered = [guard, top] {
+        if (!guard)
+            return true;
+        const QPoint spot = guard->mapTo(top, guard->rect().center());
+        QWidget* under = top->rect().contains(spot) ? top->childAt(spot) : nullptr;
+        return under && (under == guard || guard->isAncestorOf(under));
+    };
+    const bool shown = co_await waitFor(std::move(uncovered), 3000);
+    expect(!guard.isNull(), QStringLiteral("the widget to click went away"));
+    expect(shown, QStringLiteral("%1 is not on top at its centre").arg(widget->objectName()));
     const QPoint at = widget->mapTo(top, widget->rect().center());
     QTest::mouseClick(top->windowHandle(), Qt::LeftButton, Qt::NoModifier, at);
     co_await pause(50); // taps that act on a later loop turn do so

@@ -10,6 +10,8 @@
 #include "journey_driver.h"
 #include "support/page_server.h"
 #include "ui/pages/home_page.h"
+#include "ui/pages/sub_page.h"
+#include "ui/widget/list_row.h"
 #include "ui/widget/sidebar_with_animation.h"
 #include "vesk_app.h"
 
@@ -17,10 +19,12 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QGuiApplication>
 #include <QMenu>
 #include <QNetworkAccessManager>
 #include <QNetworkProxy>
 #include <QNetworkReply>
+#include <QPointer>
 #include <QRandomGenerator>
 #include <QRegularExpression>
 #include <QTest>
@@ -66,6 +70,17 @@ QCoro::Task<QByteArray> throughProxy(QNetworkAccessManager& http, QUrl url, qsiz
     co_return reply->error() == QNetworkReply::NoError ? reply->readAll() : QByteArray();
 }
 
+// A website the user sends past the tunnel; the page server behind it is on loopback.
+constexpr char kBypassedHost[] = "localhost";
+
+// Whether the text holds Arabic letters.
+bool isArabic(const QString& text) {
+    for (const QChar c : text)
+        if (c.script() == QChar::Script_Arabic)
+            return true;
+    return false;
+}
+
 QString connectLabel(VeskCoreStatus status) {
     const S s = S::current();
     return status == VeskCoreStatus::connected ? s.stopConnect() : s.startConnect();
@@ -93,6 +108,12 @@ QCoro::Task<> Journey::run() {
     co_await step(QStringLiteral("rates shown"), &Journey::ratesShown);
     co_await step(QStringLiteral("disconnect"), &Journey::disconnect);
     co_await step(QStringLiteral("sign up by e-mail"), &Journey::signUpByEmail);
+    co_await step(QStringLiteral("the account page shows the account"), &Journey::accountShown);
+    co_await step(QStringLiteral("the devices page lists this device"), &Journey::devicesListed);
+    co_await step(QStringLiteral("messages and invitation"), &Journey::messagesAndShare);
+    co_await step(QStringLiteral("add a bypass website"), &Journey::addBypassWebsite);
+    co_await step(QStringLiteral("reconnect with the bypass rule"), &Journey::reconnectWithBypass);
+    co_await step(QStringLiteral("switch to Arabic"), &Journey::switchToArabic);
     co_await step(QStringLiteral("exit through the tray"), &Journey::exitThroughTray);
     fail(QStringLiteral("the client still runs after its exit"));
 }
@@ -133,12 +154,11 @@ QCoro::Task<> Journey::guestSignIn() {
                         QStringLiteral("a guest session"));
     // The guest's first day brings the free-time reward; the user closes it.
     co_await need(QStringLiteral("rewardDialog"));
-    co_await shot(QStringLiteral("reward"));
     co_await click(QStringLiteral("rewardCloseIcon"));
     co_await waitOrFail([] { return first(QStringLiteral("rewardDialog")) == nullptr; },
                         QStringLiteral("the reward closes"));
     expect(!user()->isLogin(), QStringLiteral("a guest counts as signed in"));
-    expect(shownText(QStringLiteral("accountLine")).contains(S::current().signInSignUp()),
+    expect(shownText(QStringLiteral("accountLine")) == S::current().signInSignUp(),
            QStringLiteral("the account line offers sign-in: ") + shownText(QStringLiteral("accountLine")));
     co_await waitOrFail([] { return !shownText(QStringLiteral("expireTime")).isEmpty(); },
                         QStringLiteral("the guest's expiry time shows"));
@@ -234,15 +254,21 @@ QCoro::Task<> Journey::fetchThroughTunnel() {
     static PageServer pages; // lives until the process ends
     m_pagePort = pages.port();
     say(QStringLiteral("page server 127.0.0.1:%1").arg(m_pagePort));
+    co_await pageThroughProxy(QUrl(QStringLiteral("http://127.0.0.1:%1/through-the-tunnel").arg(m_pagePort)),
+                              QStringLiteral("no page through the local proxy"));
+}
+
+QCoro::Task<> Journey::pageThroughProxy(QUrl url, QString why) {
     QNetworkAccessManager http;
     http.setProxy(
         QNetworkProxy(QNetworkProxy::HttpProxy, QStringLiteral("127.0.0.1"), line()->proxyPort().toUShort()));
-    const QUrl url(QStringLiteral("http://127.0.0.1:%1/through-the-tunnel").arg(m_pagePort));
+    // The proxy may refuse while the core is still starting: asked again until the page arrives.
+    const QByteArray expected = "page " + url.path().toUtf8();
     QElapsedTimer timer;
     timer.start();
     QByteArray page;
-    while (!page.startsWith("page /through-the-tunnel")) {
-        expect(timer.elapsed() < 20000, QStringLiteral("no page through the local proxy"));
+    while (!page.startsWith(expected)) {
+        expect(timer.elapsed() < 20000, why);
         page = co_await throughProxy(http, url);
     }
 }
@@ -283,6 +309,16 @@ QCoro::Task<> Journey::openMenuEntry(int index, QString page) {
     co_await need(page);
 }
 
+QCoro::Task<> Journey::back(QString from, QString to) {
+    // The back control of the page on top: a page that slides out keeps its own on screen a while.
+    QPointer<QWidget> page = co_await need(from);
+    QWidget* control = page->findChild<QWidget*>(QStringLiteral("titleBarBack"));
+    expect(control != nullptr, from + QStringLiteral(" has no back control"));
+    co_await click(control);
+    std::function<bool()> gone = [page, to] { return (!page || !page->isVisible()) && first(to); };
+    co_await waitOrFail(std::move(gone), QStringLiteral("back from %1 to %2").arg(from, to));
+}
+
 QCoro::Task<> Journey::signUpByEmail() {
     // A guest's account entry opens the sign-in tab.
     co_await openMenuEntry(1, QStringLiteral("loginPage"));
@@ -290,6 +326,7 @@ QCoro::Task<> Journey::signUpByEmail() {
     co_await click(QStringLiteral("signUpButton"));
     QWidget* confirm = co_await need(QStringLiteral("confirmInput"));
     const QString email = QStringLiteral("journey-%1@example.com").arg(QDateTime::currentMSecsSinceEpoch());
+    m_email = email;
     const QString password =
         QStringLiteral("journey-password-%1").arg(QRandomGenerator::global()->generate());
     noteSecret(password);
@@ -298,7 +335,6 @@ QCoro::Task<> Journey::signUpByEmail() {
     co_await type(emailInput, email);
     co_await type(passwordInput, password);
     co_await type(confirm, password);
-    co_await shot(QStringLiteral("sign-up"));
     co_await click(QStringLiteral("submitButton"));
     // Signed in: back on the home tab, which names the account.
     co_await waitOrFail([this] { return user()->isLogin(); },
@@ -318,9 +354,187 @@ QCoro::Task<> Journey::signUpByEmail() {
     co_await waitOrFail(std::move(named), QStringLiteral("the home page names the account"));
 }
 
-QCoro::Task<> Journey::exitThroughTray() {
-    // Connected again with the button, so that the exit has a core to stop.
+QCoro::Task<> Journey::accountShown() {
+    // Signed in, the account entry opens the account page.
+    co_await openMenuEntry(1, QStringLiteral("accountPage"));
+    // A fresh e-mail account of the stand-in service is a member (level 1).
+    std::function<bool()> shown = [this] {
+        const S s = S::current();
+        return shownText(QStringLiteral("accountEmail")) == s.email() + QStringLiteral(": ") + m_email &&
+               shownText(QStringLiteral("accountMembership")) == s.premiumAccount();
+    };
+    const bool held = co_await waitFor(std::move(shown));
+    if (!held)
+        fail(QStringLiteral("the account page shows \"%1\", \"%2\"")
+                 .arg(shownText(QStringLiteral("accountEmail")),
+                      shownText(QStringLiteral("accountMembership"))));
+    co_await shot(QStringLiteral("account"));
+}
+
+QCoro::Task<> Journey::devicesListed() {
+    co_await click(QStringLiteral("accountDeviceManage"));
+    co_await need(QStringLiteral("devicePage"));
+    // This device's card carries the badge, and no kick-out button.
+    const auto own = [] {
+        for (QWidget* card : visible(QStringLiteral("deviceCard"))) {
+            auto* badge = card->findChild<QWidget*>(QStringLiteral("deviceLocalBadge"));
+            if (badge && badge->isVisible() && shownText(badge) == S::current().localDevice() &&
+                !card->findChild<QWidget*>(QStringLiteral("deviceKickOut")))
+                return true;
+        }
+        return false;
+    };
+    co_await waitOrFail(own, QStringLiteral("a device card with the \"Local Device\" badge"));
+    co_await shot(QStringLiteral("devices"));
+    co_await back(QStringLiteral("devicePage"), QStringLiteral("accountPage"));
+}
+
+QCoro::Task<> Journey::messagesAndShare() {
+    // The stand-in service greets every account with messages of its own.
+    co_await openMenuEntry(3, QStringLiteral("msg"));
+    co_await waitOrFail([] { return !visible(QStringLiteral("msgCard")).isEmpty(); },
+                        QStringLiteral("a message card"));
+    co_await shot(QStringLiteral("messages"));
+    co_await openMenuEntry(2, QStringLiteral("share"));
+    co_await waitOrFail(
+        [] {
+            return first(QStringLiteral("shareQr")) && QRegularExpression(QStringLiteral("[0-9]+$"))
+                                                           .match(shownText(QStringLiteral("shareCode")))
+                                                           .hasMatch();
+        },
+        QStringLiteral("the invitation code and its QR code"));
+    co_await shot(QStringLiteral("share"));
+}
+
+QCoro::Task<> Journey::addBypassWebsite() {
+    co_await openMenuEntry(4, QStringLiteral("settingPage"));
+    co_await shot(QStringLiteral("settings"));
+    co_await click(QStringLiteral("bypasserRow"));
+    co_await need(QStringLiteral("bypasserPage"));
+    // "Bypass VPN" on: its website and rule rows appear below it.
+    co_await click(QStringLiteral("bypassBlockSwitch"));
+    co_await waitOrFail([this] { return line()->bypasserType() == 1; },
+                        QStringLiteral("the bypass mode is on"));
+    co_await click(QStringLiteral("bypassSitesRow"));
+    QWidget* page = co_await need(QStringLiteral("addWebsitePage"));
+    // Typed before the page has loaded its list, the site would land in no list.
+    co_await waitOrFail([page] { return static_cast<SubPage*>(page)->hasStarted(); },
+                        QStringLiteral("the website page loads"));
+    QWidget* field = co_await need(QStringLiteral("websiteField"));
+    co_await type(field, QString::fromLatin1(kBypassedHost));
+    co_await click(QStringLiteral("confirmButton"));
+    co_await waitOrFail(
+        [] {
+            for (QWidget* row : visible(QStringLiteral("websiteRow")))
+                if (static_cast<ListRow*>(row)->title() == QLatin1String(kBypassedHost))
+                    return true;
+            return false;
+        },
+        QStringLiteral("the website is listed"));
+    expect(shownText(QStringLiteral("websiteField")).isEmpty(), QStringLiteral("the field keeps its text"));
+    co_await back(QStringLiteral("addWebsitePage"), QStringLiteral("bypasserPage"));
+    co_await waitOrFail(
+        [] {
+            auto* sites = static_cast<ListRow*>(first(QStringLiteral("bypassSitesRow")));
+            return sites && sites->title().startsWith(QStringLiteral("1 "));
+        },
+        QStringLiteral("the bypass row counts one website"));
+    co_await shot(QStringLiteral("split-tunnelling"));
+    co_await back(QStringLiteral("bypasserPage"), QStringLiteral("settingPage"));
+}
+
+QCoro::Task<> Journey::reconnectWithBypass() {
+    co_await openMenuEntry(0, QStringLiteral("home"));
     co_await click(QStringLiteral("connectButton"));
+    co_await waitConnected();
+
+    // The core's configuration sends the website directly, past the tunnel.
+    QFile written(VeskVPNConst::configPath());
+    expect(written.open(QIODevice::ReadOnly),
+           QStringLiteral("no core configuration at ") + written.fileName());
+    const Json config = Json::parse(written.readAll().toStdString(), nullptr, false);
+    const Json direct = {{"domain", Json::array({kBypassedHost})}, {"outbound", "direct"}};
+    bool found = false;
+    if (config.is_object() && config.contains("route") && config["route"].contains("rules"))
+        for (const Json& rule : config["route"]["rules"])
+            found = found || rule == direct;
+    expect(found, QStringLiteral("no direct rule for %1 in %2")
+                      .arg(QLatin1String(kBypassedHost), QString::fromStdString(config.dump())));
+
+    // And the proxy does so: a page of that host arrives, and the exit core never carried it
+    // (journey.sh reads the exit core's log for the port).
+    static PageServer bypassed;
+    say(QStringLiteral("bypassed server %1:%2").arg(QLatin1String(kBypassedHost)).arg(bypassed.port()));
+    const QUrl url(
+        QStringLiteral("http://%1:%2/bypassed").arg(QLatin1String(kBypassedHost)).arg(bypassed.port()));
+    co_await pageThroughProxy(url, QStringLiteral("no page of the bypassed website"));
+}
+
+QCoro::Task<> Journey::switchToArabic() {
+    co_await openMenuEntry(4, QStringLiteral("settingPage"));
+    co_await click(QStringLiteral("languageRow"));
+    co_await need(QStringLiteral("languagePage"));
+    co_await click(QStringLiteral("language_ar"));
+    co_await waitOrFail(
+        [] {
+            QWidget* window = mainWindow();
+            return QGuiApplication::layoutDirection() == Qt::RightToLeft && window &&
+                   window->layoutDirection() == Qt::RightToLeft && first(QStringLiteral("mainPage")) &&
+                   first(QStringLiteral("mainPage"))->isRightToLeft();
+        },
+        QStringLiteral("the layout turns right-to-left"));
+    const S s = S::current();
+    expect(isArabic(s.settings()), QStringLiteral("the texts are not Arabic: ") + s.settings());
+
+    // The side menu lies over the right edge; unfolded, each icon is right of its label.
+    co_await openMenuEntry(0, QStringLiteral("home"));
+    auto* menu = static_cast<SideBarAnimated*>(co_await need(QStringLiteral("sideBar")));
+    QWidget* content = menu->parentWidget();
+    expect(menu->geometry().right() == content->width() - 1,
+           QStringLiteral("the side menu ends at x %1 of %2")
+               .arg(menu->geometry().right())
+               .arg(content->width()));
+    co_await click(menu->foldButton());
+    co_await waitOrFail(
+        [menu] {
+            return !menu->collapsed() && menu->width() == menu->style().expandedWidth && menu->row(0) &&
+                   menu->row(0)->labelShown();
+        },
+        QStringLiteral("the side menu unfolds"));
+    expect(menu->geometry().right() == content->width() - 1,
+           QStringLiteral("the unfolded menu left the right edge"));
+    for (int i = 0; i < static_cast<int>(menu->items().size()); ++i) {
+        const QRect icon = menu->iconRect(i);
+        const QRect label = menu->labelRect(i);
+        expect(icon.left() > label.right() && label.width() > 0,
+               QStringLiteral("entry %1: icon at x %2, label ends at x %3")
+                   .arg(i)
+                   .arg(icon.left())
+                   .arg(label.right()));
+        expect(isArabic(menu->items()[static_cast<size_t>(i)].text),
+               QStringLiteral("entry %1 reads ").arg(i) + menu->items()[static_cast<size_t>(i)].text);
+    }
+    co_await click(menu->foldButton());
+    co_await waitOrFail([menu] { return menu->collapsed() && menu->width() == menu->style().collapsedWidth; },
+                        QStringLiteral("the side menu folds"));
+    co_await shot(QStringLiteral("arabic"));
+
+    // The tray menu is rebuilt in the new language.
+    QMenu* tray = VeskApp::instance() ? VeskApp::instance()->trayMenu() : nullptr;
+    expect(tray != nullptr, QStringLiteral("no tray menu"));
+    for (const auto& [name, text] : {std::pair{"trayShow", s.show()}, std::pair{"trayExit", s.exit()}}) {
+        QAction* action = tray->findChild<QAction*>(QLatin1String(name));
+        expect(action && action->text() == text && isArabic(text),
+               QStringLiteral("%1 reads %2").arg(QLatin1String(name), action ? action->text() : QString()));
+    }
+}
+
+QCoro::Task<> Journey::exitThroughTray() {
+    // The exit must have a core to stop.
+    if (line()->vpnStatus() != VeskCoreStatus::connected) {
+        co_await openMenuEntry(0, QStringLiteral("home"));
+        co_await click(QStringLiteral("connectButton"));
+    }
     co_await waitConnected();
 
     QMenu* menu = VeskApp::instance() ? VeskApp::instance()->trayMenu() : nullptr;
@@ -331,7 +545,6 @@ QCoro::Task<> Journey::exitThroughTray() {
     co_await waitOrFail(
         [menu] { return menu->isVisible() && menu->windowHandle() && menu->windowHandle()->isExposed(); },
         QStringLiteral("the tray menu opens"));
-    co_await shot(QStringLiteral("tray-menu"), menu);
     say(QStringLiteral("exit through the tray"));
     QTest::mouseClick(menu->windowHandle(), Qt::LeftButton, Qt::NoModifier,
                       menu->actionGeometry(exit).center());

@@ -2,6 +2,7 @@
 
 #include <QObject>
 #include <QString>
+#include <QUrl>
 
 #include <qcoro/qcorotask.h>
 
@@ -27,6 +28,12 @@ private:
     QCoro::Task<> ratesShown();
     QCoro::Task<> disconnect();
     QCoro::Task<> signUpByEmail();
+    QCoro::Task<> accountShown();
+    QCoro::Task<> devicesListed();
+    QCoro::Task<> messagesAndShare();
+    QCoro::Task<> addBypassWebsite();
+    QCoro::Task<> reconnectWithBypass();
+    QCoro::Task<> switchToArabic();
     QCoro::Task<> exitThroughTray();
 
     LineController* line() const;
@@ -34,7 +41,12 @@ private:
     QCoro::Task<> waitConnected();
     QCoro::Task<> waitDisconnected();
     QCoro::Task<> openMenuEntry(int index, QString page);
+    // Taps the back control of page `from`, then waits for page `to`.
+    QCoro::Task<> back(QString from, QString to);
+    // Fetches `url` through the client's local proxy until its page arrives; fails with `why`.
+    QCoro::Task<> pageThroughProxy(QUrl url, QString why);
 
     quint16 m_pagePort = 0;
     QString m_lastToken;
+    QString m_email;
 };
