@@ -1,14 +1,15 @@
 #pragma once
 
 // Shared set-up of the page tests: the controllers as the application registers them, the backend on
-// a scripted loopback server (the account controller's start-up guest sign-in already answered), and a
-// window of the client's size holding the page under test.
+// a scripted loopback server (the account controller's start-up guest sign-in already answered) or on
+// the stand-in service, and a window of the client's size holding the page under test.
 
 #include "common/app_config.h"
 #include "controller/common_controller.h"
 #include "controller/user_controller.h"
 #include "generated/l10n/l10n.h"
 #include "http/app_http.h"
+#include "ui/dialog/confirm_dialog.h"
 #include "ui/dialog/dialog_route.h"
 #include "ui/main_window.h"
 #include "unit/controller_fixture.h"
@@ -30,20 +31,24 @@ struct PageFixture {
     void start() {
         server = std::make_unique<ScriptedHttpServer>();
         server->setFallback(ScriptedResponse::json(200, "{\"code\":1,\"msg\":\"unscripted\"}"));
-        controllers.start(server->base());
-        AppHttp::resetForTests(); // a fresh server on a new port for every test
-        // Only the backend talks to the scripted server: the geolocation's last step must not take
-        // its answers.
-        AppConfig::setForTests(QStringLiteral("geo/base"),
-                               QStringLiteral("http://127.0.0.1:%1").arg(ScriptedHttpServer::closedPort()));
-        setLocale(QStringLiteral("en"));
-        user = InstanceRegistry::put(std::make_unique<UserController>());
+        startOn(server->base());
         // The controller starts with a guest sign-in (refused by the fallback); the tests start after it.
         QTRY_VERIFY(!server->requests.isEmpty());
         QTest::qWait(20);
         server->requests.clear();
         controllers.presenter->calls.clear();
         InstanceRegistry::put(std::make_unique<CommonController>());
+    }
+
+    // The controllers on the backend at base; the account controller's start-up sign-in is under way.
+    void startOn(const QString& base) {
+        controllers.start(base);
+        AppHttp::resetForTests(); // a fresh backend on a new port for every test
+        // Only the backend talks to base: the geolocation's last step must not take its answers.
+        AppConfig::setForTests(QStringLiteral("geo/base"),
+                               QStringLiteral("http://127.0.0.1:%1").arg(ScriptedHttpServer::closedPort()));
+        setLocale(QStringLiteral("en"));
+        user = InstanceRegistry::put(std::make_unique<UserController>());
     }
 
     void stop() {
@@ -76,6 +81,14 @@ struct PageFixture {
     }
 
     QByteArray lastBody() const { return server->requests.isEmpty() ? QByteArray() : server->requests.last().body; }
+
+    // The confirmation dialog open over the window, if any.
+    ConfirmDialog* openConfirm() const {
+        for (auto* d : window->findChildren<ConfirmDialog*>())
+            if (d->route() && d->route()->isVisible())
+                return d;
+        return nullptr;
+    }
 
     // Screenshot tests for a person to look at: one row a language.
     static void screenshotLocales(std::initializer_list<const char*> locales) {

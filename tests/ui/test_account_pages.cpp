@@ -47,13 +47,6 @@ QList<QWidget*> cards(QWidget* page) {
     return page->findChildren<QWidget*>(QStringLiteral("deviceCard"));
 }
 
-ConfirmDialog* openConfirm(QWidget* window) {
-    for (auto* d : window->findChildren<ConfirmDialog*>())
-        if (d->route() && d->route()->isVisible())
-            return d;
-    return nullptr;
-}
-
 } // namespace
 
 class TestAccountPages : public QObject {
@@ -72,6 +65,8 @@ private Q_SLOTS:
     void icons();
     void cards();
     void emptyListRefreshes();
+    void deviceListBarOnlyWhenNeeded_data();
+    void deviceListBarOnlyWhenNeeded();
     void confirmationsSendNothingWhenCancelled_data();
     void confirmationsSendNothingWhenCancelled();
     void signOutAndDeletion();
@@ -305,6 +300,27 @@ void TestAccountPages::cards() {
     QTRY_VERIFY(!bar->isVisible());
 }
 
+void TestAccountPages::deviceListBarOnlyWhenNeeded_data() {
+    QTest::addColumn<int>("sessions");
+    QTest::addColumn<bool>("bar");
+    QTest::newRow("two fit") << 2 << false;
+    QTest::newRow("twelve scroll") << 12 << true;
+}
+
+void TestAccountPages::deviceListBarOnlyWhenNeeded() {
+    // The page is built hidden inside the tab and sized there before it shows.
+    QFETCH(int, sessions);
+    QFETCH(bool, bar);
+    UserSession list;
+    for (int i = 0; i < sessions; ++i)
+        list.list << session(i + 2, QStringLiteral("pc %1").arg(i), QStringLiteral("Windows"));
+    m_page.user->setUserSession(list);
+    AccountNavigator* tab = makeTab();
+    auto* page = qobject_cast<DevicePage*>(tab->pushNamed(AccountNavigator::kDeviceManage));
+    QTRY_VERIFY(page->list()->isVisible());
+    QCOMPARE(page->list()->verticalScrollBar()->isVisible(), bar);
+}
+
 void TestAccountPages::emptyListRefreshes() {
     AccountNavigator* tab = makeTab();
     auto* account = window()->findChild<AccountPage*>();
@@ -357,7 +373,7 @@ void TestAccountPages::confirmationsSendNothingWhenCancelled() {
     QVERIFY(target);
     QTest::mouseClick(target, Qt::LeftButton);
     ConfirmDialog* dialog = nullptr;
-    QTRY_VERIFY((dialog = openConfirm(window())));
+    QTRY_VERIFY((dialog = m_page.openConfirm()));
     QCOMPARE(dialog->titleLabel()->text(), title);
     QCOMPARE(dialog->messageLabel()->text(), message);
     QCOMPARE(dialog->cancelButton()->text(), QStringLiteral("CANCEL"));
@@ -367,7 +383,7 @@ void TestAccountPages::confirmationsSendNothingWhenCancelled() {
         QTest::mouseClick(dialog->cancelButton(), Qt::LeftButton);
     else
         QTest::mouseClick(dialog->route(), Qt::LeftButton, {}, QPoint(3, 3));
-    QTRY_VERIFY(!openConfirm(window()));
+    QTRY_VERIFY(!m_page.openConfirm());
     QTest::qWait(50);
     QCOMPARE(m_page.server->requests.size(), before);
     QVERIFY(!m_page.controllers.presenter->calls.contains(QStringLiteral("loading")));
@@ -382,7 +398,7 @@ void TestAccountPages::signOutAndDeletion() {
     // Sign-out: the "logout" sign-in, the overlay, the home tab even though it failed.
     QTest::mouseClick(page->findChild<QWidget*>(QStringLiteral("accountExit")), Qt::LeftButton);
     ConfirmDialog* dialog = nullptr;
-    QTRY_VERIFY((dialog = openConfirm(window())));
+    QTRY_VERIFY((dialog = m_page.openConfirm()));
     QTest::mouseClick(dialog->okButton(), Qt::LeftButton);
     QTRY_VERIFY(m_page.controllers.presenter->calls.contains(QStringLiteral("dismiss")));
     auto sent = [this](const QByteArray& kind) {
@@ -399,7 +415,7 @@ void TestAccountPages::signOutAndDeletion() {
     m_page.controllers.presenter->calls.clear();
     m_page.server->push(ScriptedResponse::json(200, PageFixture::ok("{\"token\":\"t2\",\"level\":0}")));
     QTest::mouseClick(page->findChild<QWidget*>(QStringLiteral("accountDelete")), Qt::LeftButton);
-    QTRY_VERIFY((dialog = openConfirm(window())));
+    QTRY_VERIFY((dialog = m_page.openConfirm()));
     QTest::mouseClick(dialog->okButton(), Qt::LeftButton);
     QTRY_VERIFY(m_page.controllers.presenter->calls.contains(QStringLiteral("replaceMainPage")));
     QVERIFY(sent("delete"));
@@ -422,7 +438,7 @@ void TestAccountPages::kickOutRefreshes() {
     QTest::mouseClick(::cards(page)[1]->findChild<QAbstractButton*>(QStringLiteral("deviceKickOut")),
                       Qt::LeftButton);
     ConfirmDialog* dialog = nullptr;
-    QTRY_VERIFY((dialog = openConfirm(window())));
+    QTRY_VERIFY((dialog = m_page.openConfirm()));
     QTest::mouseClick(dialog->okButton(), Qt::LeftButton);
     QTRY_COMPARE(::cards(page).size(), 1);
     QCOMPARE(m_page.server->requests[0].path, QByteArray("/v1/user/kick_device"));
@@ -443,7 +459,7 @@ void TestAccountPages::kickOutFailureToasts() {
     QTest::mouseClick(::cards(page)[0]->findChild<QAbstractButton*>(QStringLiteral("deviceKickOut")),
                       Qt::LeftButton);
     ConfirmDialog* dialog = nullptr;
-    QTRY_VERIFY((dialog = openConfirm(window())));
+    QTRY_VERIFY((dialog = m_page.openConfirm()));
     QTest::mouseClick(dialog->okButton(), Qt::LeftButton);
     QTRY_VERIFY(m_page.controllers.presenter->calls.contains(QStringLiteral("toast:Device already gone")));
     QCOMPARE(m_page.server->requests.size(), 1); // no refresh after a failure
@@ -526,9 +542,9 @@ void TestAccountPages::screenshots() {
     auto* page = window()->findChild<AccountPage*>();
     tab->pop();
     QTest::mouseClick(page->findChild<QWidget*>(QStringLiteral("accountDelete")), Qt::LeftButton);
-    QTRY_VERIFY(openConfirm(window()));
+    QTRY_VERIFY(m_page.openConfirm());
     m_page.screenshot(QStringLiteral("confirm"));
-    openConfirm(window())->dismiss();
+    m_page.openConfirm()->dismiss();
 }
 
 QTEST_MAIN(TestAccountPages)

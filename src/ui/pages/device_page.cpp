@@ -9,6 +9,7 @@
 #include "ui/style/text_style.h"
 #include "ui/widget/leading_label.h"
 #include "ui/widget/my_btn.h"
+#include "ui/widget/page_scroll_area.h"
 #include "ui/widget/picture.h"
 #include "ui/widget/rounded_card.h"
 #include "ui/widget/title_bar.h"
@@ -80,11 +81,8 @@ DevicePage::DevicePage(QWidget* parent)
     empty->addStretch(2);
     m_stack->addWidget(m_empty, 1);
 
-    m_scroll = new QScrollArea(this);
+    m_scroll = new PageScrollArea(this);
     m_scroll->setObjectName(QStringLiteral("deviceList"));
-    m_scroll->setWidgetResizable(true);
-    m_scroll->setFrameShape(QFrame::NoFrame);
-    m_scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_stack->addWidget(m_scroll, 1);
     m_scroll->hide();
 
@@ -150,9 +148,9 @@ void DevicePage::refresh() {
     for (int i = 0; i < list.size(); ++i)
         cards->addWidget(buildCard(list[i], i));
     cards->addStretch();
+    m_scroll->setWidget(body);
     m_empty->hide();
     m_scroll->show();
-    m_scroll->setWidget(body);
 }
 
 QWidget* DevicePage::buildCard(const UserSessionItem& item, int index) {

@@ -8,6 +8,7 @@
 #include "ui/dialog/ios_alert.h"
 #include "ui/style/text_style.h"
 #include "ui/widget/elided_label.h"
+#include "ui/widget/page_scroll_area.h"
 #include "ui/widget/picture.h"
 #include "ui/widget/rounded_card.h"
 
@@ -86,11 +87,8 @@ MsgPage::MsgPage(QWidget* parent)
     m_empty->setAlignment(Qt::AlignCenter);
     m_stack->addWidget(m_empty, 1);
 
-    m_scroll = new QScrollArea(this);
+    m_scroll = new PageScrollArea(this);
     m_scroll->setObjectName(QStringLiteral("msgList"));
-    m_scroll->setWidgetResizable(true);
-    m_scroll->setFrameShape(QFrame::NoFrame);
-    m_scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_scroll->viewport()->setAutoFillBackground(false);
     m_stack->addWidget(m_scroll, 1);
     m_scroll->hide();
