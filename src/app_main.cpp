@@ -2,32 +2,55 @@
 
 #include "channel/vesk_core_client.h"
 #include "common/const.h"
+#include "common/detached.h"
 #include "common/global_data.h"
 #include "local_proxy/local_proxy.h"
 #include "platform/launch_at_login.h"
 #include "platform/package_info.h"
 #include "platform/single_instance.h"
+#include "ui/main_window.h"
 #include "vesk_app.h"
 
 #include <QApplication>
 #include <QDir>
+#include <QLoggingCategory>
 #include <QScreen>
 #include <QStandardPaths>
 #include <QTimer>
 #include <QWidget>
+
+Q_DECLARE_LOGGING_CATEGORY(lcApp) // vesk_app.cpp: start-up is the root application's area
 
 namespace vesk {
 
 namespace {
 constexpr int kWidth = 500;
 constexpr int kHeight = 700;
+// A window that is shown but never painted (no compositor, say) must not hold the requests back.
+constexpr int kTokenReadLatestMs = 1000;
 
 SingleInstance& singleInstance()
 {
     static SingleInstance instance;
     return instance;
 }
+
+void readTokenNow() {
+    runDetached(GlobalData::readToken(), lcApp(), "token read"); // a second call joins the first
+}
 } // namespace
+
+// The credential store's answer takes tens of milliseconds that the window need not wait for;
+// requests wait for it instead (GlobalData::tokenReady).
+void readTokenAfterFirstFrame(QWidget* window, bool startHidden) {
+    auto* main = qobject_cast<MainWindow*>(window);
+    if (startHidden || !main) {
+        readTokenNow();
+        return;
+    }
+    QObject::connect(main, &MainWindow::firstFramePainted, main, &readTokenNow, Qt::SingleShotConnection);
+    QTimer::singleShot(kTokenReadLatestMs, main, &readTokenNow);
+}
 
 void prepareMainWindow(QWidget* window, bool startHidden)
 {
@@ -45,7 +68,7 @@ void prepareMainWindow(QWidget* window, bool startHidden)
 
 QCoro::Task<> startUp()
 {
-    co_await GlobalData::init();
+    GlobalData::restoreRecord(); // the token follows the first frame
 
     const QString support = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
     QDir().mkpath(support);
@@ -67,7 +90,11 @@ QCoro::Task<> startUp()
     co_await LocalProxy().getProxySettings();
 
     // Nothing is drawn before the first loop turn after the root view exists.
-    QTimer::singleShot(0, app, [app] { prepareMainWindow(app->window(), GlobalData::appData().background); });
+    QTimer::singleShot(0, app, [app] {
+        const bool startHidden = GlobalData::appData().background;
+        prepareMainWindow(app->window(), startHidden);
+        readTokenAfterFirstFrame(app->window(), startHidden);
+    });
 }
 
 int runClient(int argc, char** argv, const std::function<void()>& alongside) {

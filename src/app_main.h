@@ -16,4 +16,8 @@ QCoro::Task<> startUp();
 
 // Fixes the main window at 500 x 700, centres it, titles it and shows it unless starting hidden.
 void prepareMainWindow(QWidget* window, bool startHidden);
+
+// Starts reading the stored token once the main window has drawn its first frame (at once when it
+// starts hidden, at the latest a second after it was shown).
+void readTokenAfterFirstFrame(QWidget* window, bool startHidden);
 } // namespace vesk

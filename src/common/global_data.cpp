@@ -1,6 +1,7 @@
 #include "common/global_data.h"
 
 #include "common/preference_store.h"
+#include "common/wait_gate.h"
 #include "platform/credential_store.h"
 
 #include <QDir>
@@ -27,6 +28,11 @@ struct State {
     std::optional<QString> pendingToken;
     bool tokenWriteRunning = false;
     bool credentialWarned = false;
+    // Closed from restoreRecord() until readToken() has put the stored token into appData.
+    WaitGate tokenKnown{true};
+    bool tokenReadRunning = false;
+    bool tokenSaveDeferred = false; // a save came while the token was unknown
+    int generation = 0;             // resetForTests() turns an outstanding read into a no-op
 };
 
 State& state()
@@ -97,8 +103,12 @@ PreferenceStore* GlobalData::store()
     return state().store.get();
 }
 
-QCoro::Task<> GlobalData::init()
-{
+QCoro::Task<> GlobalData::init() {
+    restoreRecord();
+    co_await readToken();
+}
+
+void GlobalData::restoreRecord() {
     auto& s = state();
     s.store = std::make_unique<PreferenceStore>(preferenceFilePath());
     s.store->open();
@@ -124,20 +134,45 @@ QCoro::Task<> GlobalData::init()
         }
     }
 
-    const QString recordToken = appData().token.value_or(QString());
+    if (!appData().token.value_or(QString()).isEmpty()) {
+        // A record written before tokens moved to the protected store: its token holds, and moves
+        // there with this save; the store's own entry is not needed.
+        s.tokenKnown.open();
+        saveAppData();
+        return;
+    }
+    appData().token = std::nullopt;
+    s.tokenKnown.close();
+}
+
+QCoro::Task<> GlobalData::readToken() {
+    auto& s = state();
+    if (s.tokenKnown.isOpen())
+        co_return;
+    if (s.tokenReadRunning) {
+        co_await tokenReady();
+        co_return;
+    }
+    s.tokenReadRunning = true;
+    const int generation = s.generation;
     const CredentialStore::ReadResult stored = co_await CredentialStore::instance().readToken();
+    if (generation != s.generation)
+        co_return;
+    s.tokenReadRunning = false;
     if (!stored.available)
         warnNoCredentialStore();
     else
         s.storedToken = stored.token;
-
-    if (!recordToken.isEmpty()) {
-        // A record written before tokens moved to the protected store: move it there now.
-        appData().token = recordToken;
-        saveAppData();
-    } else {
+    // A token set while the read was out is newer than the stored one.
+    if (!appData().token)
         appData().token = stored.token;
-    }
+    if (std::exchange(s.tokenSaveDeferred, false))
+        storeToken(appData().token.value_or(QString()));
+    s.tokenKnown.open();
+}
+
+QCoro::Task<> GlobalData::tokenReady() {
+    co_await state().tokenKnown.wait();
 }
 
 void GlobalData::saveAppData()
@@ -151,7 +186,10 @@ void GlobalData::saveAppData()
         if (json["userData"].is_object())
             json["userData"]["token"] = nullptr;
         s.store->setValue(kEntry, QString::fromStdString(json.dump()));
-        storeToken(appData().token.value_or(QString()));
+        if (s.tokenKnown.isOpen())
+            storeToken(appData().token.value_or(QString()));
+        else
+            s.tokenSaveDeferred = true; // an unknown token is neither written nor removed
     } catch (const std::exception& e) {
         qCDebug(lcGlobal) << "save failed:" << e.what();
         return;
@@ -181,4 +219,8 @@ void GlobalData::resetForTests()
     s.storedToken.reset();
     s.pendingToken.reset();
     s.credentialWarned = false;
+    ++s.generation;
+    s.tokenReadRunning = false;
+    s.tokenSaveDeferred = false;
+    s.tokenKnown.open();
 }

@@ -17,6 +17,13 @@ public:
 
     // Restores appData from the preference entry "app_data" and the token from the credential store.
     static QCoro::Task<> init();
+    // init in two halves, so start-up can read the credential store after the window is shown. Until
+    // the token has been read, every reader of it waits on tokenReady() and saves leave the
+    // credential store alone: an early save must never drop the stored token.
+    static void restoreRecord();
+    static QCoro::Task<> readToken();
+    // Completes once appData carries the stored token (at once when it already does).
+    static QCoro::Task<> tokenReady();
     // Stores the whole record; the disk write follows in a later loop turn (flush() forces it).
     static void saveAppData();
     // Writes any pending save to disk now (shutdown, tests).

@@ -150,12 +150,15 @@ Json UserController::loginBody(const QString& loginType, const std::optional<QSt
 
 QCoro::Task<> UserController::loginGuest()
 {
+    QPointer<UserController> self(this);
+    co_await GlobalData::tokenReady(); // a stored session is kept, not replaced by a new guest one
+    if (!self)
+        co_return;
     const auto& token = GlobalData::appData().token;
     if (token && !token->isEmpty()) {
         getData();
         co_return;
     }
-    QPointer<UserController> self(this);
     try {
         const UserData answer = co_await AppApi::login(
             loginBody(QStringLiteral("guest"), GlobalData::appData().userDevice.uuid));

@@ -2,6 +2,7 @@
 
 #include "common/app_config.h"
 #include "common/global_data.h"
+#include "common/wait_gate.h"
 #include "http/single_attempt.h"
 
 #include <QCoreApplication>
@@ -27,6 +28,7 @@ struct HttpState {
     std::function<QCoro::Task<>()> guestSignIn;
     bool guestRunning = false;
     int signInsInFlight = 0; // sign-in requests of any kind not yet answered
+    WaitGate signInsAnswered{true}; // open while signInsInFlight is 0
     double waitScale = 1.0;
     int attemptTimeoutMs = AppHttp::timeoutMs;
 };
@@ -218,16 +220,27 @@ bool AppHttp::isRetryStatus(int status) {
 }
 
 QCoro::Task<Json> AppHttp::send(QByteArray method, QString path, std::optional<Json> body) {
-    const std::optional<QString> sentToken = GlobalData::appData().token;
+    // Start-up reads the stored token after the window is shown; no request goes out without it.
+    co_await GlobalData::tokenReady();
     const bool signIn = path == QLatin1String(kSignInPath);
+    // Without a session a request would only be refused; while a sign-in is out (the first start's
+    // guest sign-in, or one after a 401) it waits for that answer and goes with the session it brings.
+    while (!signIn && GlobalData::appData().token.value_or(QString()).isEmpty() &&
+           httpState().signInsInFlight > 0)
+        co_await httpState().signInsAnswered.wait();
+    const std::optional<QString> sentToken = GlobalData::appData().token;
     // Counted for the whole call, retries included; a sign-in's own 401 below does not count itself.
     struct InFlight {
         bool active;
         explicit InFlight(bool a)
             : active(a) {
-            httpState().signInsInFlight += active;
+            if (active && httpState().signInsInFlight++ == 0)
+                httpState().signInsAnswered.close();
         }
-        ~InFlight() { httpState().signInsInFlight -= active; }
+        ~InFlight() {
+            if (active && --httpState().signInsInFlight == 0)
+                httpState().signInsAnswered.open();
+        }
     } inFlight(signIn);
     Headers headers = buildHeaders(); // fixed for every attempt of this call
     headers.append({QByteArrayLiteral("Content-Type"), QByteArrayLiteral("application/json")});
@@ -301,6 +314,7 @@ void AppHttp::resetForTests() {
     s.guestSignIn = nullptr;
     s.guestRunning = false;
     s.signInsInFlight = 0;
+    s.signInsAnswered.open();
     s.waitScale = 1.0;
     s.attemptTimeoutMs = timeoutMs;
 }

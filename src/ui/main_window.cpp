@@ -43,6 +43,7 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
         ++m_paints;
         if (!m_firstFrameReported) {
             m_firstFrameReported = true;
+            QMetaObject::invokeMethod(this, &MainWindow::firstFramePainted, Qt::QueuedConnection);
             if (qEnvironmentVariableIntValue("VESK_REPORT_FIRST_FRAME") == 1) {
                 // Wall-clock milliseconds, so a launcher can subtract its own start time.
                 std::printf("VESK_FIRST_FRAME %lld\n",

@@ -23,6 +23,10 @@ public:
     // Paint events the window and its children received (the idle check counts them).
     int paintCount() const { return m_paints; }
 
+Q_SIGNALS:
+    // Once, queued after the first paint of the window or a child has begun.
+    void firstFramePainted();
+
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 

@@ -11,6 +11,7 @@
 #include "support/await_task.h"
 #include "support/log_capture.h"
 #include "support/page_server.h"
+#include "support/private_assets.h"
 
 #include <QNetworkProxy>
 #include <QNetworkReply>
@@ -88,14 +89,7 @@ void TestConnectRoad::initTestCase()
     service->writeSettings({QStringLiteral("lines/exitPort=%1").arg(exitPort)});
     QVERIFY(service->start());
 
-    // The client's own assets: a private copy of the core, so ending cores by their file reaches no other.
-    const QString assets = dir.filePath("assets");
-    QDir().mkpath(assets + "/bin");
-    QVERIFY(QFile::copy(core, assets + "/bin/vesk_core"));
-    QDir().mkpath(assets + "/core/srs");
-    for (const QString& f : QDir(build + "/data/assets/core/srs").entryList(QDir::Files))
-        QFile::copy(build + "/data/assets/core/srs/" + f, assets + "/core/srs/" + f);
-    Paths::setAssetsOverrideForTests(assets);
+    QVERIFY(usePrivateAssets(build, dir.filePath("assets")));
 
     fixture.start(service->base());
     AppConfig::setForTests("aes/key", HarnessSecrets::aesKey);

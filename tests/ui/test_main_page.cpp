@@ -1,3 +1,4 @@
+#include "app_main.h"
 #include "bean/traffic.h"
 #include "controller/common_controller.h"
 #include "controller/line_controller.h"
@@ -39,6 +40,8 @@ private Q_SLOTS:
     void hiddenWindowDoesNotPaint();
     void menuLabelsFit_data();
     void menuLabelsFit();
+    void tokenReadFollowsTheFirstFrame_data();
+    void tokenReadFollowsTheFirstFrame();
     void screenshots_data();
     void screenshots();
 
@@ -323,6 +326,38 @@ void TestMainPage::menuLabelsFit() {
         QCOMPARE(menu->labelCut(i), needs > room);
     }
     QVERIFY2(tooLong.isEmpty(), qPrintable(tooLong.join(QStringLiteral("; "))));
+}
+
+void TestMainPage::tokenReadFollowsTheFirstFrame_data() {
+    QTest::addColumn<bool>("startHidden");
+    QTest::newRow("shown") << false;
+    QTest::newRow("start hidden: no frame to wait for") << true;
+}
+
+void TestMainPage::tokenReadFollowsTheFirstFrame() {
+    QFETCH(bool, startHidden);
+    MemoryCredentials* store = fixture.restoreWithHeldToken(QStringLiteral("kept-session"));
+    registerControllers();
+    auto window = createMainWindow();
+    auto* main = static_cast<MainWindow*>(window.get());
+    int paintsAtRead = -1;
+    store->onRead = [&] { paintsAtRead = main->paintCount(); };
+
+    vesk::prepareMainWindow(window.get(), startHidden);
+    vesk::readTokenAfterFirstFrame(window.get(), startHidden);
+    if (startHidden) {
+        QCOMPARE(store->reads, 1);
+        QCOMPARE(paintsAtRead, 0);
+    } else {
+        QCOMPARE(store->reads, 0);
+        QTRY_COMPARE(store->reads, 1);
+        QVERIFY(paintsAtRead > 0);
+    }
+    QVERIFY(GlobalData::appData().token != std::optional<QString>("kept-session"));
+    store->holdReads = false;
+    QTRY_COMPARE(GlobalData::appData().token, std::optional<QString>("kept-session"));
+    QTest::qWait(1100); // past the latest start: still one read
+    QCOMPARE(store->reads, 1);
 }
 
 void TestMainPage::screenshots_data() {

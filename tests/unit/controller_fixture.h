@@ -14,16 +14,31 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <qcoro/qcorotask.h>
+#include <qcoro/qcorotimer.h>
+
+#include <functional>
 
 class MemoryCredentials final : public CredentialStore {
 public:
-    QCoro::Task<ReadResult> readToken() override { co_return ReadResult{true, token}; }
+    QCoro::Task<ReadResult> readToken() override {
+        ++reads;
+        if (onRead)
+            onRead();
+        while (holdReads)
+            co_await QCoro::sleepFor(std::chrono::milliseconds(5));
+        co_return ReadResult{true, token};
+    }
     QCoro::Task<bool> writeToken(QString t) override
     {
+        ++writes;
         token = t;
         co_return true;
     }
     QString token;
+    int writes = 0;
+    int reads = 0;
+    bool holdReads = false; // a read answers only once this is false again
+    std::function<void()> onRead;
 };
 
 struct ControllerFixture {
@@ -49,5 +64,19 @@ struct ControllerFixture {
                                 "apple/authorize"})
             AppConfig::setForTests(QString::fromLatin1(key), refused);
         presenter = RecordingPresenter::install();
+    }
+
+    // Start-up as the client runs it: the record restored, the credential store (holding `token`)
+    // asked later and answering only once its holdReads is cleared. Call before making controllers:
+    // they hold parts of the record.
+    MemoryCredentials* restoreWithHeldToken(const QString& token) {
+        GlobalData::resetForTests();
+        auto credentials = std::make_unique<MemoryCredentials>();
+        MemoryCredentials* store = credentials.get();
+        store->token = token;
+        store->holdReads = true;
+        CredentialStore::setInstance(std::move(credentials));
+        GlobalData::restoreRecord();
+        return store;
     }
 };

@@ -4,6 +4,7 @@
 
 #include <QtTest>
 #include <qcoro/qcorotask.h>
+#include <qcoro/qcorotimer.h>
 
 namespace {
 
@@ -20,7 +21,12 @@ void await(QCoro::Task<> task)
 class MemoryCredentialStore final : public CredentialStore {
 public:
     explicit MemoryCredentialStore(bool available) : m_available(available) {}
-    QCoro::Task<ReadResult> readToken() override { co_return ReadResult{m_available, m_available ? token : QString()}; }
+    QCoro::Task<ReadResult> readToken() override {
+        ++reads;
+        while (holdReads)
+            co_await QCoro::sleepFor(std::chrono::milliseconds(5));
+        co_return ReadResult{m_available, m_available ? token : QString()};
+    }
     QCoro::Task<bool> writeToken(QString t) override
     {
         ++writes;
@@ -30,6 +36,8 @@ public:
     }
     QString token;
     int writes = 0;
+    int reads = 0;
+    bool holdReads = false; // a read answers only once this is false again
 
 private:
     bool m_available;
@@ -63,6 +71,8 @@ private Q_SLOTS:
     void savesAreStableAndOrdered();
     void tokenMovesToCredentialStore();
     void tokenWithoutCredentialStore();
+    void tokenReadAfterTheRecord_data();
+    void tokenReadAfterTheRecord();
     void corruptRecordSetAside_data();
     void corruptRecordSetAside();
     void realSecretService();
@@ -170,6 +180,70 @@ void TestAppData::tokenWithoutCredentialStore()
     QTest::qWait(10);
     QVERIFY(!storedRecord().contains(QStringLiteral("in-memory-only")));
     QCOMPARE(GlobalData::appData().token, std::optional<QString>("in-memory-only"));
+}
+
+// stored: the credential store's entry at start; signedIn: a token set while the read is out (empty:
+// none); then appData's and the store's token once the read has answered, and the writes it took.
+void TestAppData::tokenReadAfterTheRecord_data() {
+    QTest::addColumn<QString>("stored");
+    QTest::addColumn<QString>("signedIn");
+    QTest::addColumn<bool>("saveWhileReading");
+    QTest::addColumn<QString>("expected");
+    QTest::addColumn<int>("writes");
+    QTest::newRow("stored session, a save while reading") << "s-1"
+                                                          << "" << true << "s-1" << 0;
+    QTest::newRow("stored session, no save") << "s-1"
+                                             << "" << false << "s-1" << 0;
+    QTest::newRow("fresh installation, a save while reading") << ""
+                                                              << "" << true << "" << 0;
+    QTest::newRow("a sign-in while reading is newer") << "s-1"
+                                                      << "n-2" << true << "n-2" << 1;
+}
+
+void TestAppData::tokenReadAfterTheRecord() {
+    QFETCH(QString, stored);
+    QFETCH(QString, signedIn);
+    QFETCH(bool, saveWhileReading);
+    QFETCH(QString, expected);
+    QFETCH(int, writes);
+    auto store = std::make_unique<MemoryCredentialStore>(true);
+    MemoryCredentialStore* mem = store.get();
+    mem->token = stored;
+    mem->holdReads = true;
+    CredentialStore::setInstance(std::move(store));
+    writeRecord(R"({"proxyPort":"30080"})");
+
+    GlobalData::restoreRecord();
+    QCOMPARE(GlobalData::appData().proxyPort, QStringLiteral("30080")); // the record at once
+    bool ready = false;
+    QCoro::Task<> waiter = [](bool& done) -> QCoro::Task<> {
+        co_await GlobalData::tokenReady();
+        done = true;
+    }(ready);
+    QCoro::Task<> reading = GlobalData::readToken();
+    QCoro::Task<> joining = GlobalData::readToken();
+    QTest::qWait(30);
+    QVERIFY(!ready);
+    QCOMPARE(mem->reads, 1);
+
+    if (!signedIn.isEmpty())
+        GlobalData::appData().token = signedIn;
+    if (saveWhileReading) {
+        GlobalData::appData().proxyPort = QStringLiteral("30081");
+        GlobalData::saveAppData();
+        GlobalData::flush();
+        QVERIFY(storedRecord().contains(QStringLiteral("30081")));
+    }
+    QTest::qWait(20);
+    QCOMPARE(mem->writes, 0); // an unknown token is neither written nor removed
+    QCOMPARE(mem->token, stored);
+
+    mem->holdReads = false;
+    QTRY_VERIFY(ready);
+    QCOMPARE(GlobalData::appData().token, std::optional<QString>(expected));
+    QTRY_COMPARE(mem->token, expected);
+    QCOMPARE(mem->writes, writes);
+    QCOMPARE(mem->reads, 1);
 }
 
 void TestAppData::corruptRecordSetAside_data()

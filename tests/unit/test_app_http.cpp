@@ -62,6 +62,7 @@ private Q_SLOTS:
     void closedWithoutAnswerReachesOncePerAttempt();
     void tricklingAnswerEndsAtTheTimeOut();
     void unauthorizedDuringSignIn();
+    void requestWithoutSessionWaitsForSignIn();
     void retryStage_data();
     void retryStage();
     void refusedConnection();
@@ -245,8 +246,8 @@ void TestAppHttp::tricklingAnswerEndsAtTheTimeOut() {
 // A 401 while a sign-in is out says nothing the sign-in will not mend: no second sign-in.
 void TestAppHttp::unauthorizedDuringSignIn() {
     AppHttp::setGuestSignIn([this] { return fakeGuestSignIn(&guestSignIns, 0, false); });
-    GlobalData::appData().token = QString();  // a fresh installation
-    server->push(ScriptedResponse::silent()); // the sign-in, still out when the 401 arrives
+    GlobalData::appData().token = QStringLiteral("stale"); // refused, and renewed by the sign-in
+    server->push(ScriptedResponse::silent());              // the sign-in, still out when the 401 arrives
     server->push(ScriptedResponse::json(401, R"({"msg":"Please sign in again"})"));
     AppHttp::setAttemptTimeoutForTests(1500);
     auto signIn = AppHttp::getInstance().post<Json>(QString::fromLatin1(AppHttp::kSignInPath));
@@ -255,7 +256,10 @@ void TestAppHttp::unauthorizedDuringSignIn() {
              QStringLiteral("Please sign in again"));
     QCoreApplication::processEvents();
     QCOMPARE(guestSignIns, 0);
-    QCOMPARE(GlobalData::appData().token, std::optional<QString>(QString()));
+    QCOMPARE(GlobalData::appData().token, std::optional<QString>(QStringLiteral("stale")));
+
+    server->push(ScriptedResponse::json(200, R"({"code":0})"));
+    (void)outcomeOf(std::move(signIn)); // let the hanging sign-in end at its time-out
 
     // A 401 to a request sent with no token, after a sign-in has stored one since: nothing either.
     server->setFallback(ScriptedResponse::json(401, R"({"msg":"Please sign in again"})"));
@@ -266,8 +270,27 @@ void TestAppHttp::unauthorizedDuringSignIn() {
     QCoreApplication::processEvents();
     QCOMPARE(guestSignIns, 0);
     QCOMPARE(GlobalData::appData().token, std::optional<QString>(QStringLiteral("fresh")));
-    server->push(ScriptedResponse::json(200, R"({"code":0})"));
-    (void)outcomeOf(std::move(signIn)); // let the hanging sign-in end at its time-out
+}
+
+// Without a session a request made while a sign-in is out would only be refused: it waits for that
+// sign-in (the first start's line list behind the guest sign-in) and goes with the session it brought.
+void TestAppHttp::requestWithoutSessionWaitsForSignIn() {
+    GlobalData::appData().token = QString(); // a fresh installation
+    AppHttp::setAttemptTimeoutForTests(300);
+    for (int attempt = 0; attempt <= AppHttp::maxRetries; ++attempt)
+        server->push(ScriptedResponse::silent()); // every attempt of the sign-in runs out of time
+    server->push(ScriptedResponse::json(200, R"({"code":0,"data":{}})"));
+    auto signIn = AppHttp::getInstance().post<Json>(QString::fromLatin1(AppHttp::kSignInPath));
+    QTRY_COMPARE(server->requests.size(), 1);
+    auto list = AppHttp::getInstance().post<Json>(QStringLiteral("/v2/vpn/line/list"));
+    QTest::qWait(100);
+    QCOMPARE(server->requests.size(), 1); // held behind the sign-in
+    GlobalData::appData().token = QStringLiteral("brought-by-sign-in");
+    QVERIFY(!outcomeOf(std::move(signIn)).ok);
+    QVERIFY(outcomeOf(std::move(list)).ok);
+    QCOMPARE(server->requests.size(), AppHttp::maxRetries + 2);
+    QCOMPARE(server->requests.last().path, QByteArray("/v2/vpn/line/list"));
+    QCOMPARE(server->requests.last().header("Authorization"), QByteArray("Bearer brought-by-sign-in"));
 }
 
 void TestAppHttp::retryStage_data() {

@@ -1,19 +1,23 @@
-#include "controller/user_controller.h"
 #include "bean/user_update.h"
 #include "controller/common_controller.h"
+#include "controller/line_controller.h"
+#include "controller/user_controller.h"
 #include "controller_fixture.h"
 
+#include "common/detached.h"
+#include "common/preference_store.h"
+#include "generated/l10n/l10n.h"
 #include "http/app_http.h"
 #include "platform/device_info.h"
 #include "platform/updater.h"
 #include "support/await_task.h"
 #include "support/log_capture.h"
-#include "common/preference_store.h"
-#include "generated/l10n/l10n.h"
 
 #include <QtTest>
 
 namespace {
+Q_LOGGING_CATEGORY(lcTest, "vesk.test")
+
 QByteArray ok(const Json& data)
 {
     return QByteArray::fromStdString(Json{{"code", 0}, {"msg", ""}, {"data", data}}.dump());
@@ -57,6 +61,7 @@ private Q_SLOTS:
     void freshInstallation_data();
     void freshInstallation();
     void storedTokenRefreshes();
+    void storedTokenReadAfterTheControllers();
     void signInBodies_data();
     void signInBodies();
     void loginSuccessStoresAndRefreshes();
@@ -183,6 +188,38 @@ void TestUserController::storedTokenRefreshes()
     QCOMPARE(server->requests.size(), 4);
     QCOMPARE(server->requests[2].path, QByteArray("/v1/user"));
     QCOMPARE(requestsTo("/v1/user/login").size(), 0);
+}
+
+// Start-up reads the credential store after the window: the controllers start first, and a save
+// comes, while the token is still unknown. The stored session is kept and no guest one replaces it.
+void TestUserController::storedTokenReadAfterTheControllers() {
+    fixture.start(server->base());
+    AppConfig::setForTests("geo/base",
+                           QStringLiteral("http://127.0.0.1:%1").arg(ScriptedHttpServer::closedPort()));
+    server->setFallback(ScriptedResponse::json(200, R"({"code":1,"msg":"not now"})"));
+    AppHttp::setWaitScaleForTests(0.01);
+    setMachineIdPathForTests(dir.filePath("machine-id"));
+    MemoryCredentials* store = fixture.restoreWithHeldToken(QStringLiteral("kept-session"));
+    server->requests.clear();
+    log->clear();
+
+    controller = InstanceRegistry::put(std::make_unique<UserController>());
+    InstanceRegistry::put(std::make_unique<LineController>()); // asks for the line list at once
+    GlobalData::saveAppData();
+    QTest::qWait(100);
+    QCOMPARE(server->requests.size(), 0); // nothing goes out without the token
+    QCOMPARE(store->writes, 0);
+
+    runDetached(GlobalData::readToken(), lcTest(), "token read");
+    store->holdReads = false;
+    QTRY_VERIFY(log->anyContains("message refresh failed"));
+    QCOMPARE(requestsTo("/v1/user/login").size(), 0);
+    QCOMPARE(server->requests[0].path, QByteArray("/v1/user")); // the account's work first
+    QVERIFY(requestsTo("/v2/vpn/line/list").size() > 0);
+    for (const RecordedRequest& r : server->requests)
+        QCOMPARE(r.header("Authorization"), QByteArray("Bearer kept-session"));
+    QCOMPARE(store->token, QStringLiteral("kept-session"));
+    QCOMPARE(store->writes, 0);
 }
 
 // road, expected loginType, account, the keys in order
