@@ -123,6 +123,9 @@ void CommonController::setLocale(const QString& languageCode)
     const Locale resolved = AppLocalizationDelegate::resolve(Locale(m_locale));
     if (delegate.isSupported(resolved))
         delegate.load(resolved);
+    // The line sections carry area names in the language they were grouped in.
+    if (auto* line = InstanceRegistry::find<LineController>())
+        line->renameSections();
     Q_EMIT localeChanged(m_locale);
     update();
 }

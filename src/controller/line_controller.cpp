@@ -184,6 +184,19 @@ QString LineController::areaName(const QString& area)
     return *name;
 }
 
+void LineController::renameSections()
+{
+    QList<VpnLineSection> sections = m_sectionList;
+    for (VpnLineSection& section : sections) {
+        try {
+            section.name = areaName(section.header.area);
+        } catch (const std::runtime_error&) {
+            // not grouped here (set from outside): the name stays as it was
+        }
+    }
+    setSectionList(std::move(sections));
+}
+
 void LineController::initSection()
 {
     QList<VpnLineSection> sections;

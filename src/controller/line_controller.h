@@ -55,6 +55,8 @@ public:
     QCoro::Task<> refresh();
     // Rebuilds the sections; throws std::runtime_error for an area with no country.
     void initSection();
+    // Names the sections again in the current language; their lines and open sections stay.
+    void renameSections();
     void selectVpnLine(const VpnLine& line);
     void selectLineCheck(qint64 type);
 

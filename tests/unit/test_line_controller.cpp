@@ -2,6 +2,7 @@
 #include "channel/vesk_core_client.h"
 #include "controller_fixture.h"
 
+#include "controller/common_controller.h"
 #include "http/app_http.h"
 #include "platform/ping_tool.h"
 
@@ -80,6 +81,7 @@ private Q_SLOTS:
     void grouping_data();
     void grouping();
     void unknownAreaKeepsSections();
+    void languageChangeRenamesSections();
     void refresh_data();
     void refresh();
     void chooseLine_data();
@@ -179,6 +181,27 @@ void TestLineController::unknownAreaKeepsSections()
     controller->setList({line(2, "xx", 0, 0)});
     QVERIFY_THROWS_EXCEPTION(std::runtime_error, controller->initSection());
     QCOMPARE(describe(controller->sectionList()), QStringLiteral("us:1[1]"));
+}
+
+// The sections keep their lines and open state; their names follow the new language.
+void TestLineController::languageChangeRenamesSections()
+{
+    GlobalData::appData().currentLocale = QStringLiteral("en");
+    controller->setList({line(1, "de", 0, 0), line(2, "de", 0, 0), line(3, "auto", 0, 0)});
+    controller->initSection();
+    QList<VpnLineSection> sections = controller->sectionList();
+    sections[0].expand = true;
+    controller->setSectionList(sections);
+    auto* common = InstanceRegistry::put(std::make_unique<CommonController>());
+    QSignalSpy updates(controller, &BaseController::updated);
+    common->setLocale(QStringLiteral("hi"));
+    QCOMPARE(controller->sectionList().at(0).name, QStringLiteral("जर्मनी"));
+    QVERIFY(controller->sectionList().at(0).expand);
+    QCOMPARE(controller->sectionList().at(1).name, QStringLiteral("Auto Select"));
+    QCOMPARE(describe(controller->sectionList()), describe(sections));
+    QVERIFY(!updates.isEmpty());
+    common->setLocale(QStringLiteral("en"));
+    QCOMPARE(controller->sectionList().at(0).name, QStringLiteral("Germany"));
 }
 
 void TestLineController::refresh_data()
