@@ -27,6 +27,8 @@ private Q_SLOTS:
     void badReports();
     void countryNames_data();
     void countryNames();
+    void everyLanguageNamesAreas_data();
+    void everyLanguageNamesAreas();
     void websites();
     void ruleLists();
 };
@@ -106,6 +108,22 @@ void TestLineBits::countryNames()
     QFETCH(QString, language);
     QFETCH(QString, name);
     QCOMPARE(CountryTable::name(code, language).value_or(QString()), name);
+}
+
+void TestLineBits::everyLanguageNamesAreas_data()
+{
+    QTest::addColumn<QString>("language");
+    for (const char* code : {"af", "ar", "de", "el", "es", "fa", "fr", "hi", "id", "it", "ja", "ko", "ms", "pt", "ru"})
+        QTest::newRow(code) << QString::fromLatin1(code);
+}
+
+// Each of the client's languages has its own name for Germany: none is left to English.
+void TestLineBits::everyLanguageNamesAreas()
+{
+    QFETCH(QString, language);
+    const QString name = CountryTable::name(QStringLiteral("de"), language).value_or(QString());
+    QVERIFY(!name.isEmpty());
+    QVERIFY2(name != QLatin1String("Germany"), qPrintable(name));
 }
 
 void TestLineBits::websites()
