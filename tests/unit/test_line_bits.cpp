@@ -113,7 +113,8 @@ void TestLineBits::countryNames()
 void TestLineBits::everyLanguageNamesAreas_data()
 {
     QTest::addColumn<QString>("language");
-    for (const char* code : {"af", "ar", "de", "el", "es", "fa", "fr", "hi", "id", "it", "ja", "ko", "ms", "pt", "ru"})
+    for (const char* code :
+         {"af", "ar", "de", "el", "es", "fa", "fr", "hi", "id", "it", "ja", "ko", "ms", "pt", "ru"})
         QTest::newRow(code) << QString::fromLatin1(code);
 }
 
