@@ -42,9 +42,22 @@ const char* kOwn = R"({"code":0,"msg":"","data":{"ip":"192.0.2.1","country":"Jap
 class TestIpUtils : public QObject {
     Q_OBJECT
 private Q_SLOTS:
+    void initTestCase();
     void chain_data();
     void chain();
 };
+
+// The process's first request pays for the network stack's one-time set-up, which under a loaded
+// sanitizer build can outlast a step's one-second time-out and skew the first row's counts.
+void TestIpUtils::initTestCase() {
+    ScriptedHttpServer warm;
+    warm.push(Script{ok(kIpApiCo)});
+    AppConfig::resetForTests();
+    for (const char* key : {"geo/ipapiCo", "geo/geoJs", "geo/ipApi", "geo/base"})
+        AppConfig::setForTests(QString::fromLatin1(key), warm.base());
+    IpUtils::resetForTests();
+    awaitTask(IpUtils::getInstance().getIpInfo());
+}
 
 void TestIpUtils::chain_data() {
     QTest::addColumn<Script>("ipApiCo");
