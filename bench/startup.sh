@@ -7,6 +7,7 @@
 #   VESK_BENCH_RUNS=n     number of starts of each (default 5)
 #   VESK_BENCH_LINES=n    the stand-in service lists n lines over 100 areas instead of its own twelve
 #   VESK_BENCH_SETTLE=s   seconds of idle before the memory is read (default 5)
+#   VESK_BENCH_PEER=<exe> a third program started in turn with the others, e.g. another build of the client
 set -euo pipefail
 ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 cd "$ROOT"
@@ -44,7 +45,8 @@ source "$ROOT/scripts/local-stack"
 
 KEYPASS="$STACK/keyring-pass"
 [[ -f "$KEYPASS" ]] || (umask 077; head -c 32 /dev/urandom | base64 > "$KEYPASS")
-export KEYPASS VESK_BENCH_RUNS="${VESK_BENCH_RUNS:-5}" VESK_BENCH_SETTLE="${VESK_BENCH_SETTLE:-5}"
+export KEYPASS VESK_BENCH_RUNS="${VESK_BENCH_RUNS:-5}" VESK_BENCH_SETTLE="${VESK_BENCH_SETTLE:-5}" \
+       VESK_BENCH_PEER="${VESK_BENCH_PEER:-}"
 cd "$RUNDIR"
 
 RUNS='
@@ -66,6 +68,7 @@ RUNS='
   for i in $(seq 1 "$VESK_BENCH_RUNS"); do
     measure client "$BUILD/VeskVPN"
     measure bare "$BUILD/bench_bare_window"
+    if [[ -n "$VESK_BENCH_PEER" ]]; then measure peer "$VESK_BENCH_PEER"; fi
   done
 '
 if [[ -z "${DISPLAY:-}" && -z "${WAYLAND_DISPLAY:-}" ]]; then
@@ -77,9 +80,13 @@ echo "$RESULTS" | awk '{printf "%-7s first frame %5d ms, idle RSS %6.1f MB, PSS 
 echo "$RESULTS" | python3 -c '
 import statistics, sys
 rows = [l.split() for l in sys.stdin if l.strip()]
-med = {k: [statistics.median(int(r[i]) for r in rows if r[0] == k) for i in (1, 2, 3)] for k in ("client", "bare")}
-(cf, cr, cp), (bf, br, bp) = med["client"], med["bare"]
-print(f"median  client {cf:.0f} ms, RSS {cr / 1024:.1f} MB, PSS {cp / 1024:.1f} MB; "
-      f"bare window {bf:.0f} ms, RSS {br / 1024:.1f} MB, PSS {bp / 1024:.1f} MB")
-print(f"ratio   first frame {cf / bf:.2f}x, idle RSS {cr / br:.2f}x, idle PSS {cp / bp:.2f}x the bare window")
+med = {k: [statistics.median(int(r[i]) for r in rows if r[0] == k) for i in (1, 2, 3)]
+       for k in ("client", "bare", "peer") if any(r[0] == k for r in rows)}
+bf, br, bp = med["bare"]
+for k, (f, r, p) in med.items():
+    print(f"median  {k:7s} first frame {f:5.0f} ms, RSS {r / 1024:6.1f} MB, PSS {p / 1024:6.1f} MB")
+for k in ("client", "peer"):
+    if k in med:
+        f, r, p = med[k]
+        print(f"ratio   {k:7s} first frame {f / bf:.2f}x, idle RSS {r / br:.2f}x, idle PSS {p / bp:.2f}x the bare window")
 '
