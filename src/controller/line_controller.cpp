@@ -10,6 +10,7 @@
 #include "generated/l10n/l10n.h"
 #include "http/app_api.h"
 #include "platform/country_table.h"
+#include "platform/memory_trim.h"
 #include "platform/network_info.h"
 #include "utils/encrypt_utils.h"
 #include "utils/tcp_ping_utils.h"
@@ -376,6 +377,7 @@ void LineController::ping()
                 if (sweep == self->m_sweep)
                     self->carrySweepResults();
                 self->update();
+                QTimer::singleShot(0, self, &releaseFreedMemory); // the sweep's sockets are gone
             }
         }(self, sweep, i, line, remaining);
     }
