@@ -1,7 +1,6 @@
 // The service under abuse and load: oversized requests, slow password hashing, shared devices.
 #include "service_harness.h"
 
-#include <QElapsedTimer>
 #include <QTcpSocket>
 #include <QTest>
 
@@ -143,8 +142,6 @@ void TestServiceLimits::hashingDelaysNoOtherRequest() {
         gone->write(registration(uniqueName("gone-") + QStringLiteral("@example.com")));
         QVERIFY(gone->waitForBytesWritten(hangGuardMs));
     }
-    QElapsedTimer signingUp;
-    signingUp.start();
     QTest::qWait(100); // the sign-ups are hashing now
     auto geo = connection();
     QVERIFY(geo);
@@ -153,6 +150,10 @@ void TestServiceLimits::hashingDelaysNoOtherRequest() {
     geo->write(request("GET", "/v1/geoIp", {}));
     QCOMPARE(statusOf(*geo), 200);
     const qint64 waited = clock.elapsed();
+    // Hashing on the event thread would answer every sign-up before this request.
+    int answeredBefore = 0;
+    for (auto& socket : sockets)
+        answeredBefore += socket->bytesAvailable() > 0 || socket->waitForReadyRead(0);
 
     int registered = 0;
     for (auto& socket : sockets) {
@@ -164,11 +165,10 @@ void TestServiceLimits::hashingDelaysNoOtherRequest() {
         registered += answer["code"] == 0 && answer["data"]["role"] == "user";
     }
     QCOMPARE(registered, signUps);
-    // 200 ms where the machine has a core to spare; where other programs crowd every core, at least a
-    // small part of the time the sign-ups took (hashing on the event thread made it most of it).
-    const qint64 signUpTime = signingUp.elapsed();
-    QVERIFY2(waited < 200 || waited * 10 < signUpTime,
-             qPrintable(QStringLiteral("geoIp took %1 ms, the sign-ups %2 ms").arg(waited).arg(signUpTime)));
+    // Answered while sign-ups were still hashing; or, where many cores finish them all at once,
+    // within 200 ms. Where other programs crowd every core the order still shows, the time may not.
+    QVERIFY2(answeredBefore < signUps || waited < 200,
+             qPrintable(QStringLiteral("geoIp took %1 ms, after all %2 sign-ups").arg(waited).arg(signUps)));
     QVERIFY2(!m_service->output().contains("runtime error"), m_service->output().constData());
 }
 
