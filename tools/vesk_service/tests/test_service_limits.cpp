@@ -1,6 +1,7 @@
 // The service under abuse and load: oversized requests, slow password hashing, shared devices.
 #include "service_harness.h"
 
+#include <QElapsedTimer>
 #include <QTcpSocket>
 #include <QTest>
 
