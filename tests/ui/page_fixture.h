@@ -17,10 +17,19 @@
 #include <QDir>
 #include <QGuiApplication>
 #include <QPainter>
+#include <QTemporaryDir>
 #include <QVBoxLayout>
 #include <QtTest>
 
+// Page tests run side by side, and pages write into the documents folder (the share page's picture):
+// each test process gets a home folder of its own.
+struct PrivateHome {
+    QTemporaryDir dir;
+    PrivateHome() { qputenv("HOME", dir.path().toUtf8()); }
+};
+
 struct PageFixture {
+    PrivateHome home;
     ControllerFixture controllers;
     std::unique_ptr<ScriptedHttpServer> server;
     UserController* user = nullptr;
