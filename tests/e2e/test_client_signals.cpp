@@ -4,6 +4,7 @@
 #include "core_processes.h"
 #include "model/app_data.h"
 #include "service_harness.h"
+#include "support/client_environment.h"
 
 #include <QProcess>
 #include <QTcpServer>
@@ -158,16 +159,7 @@ void TestClientSignals::cleanupTestCase() {
 
 QProcessEnvironment TestClientSignals::userFolder(const QString& name, bool autoConnect) {
     const QString root = dir->filePath("users/" + name);
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    for (const char* sub : {"runtime", "home", "config", "data", "cache"})
-        QDir().mkpath(root + "/" + sub);
-    QFile::setPermissions(root + "/runtime", QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-    env.insert("XDG_RUNTIME_DIR", root + "/runtime");
-    env.insert("HOME", root + "/home");
-    env.insert("XDG_CONFIG_HOME", root + "/config");
-    env.insert("XDG_DATA_HOME", root + "/data");
-    env.insert("XDG_CACHE_HOME", root + "/cache");
-    env.insert("QT_QPA_PLATFORM", "offscreen");
+    QProcessEnvironment env = privateClientEnvironment(root);
 
     // Every address on loopback: the service, and paths of it that answer 404 for the public ones.
     const QByteArray base = service->base().toUtf8();

@@ -1,3 +1,5 @@
+#include "support/client_environment.h"
+
 #include <QTcpServer>
 #include <QtTest>
 
@@ -10,16 +12,7 @@ private Q_SLOTS:
 private:
     QProcessEnvironment clientEnvironment(const QString& root) const
     {
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        for (const char* sub : {"runtime", "home", "config", "data", "cache"})
-            QDir().mkpath(root + "/" + sub);
-        QFile::setPermissions(root + "/runtime", QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-        env.insert("XDG_RUNTIME_DIR", root + "/runtime");
-        env.insert("HOME", root + "/home");
-        env.insert("XDG_CONFIG_HOME", root + "/config");
-        env.insert("XDG_DATA_HOME", root + "/data");
-        env.insert("XDG_CACHE_HOME", root + "/cache");
-        env.insert("QT_QPA_PLATFORM", "offscreen");
+        QProcessEnvironment env = privateClientEnvironment(root);
         // Every address of the client on a loopback port nobody listens on: nothing leaves the machine.
         QTcpServer probe;
         probe.listen(QHostAddress::LocalHost, 0);

@@ -27,6 +27,19 @@ protected:
 
 } // namespace
 
+QPushButton* PremiumDialog::makeUpgradeButton(const QString& text, const QString& objectName, QWidget* parent) {
+    auto* upgrade = new QPushButton(text, parent);
+    upgrade->setObjectName(objectName);
+    upgrade->setCursor(Qt::PointingHandCursor);
+    upgrade->setMinimumHeight(44);
+    upgrade->setStyleSheet(
+        QStringLiteral("QPushButton { background: %1; color: %2; border: none; border-radius: 22px;"
+                       " font-size: 15px; font-weight: 600; padding: 0 16px; }"
+                       "QPushButton:pressed { background: #F9C02D; }")
+            .arg(QColor::fromRgba(kButtonColor).name(), QColor::fromRgba(kButtonTextColor).name()));
+    return upgrade;
+}
+
 PremiumDialog* PremiumDialog::showPremium(QWidget* context, std::function<void()> onUpgrade) {
     auto* dialog = new PremiumDialog(std::move(onUpgrade));
     auto* route = new DialogRoute(context, dialog, true);
@@ -69,15 +82,7 @@ PremiumDialog::PremiumDialog(std::function<void()> onUpgrade, QWidget* parent)
     MyTextStyle::regular(kTextColor, 15).applyTo(m_text);
     inner->addWidget(m_text);
 
-    auto* upgrade = new QPushButton(s.upgradeToThePremium(), m_card);
-    upgrade->setObjectName(QStringLiteral("premiumUpgrade"));
-    upgrade->setCursor(Qt::PointingHandCursor);
-    upgrade->setMinimumHeight(44);
-    upgrade->setStyleSheet(
-        QStringLiteral("QPushButton { background: %1; color: %2; border: none; border-radius: 22px;"
-                       " font-size: 15px; font-weight: 600; padding: 0 16px; }"
-                       "QPushButton:pressed { background: #F9C02D; }")
-            .arg(QColor::fromRgba(kButtonColor).name(), QColor::fromRgba(kButtonTextColor).name()));
+    auto* upgrade = makeUpgradeButton(s.upgradeToThePremium(), QStringLiteral("premiumUpgrade"), m_card);
     m_upgrade = upgrade;
     inner->addWidget(upgrade);
 

@@ -10,6 +10,8 @@ class QLabel;
 
 // The prompt for a premium line without a paid membership: a white card with a picture, the
 // explanation and the yellow upgrade button, and a close picture below it. A press beside it closes it.
+class QPushButton;
+
 class PremiumDialog : public QWidget {
     Q_OBJECT
 public:
@@ -20,6 +22,9 @@ public:
     static constexpr quint32 kButtonColor = 0xFFFFD54F;     // yellow, as the account page's upgrade button
     static constexpr quint32 kButtonTextColor = 0xFF5D4037; // dark brown
     static constexpr quint32 kTextColor = 0xDD000000;
+
+    // The yellow upgrade pill, shared with the account page.
+    static QPushButton* makeUpgradeButton(const QString& text, const QString& objectName, QWidget* parent);
 
     // Opens it over context's window; the upgrade button runs onUpgrade and closes the dialog.
     static PremiumDialog* showPremium(QWidget* context, std::function<void()> onUpgrade);

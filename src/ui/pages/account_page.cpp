@@ -94,16 +94,7 @@ AccountPage::AccountPage(QWidget* parent)
     info->addWidget(m_id);
     info->addWidget(m_email);
     info->addWidget(m_expire);
-    auto* upgrade = new QPushButton(account);
-    upgrade->setObjectName(QStringLiteral("accountUpgrade"));
-    upgrade->setCursor(Qt::PointingHandCursor);
-    upgrade->setMinimumHeight(44);
-    upgrade->setStyleSheet(
-        QStringLiteral("QPushButton { background: %1; color: %2; border: none; border-radius: 22px;"
-                       " font-size: 15px; font-weight: 600; padding: 0 16px; }"
-                       "QPushButton:pressed { background: #F9C02D; }")
-            .arg(QColor::fromRgba(PremiumDialog::kButtonColor).name(),
-                 QColor::fromRgba(PremiumDialog::kButtonTextColor).name()));
+    auto* upgrade = PremiumDialog::makeUpgradeButton(QString(), QStringLiteral("accountUpgrade"), account);
     m_upgrade = upgrade;
     info->addSpacing(4);
     info->addWidget(upgrade);
