@@ -44,6 +44,8 @@ private Q_SLOTS:
     void init();
     void cleanup();
     void confirmLabelsInCapitals();
+    void capitalsByLanguage_data();
+    void capitalsByLanguage();
     void confirmCloses_data();
     void confirmCloses();
     void confirmWithoutMessage();
@@ -85,6 +87,30 @@ void TestAlertDialogs::confirmLabelsInCapitals() {
     QCOMPARE(d->titleLabel()->textFormat(), Qt::PlainText);
     // Cancel first, OK second, in reading order.
     QVERIFY(d->cancelButton()->x() < d->okButton()->x());
+    d->dismiss();
+}
+
+void TestAlertDialogs::capitalsByLanguage_data() {
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("label");
+    QTest::newRow("en") << "en" << "Cancel" << "CANCEL";
+    // Greek capitals carry no tonos; a diaeresis stays.
+    QTest::newRow("el: cancel") << "el" << "Ακύρωση" << "ΑΚΥΡΩΣΗ";
+    QTest::newRow("el: ok") << "el" << "Εντάξει" << "ΕΝΤΑΞΕΙ";
+    QTest::newRow("el: diaeresis") << "el" << "Ρολόι" << "ΡΟΛΟΪ";
+    QTest::newRow("ru") << "ru" << "Отмена" << "ОТМЕНА";
+}
+
+void TestAlertDialogs::capitalsByLanguage() {
+    QFETCH(QString, locale);
+    QFETCH(QString, text);
+    QFETCH(QString, label);
+    S::load(Locale(locale));
+    auto* d = ConfirmDialog::ask(m_window.get(), {QStringLiteral("Tips"), QString(), text, text}, {});
+    S::load(Locale(QStringLiteral("en")));
+    QCOMPARE(d->cancelButton()->text(), label);
+    QCOMPARE(d->okButton()->text(), label);
     d->dismiss();
 }
 

@@ -1,10 +1,12 @@
 #include "ui/dialog/confirm_dialog.h"
 
+#include "generated/intl/intl_default_locale.h"
 #include "ui/dialog/dialog_route.h"
 #include "ui/style/text_style.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QLocale>
 #include <QPointer>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -32,7 +34,8 @@ QPushButton* textButton(const QString& label, const QString& name, QWidget* pare
 } // namespace
 
 QString ConfirmDialog::buttonLabel(const QString& text) {
-    return text.toUpper();
+    // The language's own rules: Greek capitals drop their accents, which QString::toUpper keeps.
+    return QLocale(Intl::defaultLocale()).toUpper(text);
 }
 
 ConfirmDialog* ConfirmDialog::ask(QWidget* context, const Texts& texts, std::function<void()> onOk) {

@@ -40,7 +40,7 @@ public:
     QPushButton* okButton() const { return m_ok; }
     QPushButton* cancelButton() const { return m_cancel; }
 
-    // A Material button label: the text in capitals.
+    // A Material button label: the text in capitals, by the rules of the texts' language.
     static QString buttonLabel(const QString& text);
 
 Q_SIGNALS:
