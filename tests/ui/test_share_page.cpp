@@ -20,6 +20,7 @@
 #include <QProcess>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QTextLayout>
 #include <QVBoxLayout>
 #include <QtTest>
 
@@ -243,8 +244,23 @@ void TestSharePage::shareWritesTheBigPicture() {
     const QSize window = page->window()->size();
     QCOMPARE(m_shared[0].origin, QRect(0, 0, window.width() * 2 / 3, window.height()));
     // No share sheet here: a toast says where the picture is.
-    QCOMPARE(m_page.controllers.presenter->calls.last(),
-             QStringLiteral("toast:") + QDir::toNativeSeparators(SharePage::imagePath()));
+    const QString path = QDir::toNativeSeparators(SharePage::imagePath());
+    const QString toast = m_page.controllers.presenter->calls.last().mid(int(qstrlen("toast:")));
+    QVERIFY2(toast.contains(path), qPrintable(toast));
+    // In a right-to-left toast the path still reads left to right: its leading "/" stays first.
+    QTextLayout layout(toast, page->font());
+    QTextOption option;
+    option.setTextDirection(Qt::RightToLeft);
+    layout.setTextOption(option);
+    layout.beginLayout();
+    QTextLine line = layout.createLine();
+    line.setLineWidth(10000);
+    layout.endLayout();
+    const int slash = int(toast.indexOf(path));
+    QVERIFY2(line.cursorToX(slash + 1) < line.cursorToX(slash + 2),
+             qPrintable(QStringLiteral("\"/\" drawn at %1, the next letter at %2")
+                            .arg(line.cursorToX(slash + 1))
+                            .arg(line.cursorToX(slash + 2))));
     QImage image(SharePage::imagePath());
     QCOMPARE(image.size(), QSize(4000, 4000));
     QCOMPARE(image.pixelColor(5, 5), QColor(Qt::white));

@@ -307,7 +307,7 @@ void SharePage::shareCode2() {
     const QRect origin(0, 0, window.width() * 2 / 3, window.height());
     if (!ShareSheet::instance().shareFile(imagePath(), QStringLiteral("image/png"), QStringLiteral("VeskVPN"),
                                           origin))
-        Presenter::instance().showToast(QDir::toNativeSeparators(imagePath()));
+        Presenter::instance().showToast(leftToRightIsolate(QDir::toNativeSeparators(imagePath())));
 }
 
 QCoro::Task<> SharePage::submit() {

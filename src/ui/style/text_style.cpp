@@ -50,3 +50,8 @@ TextStyle MyTextStyle::medium(quint32 argb, double size) {
 TextStyle MyTextStyle::semiBold(quint32 argb, double size) {
     return make(argb, size, 600);
 }
+
+QString leftToRightIsolate(const QString& text) {
+    constexpr char16_t kLeftToRightIsolate = 0x2066, kPopDirectionalIsolate = 0x2069;
+    return QChar(kLeftToRightIsolate) + text + QChar(kPopDirectionalIsolate);
+}

@@ -45,3 +45,7 @@ public:
     static TextStyle medium(quint32 argb, double size);
     static TextStyle semiBold(quint32 argb, double size);
 };
+
+// Text that reads left to right in any paragraph (a file path, an address), isolated from the
+// text around it: in a right-to-left line a leading "/" would otherwise move to the far end.
+QString leftToRightIsolate(const QString& text);
