@@ -169,7 +169,7 @@
     </message>
     <message id="download">
         <source>Download:</source>
-        <translation>Herunterladen:</translation>
+        <translation>Download:</translation>
     </message>
     <message id="email">
         <source>Email</source>
@@ -547,7 +547,7 @@ wiederherstellen</translation>
     </message>
     <message id="successfullyReferred">
         <source>Successfully referred</source>
-        <translation>Erfolgreich geworben</translation>
+        <translation>Geworbene Freunde</translation>
     </message>
     <message id="support">
         <source>Support</source>
@@ -587,7 +587,7 @@ wiederherstellen</translation>
     </message>
     <message id="upload">
         <source>Upload:</source>
-        <translation>Hochladen:</translation>
+        <translation>Upload:</translation>
     </message>
     <message id="veskvpnApp">
         <source>VeskVPN APP</source>
