@@ -1,9 +1,12 @@
 #include "platform/country_table.h"
 
+#include <unicode/locdspnm.h>
 #include <unicode/locid.h>
 #include <unicode/unistr.h>
 
 #include <QSet>
+
+#include <memory>
 
 namespace {
 
@@ -29,12 +32,26 @@ std::optional<std::string> icuLanguage(const QString& language) {
     return std::nullopt;
 }
 
+QString fromIcu(const icu::UnicodeString& text) {
+    return QString(reinterpret_cast<const QChar*>(text.getBuffer()), text.length());
+}
+
 QString icuName(const QString& code, const char* language) {
     const std::string region = "und_" + code.toStdString();
     icu::Locale country(region.c_str());
     icu::UnicodeString out;
     country.getDisplayCountry(icu::Locale(language), out);
-    return QString(reinterpret_cast<const QChar*>(out.getBuffer()), out.length());
+    return fromIcu(out);
+}
+
+QString icuShortName(const QString& code, const char* language) {
+    UDisplayContext length[] = {UDISPCTX_LENGTH_SHORT};
+    const std::unique_ptr<icu::LocaleDisplayNames> names(
+        icu::LocaleDisplayNames::createInstance(icu::Locale(language), length, 1));
+    icu::UnicodeString out;
+    if (names)
+        names->regionDisplayName(code.toStdString().c_str(), out);
+    return out.isEmpty() ? icuName(code, language) : fromIcu(out);
 }
 
 } // namespace
@@ -48,4 +65,14 @@ std::optional<QString> CountryTable::name(const QString& code, const QString& la
         return std::nullopt;
     const std::string language = icuLanguage(languageCode).value_or("en");
     return icuName(code.toUpper(), language.c_str());
+}
+
+std::optional<QString> CountryTable::shortName(const QString& code, const QString& languageCode) {
+    if (!contains(code))
+        return std::nullopt;
+    const QString upper = code.toUpper();
+    if (upper != QLatin1String("HK") && upper != QLatin1String("MO"))
+        return name(upper, languageCode);
+    const std::string language = icuLanguage(languageCode).value_or("en");
+    return icuShortName(upper, language.c_str());
 }

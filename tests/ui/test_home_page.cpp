@@ -7,9 +7,11 @@
 #include "ui/main_window.h"
 #include "ui/pages/home_page.h"
 #include "ui/scale.h"
+#include "ui/widget/elided_label.h"
 #include "ui/widget/picture.h"
 #include "unit/controller_fixture.h"
 
+#include <QImageReader>
 #include <QLabel>
 #include <QScrollArea>
 #include <QVBoxLayout>
@@ -64,6 +66,7 @@ private Q_SLOTS:
     void currentServer();
     void sections();
     void flags();
+    void topPictureCovers();
     void rowsShowTheSweep();
     void rowIndentMirrored_data();
     void rowIndentMirrored();
@@ -217,6 +220,22 @@ void TestHomePage::currentServer_data() {
     QTest::newRow("country in Russian") << "ru"
                                         << "de"
                                         << "Германия";
+    // The special administrative regions by their short names; every other country by its full one.
+    QTest::newRow("Hong Kong in German") << "de"
+                                         << "hk"
+                                         << "Hongkong";
+    QTest::newRow("Macao in Japanese") << "ja"
+                                       << "mo"
+                                       << "マカオ";
+    QTest::newRow("Hong Kong in Dutch") << "af"
+                                        << "HK"
+                                        << "Hongkong";
+    QTest::newRow("United States in German") << "de"
+                                             << "us"
+                                             << "Vereinigte Staaten";
+    QTest::newRow("United Kingdom en") << "en"
+                                       << "gb"
+                                       << "United Kingdom";
     QTest::newRow("unknown area") << "en"
                                   << "zz" << QString();
     QTest::newRow("empty area") << "en" << QString() << QString();
@@ -230,7 +249,7 @@ void TestHomePage::currentServer() {
     S::load(Locale(locale));
     HomePage* page = makePage();
     lines->setSelectLine(line(7, area));
-    QCOMPARE(page->findChild<QLabel*>(QStringLiteral("currentServer"))->text(), label);
+    QCOMPARE(page->findChild<ElidedLabel*>(QStringLiteral("currentServer"))->text(), label);
 }
 
 void TestHomePage::sections() {
@@ -299,6 +318,32 @@ void TestHomePage::flags() {
     // The flag covers its box: no transparent pixel left in it.
     const QImage shot = japan[0]->grab().toImage();
     QVERIFY(qAlpha(shot.pixel(10, 1)) == 255 && qAlpha(shot.pixel(1, 8)) == 255);
+    // A mostly white flag keeps its shape on a white row: a hairline runs along its edge.
+    QImage onWhite(japan[0]->size(), QImage::Format_ARGB32);
+    onWhite.fill(Qt::white);
+    japan[0]->render(&onWhite);
+    for (const QPoint edge : {QPoint(10, 0), QPoint(0, 8), QPoint(19, 8), QPoint(10, 15)})
+        QVERIFY2(qGray(onWhite.pixel(edge)) < 230,
+                 qPrintable(QStringLiteral("edge at %1,%2 is %3").arg(edge.x()).arg(edge.y()).arg(
+                     QColor(onWhite.pixel(edge)).name())));
+}
+
+// Taller lines (Arabic) make the upper area taller than its picture at that width: the picture still
+// covers all of it, so no band of the plain green under it shows.
+void TestHomePage::topPictureCovers() {
+    HomePage* page = makePage();
+    auto* top = page->findChild<QWidget*>(QStringLiteral("homeTop"));
+    const QSize natural = QImageReader(Picture::file(QStringLiteral("assets/images/bg_top.png"))).size();
+    QVERIFY(!natural.isEmpty());
+    const int pictureHeight = top->width() * natural.height() / natural.width();
+    top->setMinimumHeight(pictureHeight + 20);
+    QTRY_VERIFY(top->height() >= pictureHeight + 20);
+    const QImage shot = top->grab().toImage();
+    int plain = 0;
+    for (int y = pictureHeight - 2; y < shot.height(); ++y)
+        for (int x = 0; x < shot.width(); ++x)
+            plain += shot.pixel(x, y) == 0xFF0E8F5A;
+    QCOMPARE(plain, 0);
 }
 
 void TestHomePage::rowsShowTheSweep() {

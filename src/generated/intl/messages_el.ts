@@ -185,7 +185,7 @@
     </message>
     <message id="enterVerificationCode">
         <source>Enter verification code</source>
-        <translation>Εισαγάγετε κωδικό επαλήθευσης</translation>
+        <translation>Κωδικός επαλήθευσης</translation>
     </message>
     <message id="enterWebsite">
         <source>Enter website</source>

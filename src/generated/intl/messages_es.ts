@@ -185,7 +185,7 @@
     </message>
     <message id="enterVerificationCode">
         <source>Enter verification code</source>
-        <translation>Introduce el código de verificación</translation>
+        <translation>Código de verificación</translation>
     </message>
     <message id="enterWebsite">
         <source>Enter website</source>

@@ -185,7 +185,7 @@
     </message>
     <message id="enterVerificationCode">
         <source>Enter verification code</source>
-        <translation>Saisissez le code de vérification</translation>
+        <translation>Code de vérification</translation>
     </message>
     <message id="enterWebsite">
         <source>Enter website</source>

@@ -1,7 +1,6 @@
 #include "ui/dialog/vip_dialog.h"
 
 #include "generated/l10n/l10n.h"
-#include "ui/dialog/dialog_route.h"
 #include "ui/style/icons.h"
 #include "ui/style/text_style.h"
 #include "ui/widget/my_btn.h"
@@ -54,11 +53,9 @@ VipDialog* VipDialog::showVip(QWidget* context, std::function<void()> onRenew) {
 }
 
 VipDialog::VipDialog(int width, std::function<void()> onRenew, QWidget* parent)
-    : QWidget(parent)
+    : RouteCard(Qt::white, kRadius, parent)
     , m_onRenew(std::move(onRenew)) {
     setObjectName(QStringLiteral("vipDialog"));
-    setAttribute(Qt::WA_TranslucentBackground);
-    setFixedWidth(width);
     const S s = S::current();
 
     auto* column = new QVBoxLayout(this);
@@ -121,21 +118,5 @@ VipDialog::VipDialog(int width, std::function<void()> onRenew, QWidget* parent)
     column->addLayout(buttons);
 
     connect(m_closeIcon, &QAbstractButton::clicked, this, [this] { dismiss(); });
-}
-
-DialogRoute* VipDialog::route() const {
-    return qobject_cast<DialogRoute*>(parentWidget());
-}
-
-bool VipDialog::dismiss() {
-    DialogRoute* r = route();
-    return r && r->closeRoute();
-}
-
-void VipDialog::paintEvent(QPaintEvent*) {
-    QPainter p(this);
-    p.setRenderHint(QPainter::Antialiasing);
-    p.setPen(Qt::NoPen);
-    p.setBrush(Qt::white);
-    p.drawRoundedRect(QRectF(rect()), kRadius, kRadius);
+    fitWidth(width);
 }

@@ -1,16 +1,16 @@
 #pragma once
 
-#include <QWidget>
+#include "ui/dialog/dialog_route.h"
 
 #include <functional>
 
-class DialogRoute;
 class QAbstractButton;
 class QLabel;
 
 // The membership-expired dialog: a white rounded card as wide as the window less 40, with the title
-// and a close icon, the message, and the pill buttons Close and Renew. A press beside it closes it.
-class VipDialog : public QWidget {
+// and a close icon, the message, and the pill buttons Close and Renew; as tall as its wrapped texts
+// need. A press beside it closes it.
+class VipDialog : public RouteCard {
     Q_OBJECT
 public:
     static constexpr int kSideGap = 40;
@@ -23,17 +23,11 @@ public:
 
     VipDialog(int width, std::function<void()> onRenew, QWidget* parent = nullptr);
 
-    bool dismiss();
-    DialogRoute* route() const;
-
     QLabel* titleLabel() const { return m_title; }
     QLabel* messageLabel() const { return m_message; }
     QAbstractButton* closeIcon() const { return m_closeIcon; }
     QAbstractButton* closeButton() const { return m_closeButton; }
     QAbstractButton* renewButton() const { return m_renewButton; }
-
-protected:
-    void paintEvent(QPaintEvent* event) override;
 
 private:
     std::function<void()> m_onRenew;

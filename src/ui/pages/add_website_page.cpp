@@ -80,7 +80,11 @@ void AddWebsitePage::confirm() {
 }
 
 ListRow* AddWebsitePage::buildItemCell(int index, const QString& site) {
-    auto* cell = new ListRow(site);
+    auto* cell = new ListRow;
+    // A typed address may hold no place to break: one line, cut at the row's room, so the delete
+    // icon and the page stay in view.
+    cell->setTitleElided(true);
+    cell->setTitle(site);
     cell->setObjectName(QStringLiteral("websiteRow"));
     cell->setProperty("index", index);
     cell->setTappable(false);

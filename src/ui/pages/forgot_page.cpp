@@ -15,6 +15,9 @@
 #include <QVBoxLayout>
 
 namespace {
+constexpr int kButtonInset = 4; // the send-code button inside the code field
+constexpr int kButtonEnds = 14;
+
 int& tickMs() {
     static int ms = ForgotPage::kTickMs;
     return ms;
@@ -44,11 +47,12 @@ ForgotPage::ForgotPage(QWidget* parent)
     m_password = login_ui::input(holder, "passwordInput", true);
     m_sendCode = new login_ui::Pill({QColor::fromRgba(login_ui::kPanelGreen), Qt::white}, m_code);
     m_sendCode->setObjectName(QStringLiteral("sendCodeButton"));
-    m_sendCode->setFixedHeight(login_ui::kInputHeight - 8);
+    m_sendCode->setFixedHeight(login_ui::kInputHeight - 2 * kButtonInset);
+    m_sendCode->setEndPadding(kButtonEnds); // more room for the hint beside it
     m_sendCode->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
     // The button sits inside the code input, at its trailing end.
     auto* codeRow = new QHBoxLayout(m_code);
-    codeRow->setContentsMargins(4, 4, 4, 4);
+    codeRow->setContentsMargins(kButtonInset, kButtonInset, kButtonInset, kButtonInset);
     codeRow->addStretch();
     codeRow->addWidget(m_sendCode);
     m_submit = new login_ui::Pill({Qt::black, Qt::white}, holder);
@@ -152,8 +156,9 @@ void ForgotPage::refresh() {
     m_sendCode->setText(m_codeLabel);
     m_sendCode->setMinimumWidth(m_sendCode->sizeHint().width());
     m_submit->setText(s.submit());
-    // Typed text stops before the button, which sits at the trailing end.
-    const int room = m_sendCode->sizeHint().width() + 4;
+    // Typed text (and the hint) stop kButtonInset before the button at the trailing end; the
+    // field's own padding already lies on that side.
+    const int room = qMax(0, kButtonInset + m_sendCode->sizeHint().width() + kButtonInset - login_ui::kInputPadding);
     if (isRightToLeft())
         m_code->setTextMargins(room, 0, 0, 0);
     else

@@ -10,6 +10,7 @@
 #include "ui/scale.h"
 #include "ui/style/text_style.h"
 #include "ui/widget/drawn.h"
+#include "ui/widget/elided_label.h"
 #include "ui/widget/picture.h"
 #include "ui/widget/tappable.h"
 
@@ -34,6 +35,7 @@ const QColor kRed(0xF4, 0x43, 0x36, 128);
 const QColor kOrange(0xFF, 0x98, 0x00, 128);
 const QColor kGrey(0, 0, 0, 51);
 constexpr int kButtonHeight = 53;
+constexpr int kExpireGap = 4;
 constexpr int kAnimMs = 500;
 constexpr double kSpinner = 35;
 constexpr double kSpinnerStroke = 3.5;
@@ -46,6 +48,7 @@ QWidget* flagBox(const QString& area) {
     auto* flag = new PictureBox(asset, QSize(20, 16));
     flag->setObjectName(QStringLiteral("flag"));
     flag->setCover(true, 2);
+    flag->setOutline(QColor(0, 0, 0, 48)); // white flags (Japan, Singapore) on white rows
     return flag;
 }
 
@@ -140,8 +143,8 @@ QColor faded(QColor c, double opacity) {
     return c;
 }
 
-// The upper area's backdrop: its picture, aligned to the top centre and as wide as the area, over the
-// picture's own green for any height it leaves.
+// The upper area's backdrop: its picture, aligned to the top centre and covering the whole area (cut
+// at the sides when the area is taller than the picture at its width, as in scripts with tall lines).
 class TopArea : public QWidget {
 public:
     using QWidget::QWidget;
@@ -155,9 +158,9 @@ protected:
     }
     void paintEvent(QPaintEvent*) override {
         QPainter p(this);
-        p.fillRect(rect(), QColor(0xFF0E8F5A));
-        const QPixmap picture =
-            Picture::get(QStringLiteral("assets/images/bg_top.png"), QSize(width(), 0), devicePixelRatioF());
+        p.fillRect(rect(), QColor(0xFF0E8F5A)); // until the picture is there
+        const QPixmap picture = Picture::get(QStringLiteral("assets/images/bg_top.png"), size(),
+                                             devicePixelRatioF(), QColor(), Qt::KeepAspectRatioByExpanding);
         p.drawPixmap(QPointF((width() - picture.deviceIndependentSize().width()) / 2, 0), picture);
     }
 };
@@ -354,7 +357,7 @@ HomePage::HomePage(QWidget* parent)
 
     auto* top = new TopArea(this);
     top->setObjectName(QStringLiteral("homeTop"));
-    top->onResize = [this] { elideAccount(); };
+    top->onResize = [this] { fitAccountLines(); };
     m_top = top;
     auto* topLayout = new QVBoxLayout(top);
     topLayout->setContentsMargins(Scale::px(30), Scale::px(20), Scale::px(30), Scale::px(16));
@@ -372,16 +375,24 @@ HomePage::HomePage(QWidget* parent)
     m_account = account;
     m_account->setObjectName(QStringLiteral("accountLine"));
     accountCol->addWidget(m_account, 0, Qt::AlignLeading);
-    auto* expireRow = new QHBoxLayout;
-    expireRow->setSpacing(4);
+    // The title, then the picture and the date; the two go below the title when the line has not
+    // the room for all three.
+    m_expireRow = new QBoxLayout(QBoxLayout::LeftToRight);
+    m_expireRow->setSpacing(kExpireGap);
     m_expireTitle = textLabel(top);
+    m_expireTitle->setObjectName(QStringLiteral("expireTitle"));
     m_expire = textLabel(top);
     m_expire->setObjectName(QStringLiteral("expireTime"));
-    expireRow->addWidget(m_expireTitle);
-    expireRow->addWidget(vipBox());
-    expireRow->addWidget(m_expire);
-    expireRow->addStretch();
-    accountCol->addLayout(expireRow);
+    m_expireRow->addWidget(m_expireTitle);
+    auto* expireValue = new QHBoxLayout;
+    expireValue->setSpacing(kExpireGap);
+    m_expireIcon = vipBox();
+    expireValue->addWidget(m_expireIcon);
+    expireValue->addWidget(m_expire);
+    expireValue->addStretch();
+    m_expireRow->addLayout(expireValue);
+    m_expireRow->addStretch();
+    accountCol->addLayout(m_expireRow);
     accountRow->addLayout(accountCol, 1);
     m_renewal = new DrawnButton(
         QSize(110, 34),
@@ -418,7 +429,10 @@ HomePage::HomePage(QWidget* parent)
     auto* bottomRow = new QHBoxLayout;
     auto* serverCol = new QVBoxLayout;
     m_serverTitle = textLabel(top);
-    m_server = textLabel(top);
+    m_serverTitle->setObjectName(QStringLiteral("currentServerTitle"));
+    // A long name gives way to the rates: cut with an ellipsis, whole in its tool tip.
+    m_server = new ElidedLabel(1, top);
+    m_server->setFullTextToolTip(true);
     m_server->setObjectName(QStringLiteral("currentServer"));
     serverCol->addWidget(m_serverTitle, 0, Qt::AlignLeading);
     serverCol->addWidget(m_server, 0, Qt::AlignLeading);
@@ -497,7 +511,8 @@ QString HomePage::currentServerName(const VpnLine& line) {
     if (line.area == QLatin1String("auto"))
         return S::current().autoSelect();
     // An unknown area leaves the line empty.
-    return CountryTable::name(line.area.toUpper(), GlobalData::appData().currentLocale).value_or(QString());
+    return CountryTable::shortName(line.area.toUpper(), GlobalData::appData().currentLocale)
+        .value_or(QString());
 }
 
 bool HomePage::showsLock(const VpnLine& line) {
@@ -561,19 +576,23 @@ void HomePage::refreshUser() {
     const QFontMetrics renewalMetrics(MyTextStyle::medium(0xFF5A3E00, TextSize::kBody).font(font()));
     m_renewal->setFixedWidth(qMax(110, renewalMetrics.horizontalAdvance(m_renewal->text()) + 28));
     m_renewal->update();
-    elideAccount();
+    fitAccountLines();
 }
 
-void HomePage::elideAccount() {
-    if (m_accountText.isEmpty())
-        return;
-    // The room beside the renewal pill, from the top area's own width: the label itself is only as
-    // wide as the text it showed before.
+void HomePage::fitAccountLines() {
+    // The room beside the renewal pill, from the top area's own width: the labels themselves are
+    // only as wide as the texts they showed before.
     const QMargins margins = m_top->layout()->contentsMargins();
     const int room = m_top->width() - margins.left() - margins.right() - m_renewal->width() -
                      qMax(0, m_accountRow->spacing());
-    m_account->setText(
-        m_account->fontMetrics().elidedText(m_accountText, Qt::ElideRight, qMax(Scale::px(200), room)));
+    const int oneLine = m_expireTitle->sizeHint().width() + kExpireGap + m_expireIcon->width() + kExpireGap +
+                        m_expire->sizeHint().width();
+    const bool twoLines = oneLine > room;
+    m_expireRow->setDirection(twoLines ? QBoxLayout::TopToBottom : QBoxLayout::LeftToRight);
+    m_expireRow->setSpacing(twoLines ? 0 : kExpireGap);
+    if (!m_accountText.isEmpty())
+        m_account->setText(
+            m_account->fontMetrics().elidedText(m_accountText, Qt::ElideRight, qMax(Scale::px(200), room)));
 }
 
 void HomePage::refreshLine() {

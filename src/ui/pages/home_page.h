@@ -10,8 +10,10 @@
 #include <QWidget>
 
 class CommonController;
+class ElidedLabel;
 class LineController;
 class UserController;
+class QBoxLayout;
 class QHBoxLayout;
 class QLabel;
 class QScrollArea;
@@ -88,7 +90,8 @@ protected:
 private:
     void refresh();
     void refreshUser();
-    void elideAccount();
+    // The account line elided and the expiry line on one or two lines, to the room beside the pill.
+    void fitAccountLines();
     void refreshLine();
     void rebuildList();
     QHash<qint64, qint64> currentPings() const;
@@ -103,6 +106,8 @@ private:
 
     QWidget* m_top = nullptr;
     QHBoxLayout* m_accountRow = nullptr;
+    QBoxLayout* m_expireRow = nullptr;
+    QWidget* m_expireIcon = nullptr;
     QLabel* m_account;
     QString m_accountText; // a member's full account line, elided to the room it has
     QLabel* m_expireTitle;
@@ -110,7 +115,7 @@ private:
     QAbstractButton* m_renewal;
     ConnectButton* m_connect;
     QLabel* m_serverTitle;
-    QLabel* m_server;
+    ElidedLabel* m_server;
     QLabel* m_up;
     QLabel* m_down;
     QScrollArea* m_scroll;

@@ -9,6 +9,7 @@
 #include <QLineEdit>
 #include <QPainter>
 #include <QVBoxLayout>
+#include <QtMath>
 
 namespace login_ui {
 
@@ -62,10 +63,15 @@ void Pill::setPicture(const QPixmap& picture) {
     update();
 }
 
+void Pill::setEndPadding(int px) {
+    m_endPadding = px;
+    updateGeometry();
+    update();
+}
+
 QSize Pill::sizeHint() const {
     const int pictureW = m_picture.isNull() ? 0 : kPictureSize + kPictureGap;
-    // Round ends of half the height on either side of the label.
-    return {fontMetrics().horizontalAdvance(text()) + pictureW + height(), height()};
+    return {qCeil(QFontMetricsF(font()).horizontalAdvance(text())) + pictureW + 2 * endPadding(), height()};
 }
 
 void Pill::paintEvent(QPaintEvent*) {
@@ -83,7 +89,7 @@ void Pill::paintEvent(QPaintEvent*) {
     }
 
     const int pictureW = m_picture.isNull() ? 0 : kPictureSize + kPictureGap;
-    const int room = qMax(0, width() - 2 * int(radius) - pictureW);
+    const int room = qMax(0, width() - 2 * endPadding() - pictureW);
     const QString label = fontMetrics().elidedText(text(), Qt::ElideRight, room);
     const int contentW = fontMetrics().horizontalAdvance(label) + pictureW;
     // Picture first in reading order: on the right in right-to-left languages.
@@ -125,7 +131,8 @@ QLineEdit* input(QWidget* parent, const char* objectName, bool obscured) {
     edit->setFixedHeight(kInputHeight);
     edit->setFont(MyTextStyle::regular(0xFF212121, kInputPx).font(edit->font()));
     QString sheet = QStringLiteral("QLineEdit { background: white; color: #212121; border: none;"
-                                   " border-radius: 10px; padding: 0 14px; %1}");
+                                   " border-radius: 10px; padding: 0 %1px; %2}")
+                        .arg(kInputPadding);
     if (obscured)
         edit->setEchoMode(QLineEdit::Password);
     // Every obscured character is shown as "•".

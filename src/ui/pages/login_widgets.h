@@ -18,6 +18,7 @@ constexpr int kPanelMargin = 8;
 constexpr int kColumnWidth = 360; // the controls' column inside the panel
 constexpr int kPillHeight = 44;
 constexpr int kInputHeight = 44;
+constexpr int kInputPadding = 14; // between an input's ends and its text
 
 // A rounded rectangle of one colour: the green panel the pages sit on (kPanelMargin from the page's
 // edges), and the QR page's square and veil.
@@ -52,6 +53,8 @@ public:
     const Look& look() const { return m_look; }
     // Shown at the label's start, pictureSize high.
     void setPicture(const QPixmap& picture);
+    // Room between each end and the label; half the height (the round end) unless set.
+    void setEndPadding(int px);
 
     QSize sizeHint() const override;
 
@@ -59,8 +62,10 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    int endPadding() const { return m_endPadding >= 0 ? m_endPadding : height() / 2; }
     Look m_look;
     QPixmap m_picture;
+    int m_endPadding = -1;
 };
 
 // An underlined text that acts like a button.

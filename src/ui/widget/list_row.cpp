@@ -8,6 +8,7 @@
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QtMath>
 
 namespace {
 
@@ -38,13 +39,74 @@ QLabel* plainLabel(QWidget* parent, const char* name) {
     return l;
 }
 
+// The title: as wide as its text on one line, so it wraps only when the row has no more room (a
+// wrapping QLabel asks for a narrow block of lines instead). An elided title stays on one line and
+// ends in an ellipsis when cut, with the whole text as its tool tip.
+class TitleLabel : public QLabel {
+public:
+    explicit TitleLabel(QWidget* parent)
+        : QLabel(parent) {
+        setObjectName(QStringLiteral("rowTitle"));
+        setTextFormat(Qt::PlainText);
+        setWordWrap(true);
+    }
+
+    void setElided(bool elided) {
+        m_elided = elided;
+        setWordWrap(!elided);
+        updateGeometry();
+        update();
+    }
+    bool isElided() const { return m_elided; }
+    bool isCut() const { return m_elided && naturalWidth() > contentsRect().width(); }
+
+    QSize sizeHint() const override {
+        const QMargins m = contentsMargins();
+        const int w = naturalWidth() + m.left() + m.right();
+        return {w, m_elided ? QLabel::sizeHint().height() : heightForWidth(w)};
+    }
+    QSize minimumSizeHint() const override {
+        if (!m_elided)
+            return QLabel::minimumSizeHint();
+        const QMargins m = contentsMargins();
+        return {fontMetrics().horizontalAdvance(QChar(0x2026)) + m.left() + m.right(),
+                QLabel::minimumSizeHint().height()};
+    }
+
+protected:
+    void paintEvent(QPaintEvent* event) override {
+        if (!isCut()) {
+            QLabel::paintEvent(event);
+            return;
+        }
+        QPainter p(this);
+        p.setPen(palette().color(foregroundRole()));
+        // The entry's own direction: a Latin address stays Latin in an Arabic page.
+        p.setLayoutDirection(text().isRightToLeft() ? Qt::RightToLeft : Qt::LeftToRight);
+        const QRect r = contentsRect();
+        const Qt::Alignment side = layoutDirection() == Qt::RightToLeft ? Qt::AlignRight : Qt::AlignLeft;
+        p.drawText(r, int(Qt::AlignAbsolute | side | Qt::AlignVCenter) | Qt::TextSingleLine,
+                   fontMetrics().elidedText(text(), Qt::ElideRight, r.width()));
+    }
+    void resizeEvent(QResizeEvent* event) override {
+        QLabel::resizeEvent(event);
+        if (m_elided)
+            setToolTip(isCut() ? text() : QString());
+    }
+
+private:
+    // Rounded up: a line of exactly the rounded-down width would wrap its last word.
+    int naturalWidth() const { return qCeil(QFontMetricsF(font()).horizontalAdvance(text())); }
+    bool m_elided = false;
+};
+
 } // namespace
 
 ListRow::ListRow(const QString& title, QWidget* parent)
     : QWidget(parent)
     , m_row(new QHBoxLayout(this))
     , m_icon(plainLabel(this, "rowIcon"))
-    , m_title(plainLabel(this, "rowTitle"))
+    , m_title(new TitleLabel(this))
     , m_note(plainLabel(this, "rowTitleNote"))
     , m_caption(plainLabel(this, "rowCaption"))
     , m_value(plainLabel(this, "rowValue"))
@@ -57,7 +119,6 @@ ListRow::ListRow(const QString& title, QWidget* parent)
     m_icon->setFixedSize(kIcon, kIcon);
     m_icon->setScaledContents(true);
     m_icon->hide();
-    m_title->setWordWrap(true);
     m_note->hide();
     m_caption->setWordWrap(true);
     m_caption->hide();
@@ -69,6 +130,7 @@ ListRow::ListRow(const QString& title, QWidget* parent)
     MyTextStyle::regular(kGreyColor, 14).applyTo(m_value);
 
     auto* texts = new QVBoxLayout;
+    m_texts = texts;
     texts->setContentsMargins(0, 0, 0, 0);
     texts->setSpacing(3);
     auto* firstLine = new QHBoxLayout;
@@ -91,6 +153,20 @@ ListRow::ListRow(const QString& title, QWidget* parent)
 
 void ListRow::setTitle(const QString& text) {
     m_title->setText(text);
+    if (static_cast<TitleLabel*>(m_title)->isElided())
+        m_title->setToolTip(static_cast<TitleLabel*>(m_title)->isCut() ? text : QString());
+}
+
+void ListRow::setTitleElided(bool elided) {
+    static_cast<TitleLabel*>(m_title)->setElided(elided);
+}
+
+bool ListRow::isTitleCut() const {
+    return static_cast<TitleLabel*>(m_title)->isCut();
+}
+
+QRect ListRow::textRect() const {
+    return m_texts->geometry();
 }
 
 QString ListRow::title() const {

@@ -25,8 +25,13 @@ public:
 
     explicit ListRow(const QString& title = {}, QWidget* parent = nullptr);
 
+    // The title wraps when the row has no room for it on one line.
     void setTitle(const QString& text);
     QString title() const;
+    // One line instead, cut with an ellipsis and the whole title as tool tip when it does not fit
+    // (entries the user typed, which may hold no place to break).
+    void setTitleElided(bool elided);
+    bool isTitleCut() const;
     // Grey text right after the title, on its line; empty hides it.
     void setTitleNote(const QString& text);
     QString titleNote() const;
@@ -56,6 +61,8 @@ public:
     QLabel* valueLabel() const { return m_value; }
     QLabel* iconLabel() const { return m_icon; }
     QWidget* chevron() const { return m_chevron; }
+    // The column of the title and caption, in the row's coordinates.
+    QRect textRect() const;
 
 Q_SIGNALS:
     void tapped();
@@ -71,6 +78,7 @@ protected:
 
 private:
     QHBoxLayout* m_row;
+    QVBoxLayout* m_texts = nullptr;
     QLabel* m_icon;
     QLabel* m_title;
     QLabel* m_note;

@@ -139,7 +139,8 @@ QPixmap assetPicture(const QString& assetPath, int width, qreal dpr) {
 
 namespace {
 void paintFitted(QWidget* w, const QString& asset, QSize box, const QColor& tint,
-                 Qt::AspectRatioMode mode = Qt::KeepAspectRatio, double radius = 0) {
+                 Qt::AspectRatioMode mode = Qt::KeepAspectRatio, double radius = 0,
+                 const QColor& outline = QColor()) {
     const QPixmap pm = Picture::get(asset, box, w->devicePixelRatioF(), tint, mode);
     if (pm.isNull())
         return;
@@ -152,6 +153,16 @@ void paintFitted(QWidget* w, const QString& asset, QSize box, const QColor& tint
     }
     const QSizeF shown = pm.deviceIndependentSize();
     p.drawPixmap(QPointF((w->width() - shown.width()) / 2, (w->height() - shown.height()) / 2), pm);
+    if (outline.isValid()) {
+        // One device pixel along the box's edge, over the picture.
+        const double line = 1.0 / w->devicePixelRatioF();
+        const QRectF edge = QRectF(w->rect()).adjusted(line / 2, line / 2, -line / 2, -line / 2);
+        p.setClipping(false);
+        p.setRenderHint(QPainter::Antialiasing);
+        p.setPen(QPen(outline, line));
+        p.setBrush(Qt::NoBrush);
+        p.drawRoundedRect(edge, qMax(0.0, radius - line / 2), qMax(0.0, radius - line / 2));
+    }
 }
 } // namespace
 
@@ -188,8 +199,13 @@ Qt::AspectRatioMode PictureBox::mode() const {
     return m_cover ? Qt::KeepAspectRatioByExpanding : Qt::KeepAspectRatio;
 }
 
+void PictureBox::setOutline(const QColor& color) {
+    m_outline = color;
+    update();
+}
+
 void PictureBox::paintEvent(QPaintEvent*) {
-    paintFitted(this, m_asset, size(), m_tint, mode(), m_radius);
+    paintFitted(this, m_asset, size(), m_tint, mode(), m_radius, m_outline);
 }
 
 PictureButton::PictureButton(const QString& assetPath, int size, QWidget* parent)

@@ -44,6 +44,8 @@ public:
     void setTint(const QColor& tint);
     // Scaled to cover the whole box and cut to it (flags), with rounded corners when radius > 0.
     void setCover(bool cover, double radius = 0);
+    // A hairline of this colour along the edge, so a mostly white picture keeps its shape on white.
+    void setOutline(const QColor& color);
     // Whether a picture is painted (the file exists and could be read).
     bool hasPicture() const;
 
@@ -57,6 +59,7 @@ private:
     QColor m_tint;
     bool m_cover = false;
     double m_radius = 0;
+    QColor m_outline;
 };
 
 // A picture from the assets as a button, nothing around it. The picture is fitted into the button, or

@@ -1,0 +1,293 @@
+#include "bean/traffic.h"
+#include "controller/common_controller.h"
+#include "controller/line_controller.h"
+#include "generated/l10n/l10n.h"
+#include "ui/dialog/vip_dialog.h"
+#include "ui/main_window.h"
+#include "ui/pages/forgot_page.h"
+#include "ui/pages/home_page.h"
+#include "ui/pages/main_page.h"
+#include "ui/pages/sub_page.h"
+#include "ui/widget/animations.h"
+#include "ui/widget/elided_label.h"
+#include "ui/widget/list_row.h"
+#include "ui/widget/navigator.h"
+#include "unit/controller_fixture.h"
+#include "vesk_app.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QScrollArea>
+#include <QStyleOptionFrame>
+#include <QtTest>
+
+namespace {
+QString cut(const QString& text, int needs, int room) {
+    return QStringLiteral("\"%1\" needs %2 of %3 px").arg(text).arg(needs).arg(room);
+}
+
+// The part of widget that its window shows, in the window's coordinates: what is pushed out of an
+// ancestor's rectangle is not seen.
+QRect shownRect(const QWidget* widget) {
+    QRect shown(widget->mapTo(widget->window(), QPoint()), widget->size());
+    for (const QWidget* up = widget->parentWidget(); up; up = up->parentWidget())
+        shown &= QRect(up->mapTo(up->window(), QPoint()), up->size());
+    return shown;
+}
+
+// A one-line label's text against the width the window shows of it.
+void measure(const QLabel* label, QStringList& tooLong) {
+    const int needs = label->fontMetrics().horizontalAdvance(label->text());
+    const int room = qMin(label->contentsRect().width(), shownRect(label).width());
+    if (needs > room)
+        tooLong << cut(label->text(), needs, room);
+}
+
+// Pending layouts done: new texts have their places.
+void settle() {
+    for (int i = 0; i < 3; ++i) {
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+        QCoreApplication::processEvents();
+    }
+}
+
+// The room a line edit leaves its text (and its placeholder): its contents less the text margins and
+// the edit's own two pixels on either side.
+int textRoom(const QLineEdit* edit) {
+    QStyleOptionFrame option;
+    option.initFrom(edit);
+    option.rect = edit->rect();
+    option.lineWidth = edit->hasFrame() ? edit->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, edit) : 0;
+    const QRect contents = edit->style()->subElementRect(QStyle::SE_LineEditContents, &option, edit);
+    const QMargins margins = edit->textMargins();
+    return contents.width() - margins.left() - margins.right() - 2 * 2;
+}
+} // namespace
+
+// Every text of a fixed width, in each of the sixteen languages and in the fonts the application
+// sets for it: shown whole, or, where a text may run long, cut visibly (an ellipsis, the whole text
+// in its tool tip).
+class TestTextsFit : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void homeLines_data() { localeRows(); }
+    void homeLines();
+    void expiredDialog_data() { localeRows(); }
+    void expiredDialog();
+    void codePlaceholder_data() { localeRows(); }
+    void codePlaceholder();
+    void listTitles_data() { localeRows(); }
+    void listTitles();
+    void websitesStayInView_data() { localeRows(); }
+    void websitesStayInView();
+
+private:
+    static void localeRows();
+    MainPage* startApp();
+    Navigator* settings();
+
+    ControllerFixture fixture;
+    std::unique_ptr<VeskApp> app;
+};
+
+void TestTextsFit::initTestCase() {
+    UiAnimations::setEnabled(false);
+}
+
+void TestTextsFit::init() {
+    fixture.start(QStringLiteral("http://127.0.0.1:%1").arg(ScriptedHttpServer::closedPort()));
+}
+
+void TestTextsFit::cleanup() {
+    app.reset();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QGuiApplication::setLayoutDirection(Qt::LeftToRight);
+}
+
+void TestTextsFit::localeRows() {
+    QTest::addColumn<QString>("locale");
+    for (const Locale& locale : AppLocalizationDelegate::supportedLocales())
+        QTest::newRow(qPrintable(locale.languageCode())) << locale.languageCode();
+}
+
+// The root application in the row's language, its window shown: its fonts are the language's.
+MainPage* TestTextsFit::startApp() {
+    QFETCH(QString, locale);
+    GlobalData::appData().currentLocale = locale;
+    app.reset(VeskApp::create());
+    app->window()->show();
+    if (!QTest::qWaitForWindowExposed(app->window()))
+        qWarning() << "window not exposed";
+    return static_cast<MainWindow*>(app->window())->mainPage();
+}
+
+Navigator* TestTextsFit::settings() {
+    MainPage* main = startApp();
+    InstanceRegistry::find<CommonController>()->toPage(QStringLiteral("setting"));
+    return qobject_cast<Navigator*>(main->page(QStringLiteral("setting")));
+}
+
+// The guest's expiry line, the rates at their widest and the current server's name beside them.
+void TestTextsFit::homeLines() {
+    MainPage* main = startApp();
+    auto* home = main->findChild<HomePage*>();
+    QVERIFY(home);
+    LineController* line = InstanceRegistry::find<LineController>();
+    line->setTraffic(Traffic{999.9, 999.9, QStringLiteral("kb/s"), QStringLiteral("kb/s")});
+    settle();
+    QStringList tooLong;
+    for (const char* name : {"expireTitle", "expireTime", "uploadRate", "downloadRate", "currentServerTitle"})
+        measure(home->findChild<QLabel*>(QLatin1String(name)), tooLong);
+
+    auto* server = home->findChild<ElidedLabel*>(QStringLiteral("currentServer"));
+    QVERIFY(server);
+    // Hong Kong and Macao by their short names, whole; a long name of another country may be cut,
+    // but only visibly.
+    for (const char* area : {"hk", "mo", "ba", "vc"}) {
+        VpnLine selected;
+        selected.id = 9;
+        selected.area = QLatin1String(area);
+        line->setSelectLine(selected);
+        QTRY_COMPARE(server->text(), HomePage::currentServerName(selected));
+        settle();
+        const bool mayCut = qstrcmp(area, "hk") != 0 && qstrcmp(area, "mo") != 0;
+        const int needs = server->fontMetrics().horizontalAdvance(server->text());
+        const int room = shownRect(server).width();
+        if (server->isElided()) {
+            QCOMPARE(server->toolTip(), server->text());
+            if (!mayCut)
+                tooLong << cut(server->text(), needs, room);
+        } else if (needs > room) {
+            tooLong << cut(server->text(), needs, room);
+        }
+        QVERIFY(server->width() <= room);
+    }
+    QVERIFY2(tooLong.isEmpty(), qPrintable(tooLong.join(QStringLiteral("; "))));
+}
+
+// The membership-expired dialog is as tall as its wrapped texts.
+void TestTextsFit::expiredDialog() {
+    startApp();
+    auto* dialog = VipDialog::showVip(app->window(), {});
+    QTRY_VERIFY(dialog->route() && dialog->route()->isVisible());
+    settle();
+    QStringList tooLong;
+    for (QLabel* label : {dialog->titleLabel(), dialog->messageLabel()}) {
+        const int needs = label->heightForWidth(label->width());
+        if (needs > label->height())
+            tooLong << QStringLiteral("\"%1\" needs %2 of %3 px in height")
+                           .arg(label->text().left(40))
+                           .arg(needs)
+                           .arg(label->height());
+    }
+    // The buttons below the message stay on the card.
+    QVERIFY(dialog->rect().contains(QRect(dialog->renewButton()->mapTo(dialog, QPoint()),
+                                          dialog->renewButton()->size())));
+    dialog->dismiss();
+    QVERIFY2(tooLong.isEmpty(), qPrintable(tooLong.join(QStringLiteral("; "))));
+}
+
+// The verification code's hint beside the send-code button inside the field.
+void TestTextsFit::codePlaceholder() {
+    MainPage* main = startApp();
+    InstanceRegistry::find<CommonController>()->toPage(QStringLiteral("login"));
+    auto* login = qobject_cast<Navigator*>(main->page(QStringLiteral("login")));
+    QVERIFY(login);
+    auto* page = qobject_cast<ForgotPage*>(login->pushNamed(QStringLiteral("/forgot")));
+    QVERIFY(page);
+    auto* code = page->findChild<QLineEdit*>(QStringLiteral("codeInput"));
+    auto* send = page->findChild<QAbstractButton*>(QStringLiteral("sendCodeButton"));
+    QTRY_COMPARE(send->text(), S::current().sendCode());
+    settle();
+    const QString hint = code->placeholderText();
+    const int needs = code->fontMetrics().horizontalAdvance(hint);
+    const int room = textRoom(code);
+    QVERIFY2(needs <= room, qPrintable(cut(hint, needs, room)));
+    // The button lies inside the field, clear of the hint's room.
+    const QRect button(send->mapTo(code, QPoint()), send->size());
+    QVERIFY(code->rect().contains(button));
+}
+
+// Every row title of the settings tab's lists: on one line while its row has room for it, wrapped
+// (and whole) only when it has not, at the row's leading edge in either direction.
+void TestTextsFit::listTitles() {
+    Navigator* nav = settings();
+    QVERIFY(nav);
+    InstanceRegistry::find<LineController>()->setBypasserType(1); // the count rows show
+    QStringList faults;
+    const auto check = [&](const QString& route) {
+        QWidget* page = nav->currentPage();
+        QTRY_VERIFY(page->isVisible());
+        QTest::qWait(30); // the pages that load 10 ms after opening
+        settle();
+        for (ListRow* row : page->findChildren<ListRow*>()) {
+            if (!row->isVisible() || row->title().isEmpty())
+                continue;
+            QLabel* title = row->titleLabel();
+            const QRect column = row->textRect();
+            int needs = title->fontMetrics().horizontalAdvance(title->text());
+            if (row->titleNoteLabel()->isVisible())
+                needs += 6 + row->titleNoteLabel()->width();
+            const QString where = route + QLatin1Char(' ') + title->text();
+            if (needs <= column.width() && title->width() < title->fontMetrics().horizontalAdvance(title->text()))
+                faults << where + QStringLiteral(": wrapped with %1 of %2 px free")
+                                      .arg(column.width() - title->width())
+                                      .arg(column.width());
+            if (title->height() < title->heightForWidth(title->width()))
+                faults << where + QStringLiteral(": cut in height");
+            const bool rtl = row->layoutDirection() == Qt::RightToLeft;
+            const bool leading = rtl ? title->geometry().right() == column.right() : title->x() == column.left();
+            if (!leading)
+                faults << where + QStringLiteral(": not at the leading edge");
+        }
+    };
+    check(QStringLiteral("/"));
+    for (const char* route : {"/language", "/protocol", "/bypasser"}) {
+        nav->pushNamed(QLatin1String(route));
+        check(QLatin1String(route));
+        nav->pop();
+    }
+    nav->pushNamed(QStringLiteral("/addRule"), {{QStringLiteral("type"), 1}});
+    check(QStringLiteral("/addRule"));
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QStringLiteral("; "))));
+}
+
+// An address without a place to break neither widens the websites page nor pushes its delete icons
+// and "Confirm" out of the window.
+void TestTextsFit::websitesStayInView() {
+    Navigator* nav = settings();
+    QWidget* page = nav->pushNamed(QStringLiteral("/addWebsite"), {{QStringLiteral("type"), 1}});
+    QTRY_VERIFY(page->isVisible());
+    QTRY_VERIFY(static_cast<SubPage*>(page)->hasStarted()); // its list loaded
+    auto* field = page->findChild<QLineEdit*>(QStringLiteral("websiteField"));
+    for (const QString& site : {QStringLiteral("example.org"),
+                                QStringLiteral("averyveryverylongsubdomainwithoutanybreaks1234567.com")}) {
+        field->setText(site);
+        QTest::keyClick(field, Qt::Key_Return);
+    }
+    QTRY_COMPARE(page->findChildren<ListRow*>(QStringLiteral("websiteRow")).size(), 2);
+    settle();
+    auto* scroll = page->findChild<QScrollArea*>(QStringLiteral("pageScroll"));
+    QVERIFY(scroll->widget()->width() <= scroll->viewport()->width());
+    const QRect view = shownRect(scroll->viewport());
+    QWidget* confirm = page->findChild<QWidget*>(QStringLiteral("confirmButton"));
+    QVERIFY2(view.contains(shownRect(confirm)) && shownRect(confirm).width() == confirm->width(),
+             "Confirm leaves the view");
+    for (ListRow* row : page->findChildren<ListRow*>(QStringLiteral("websiteRow"))) {
+        QWidget* remove = row->findChild<QWidget*>(QStringLiteral("deleteWebsite"));
+        QVERIFY2(shownRect(remove).size() == remove->size(), qPrintable(row->title()));
+        // Cut only when it does not fit, and then visibly.
+        const int needs = row->titleLabel()->fontMetrics().horizontalAdvance(row->title());
+        QCOMPARE(row->isTitleCut(), needs > row->titleLabel()->width());
+        QCOMPARE(row->titleLabel()->toolTip(), row->isTitleCut() ? row->title() : QString());
+    }
+}
+
+QTEST_MAIN(TestTextsFit)
+#include "test_texts_fit.moc"
