@@ -7,7 +7,6 @@
 #include "ui/main_window.h"
 #include "ui/pages/home_page.h"
 #include "ui/scale.h"
-#include "ui/widget/elided_label.h"
 #include "ui/widget/picture.h"
 #include "unit/controller_fixture.h"
 
@@ -249,7 +248,7 @@ void TestHomePage::currentServer() {
     S::load(Locale(locale));
     HomePage* page = makePage();
     lines->setSelectLine(line(7, area));
-    QCOMPARE(page->findChild<ElidedLabel*>(QStringLiteral("currentServer"))->text(), label);
+    QCOMPARE(page->findChild<QLabel*>(QStringLiteral("currentServer"))->text(), label);
 }
 
 void TestHomePage::sections() {

@@ -9,7 +9,6 @@
 #include "ui/pages/main_page.h"
 #include "ui/pages/sub_page.h"
 #include "ui/widget/animations.h"
-#include "ui/widget/elided_label.h"
 #include "ui/widget/list_row.h"
 #include "ui/widget/navigator.h"
 #include "unit/controller_fixture.h"
@@ -19,8 +18,10 @@
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPainter>
 #include <QScrollArea>
 #include <QStyleOptionFrame>
+#include <QtMath>
 #include <QtTest>
 
 namespace {
@@ -39,6 +40,10 @@ QRect shownRect(const QWidget* widget) {
 
 // A one-line label's text against the width the window shows of it.
 void measure(const QLabel* label, QStringList& tooLong) {
+    if (!label) {
+        tooLong << QStringLiteral("a label is missing");
+        return;
+    }
     const int needs = label->fontMetrics().horizontalAdvance(label->text());
     const int room = qMin(label->contentsRect().width(), shownRect(label).width());
     if (needs > room)
@@ -86,6 +91,8 @@ private Q_SLOTS:
     void listTitles();
     void websitesStayInView_data() { localeRows(); }
     void websitesStayInView();
+    void screenshots_data();
+    void screenshots();
 
 private:
     static void localeRows();
@@ -144,29 +151,28 @@ void TestTextsFit::homeLines() {
     QStringList tooLong;
     for (const char* name : {"expireTitle", "expireTime", "uploadRate", "downloadRate", "currentServerTitle"})
         measure(home->findChild<QLabel*>(QLatin1String(name)), tooLong);
+    QVERIFY2(tooLong.isEmpty(), qPrintable(tooLong.join(QStringLiteral("; "))));
 
-    auto* server = home->findChild<ElidedLabel*>(QStringLiteral("currentServer"));
+    auto* server = home->findChild<QLabel*>(QStringLiteral("currentServer"));
     QVERIFY(server);
     // Hong Kong and Macao by their short names, whole; a long name of another country may be cut,
-    // but only visibly.
+    // but only visibly: with an ellipsis, whole in its tool tip.
     for (const char* area : {"hk", "mo", "ba", "vc"}) {
         VpnLine selected;
         selected.id = 9;
         selected.area = QLatin1String(area);
         line->setSelectLine(selected);
-        QTRY_COMPARE(server->text(), HomePage::currentServerName(selected));
         settle();
+        const QString name = HomePage::currentServerName(selected);
         const bool mayCut = qstrcmp(area, "hk") != 0 && qstrcmp(area, "mo") != 0;
-        const int needs = server->fontMetrics().horizontalAdvance(server->text());
-        const int room = shownRect(server).width();
-        if (server->isElided()) {
-            QCOMPARE(server->toolTip(), server->text());
+        if (server->text() != name) {
+            QVERIFY2(server->text().endsWith(QChar(0x2026)), qPrintable(server->text()));
+            QCOMPARE(server->toolTip(), name);
             if (!mayCut)
-                tooLong << cut(server->text(), needs, room);
-        } else if (needs > room) {
-            tooLong << cut(server->text(), needs, room);
+                tooLong << QStringLiteral("\"%1\" cut to \"%2\"").arg(name, server->text());
         }
-        QVERIFY(server->width() <= room);
+        for (const char* name : {"currentServer", "uploadRate", "downloadRate"})
+            measure(home->findChild<QLabel*>(QLatin1String(name)), tooLong);
     }
     QVERIFY2(tooLong.isEmpty(), qPrintable(tooLong.join(QStringLiteral("; "))));
 }
@@ -206,7 +212,8 @@ void TestTextsFit::codePlaceholder() {
     QTRY_COMPARE(send->text(), S::current().sendCode());
     settle();
     const QString hint = code->placeholderText();
-    const int needs = code->fontMetrics().horizontalAdvance(hint);
+    // The field elides its hint when it is wider by any fraction of a pixel.
+    const int needs = qCeil(QFontMetricsF(code->font()).horizontalAdvance(hint));
     const int room = textRoom(code);
     QVERIFY2(needs <= room, qPrintable(cut(hint, needs, room)));
     // The button lies inside the field, clear of the hint's room.
@@ -235,7 +242,8 @@ void TestTextsFit::listTitles() {
             if (row->titleNoteLabel()->isVisible())
                 needs += 6 + row->titleNoteLabel()->width();
             const QString where = route + QLatin1Char(' ') + title->text();
-            if (needs <= column.width() && title->width() < title->fontMetrics().horizontalAdvance(title->text()))
+            const bool wrapped = title->heightForWidth(title->width()) > title->heightForWidth(QWIDGETSIZE_MAX);
+            if (needs <= column.width() && wrapped)
                 faults << where + QStringLiteral(": wrapped with %1 of %2 px free")
                                       .arg(column.width() - title->width())
                                       .arg(column.width());
@@ -253,8 +261,11 @@ void TestTextsFit::listTitles() {
         check(QLatin1String(route));
         nav->pop();
     }
-    nav->pushNamed(QStringLiteral("/addRule"), {{QStringLiteral("type"), 1}});
-    check(QStringLiteral("/addRule"));
+    for (const char* route : {"/addRule", "/addWebsite"}) {
+        nav->pushNamed(QLatin1String(route), {{QStringLiteral("type"), 1}});
+        check(QLatin1String(route));
+        nav->pop();
+    }
     QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QStringLiteral("; "))));
 }
 
@@ -287,6 +298,78 @@ void TestTextsFit::websitesStayInView() {
         QCOMPARE(row->isTitleCut(), needs > row->titleLabel()->width());
         QCOMPARE(row->titleLabel()->toolTip(), row->isTitleCut() ? row->title() : QString());
     }
+}
+
+void TestTextsFit::screenshots_data() {
+    QTest::addColumn<QString>("locale");
+    for (const char* locale : {"de", "ru", "ar", "ja"})
+        QTest::newRow(locale) << QString::fromLatin1(locale);
+}
+
+// Pictures for a person to look at: VESK_SHOT_DIR=<folder> saves the pages measured above.
+void TestTextsFit::screenshots() {
+    const QString dir = qEnvironmentVariable("VESK_SHOT_DIR");
+    if (dir.isEmpty())
+        QSKIP("VESK_SHOT_DIR not set");
+    QFETCH(QString, locale);
+    const auto save = [&](const QString& name) {
+        settle();
+        QImage image = app->window()->grab().toImage();
+        QPainter p(&image);
+        for (QWidget* top : QApplication::topLevelWidgets())
+            if (top != app->window() && top->isVisible() && top->inherits("DialogRoute"))
+                p.drawPixmap(0, 0, top->grab());
+        p.end();
+        QVERIFY(image.save(QStringLiteral("%1/fit_%2_%3.png").arg(dir, name, locale)));
+    };
+    Navigator* nav = settings();
+    save(QStringLiteral("settings"));
+    InstanceRegistry::find<LineController>()->setBypasserType(1);
+    nav->pushNamed(QStringLiteral("/bypasser"));
+    save(QStringLiteral("bypasser"));
+    nav->pop();
+    QWidget* websites = nav->pushNamed(QStringLiteral("/addWebsite"), {{QStringLiteral("type"), 1}});
+    QTRY_VERIFY(static_cast<SubPage*>(websites)->hasStarted());
+    auto* field = websites->findChild<QLineEdit*>(QStringLiteral("websiteField"));
+    for (const QString& site : {QStringLiteral("example.org"),
+                                QStringLiteral("averyveryverylongsubdomainwithoutanybreaks1234567.com")}) {
+        field->setText(site);
+        QTest::keyClick(field, Qt::Key_Return);
+    }
+    save(QStringLiteral("websites"));
+
+    MainPage* main = static_cast<MainWindow*>(app->window())->mainPage();
+    auto* common = InstanceRegistry::find<CommonController>();
+    common->toPage(QStringLiteral("login"));
+    qobject_cast<Navigator*>(main->page(QStringLiteral("login")))->pushNamed(QStringLiteral("/forgot"));
+    QTest::qWait(50);
+    save(QStringLiteral("forgot"));
+
+    common->toPage(QStringLiteral("home"));
+    LineController* line = InstanceRegistry::find<LineController>();
+    VpnLine hongKong;
+    hongKong.id = 9;
+    hongKong.area = QStringLiteral("hk");
+    QList<VpnLineSection> sections(2);
+    for (int i = 0; i < 2; ++i) {
+        VpnLine l = hongKong;
+        l.id = 9 + i;
+        l.area = i == 0 ? QStringLiteral("hk") : QStringLiteral("jp");
+        l.name = i == 0 ? QStringLiteral("Hong Kong 01") : QStringLiteral("Tokyo 02");
+        l.pingValue = 120;
+        sections[i].header = l;
+        sections[i].lines = {l};
+        sections[i].name = LineController::areaName(l.area);
+        sections[i].minPing = 120;
+    }
+    line->setSectionList(sections);
+    line->setSelectLine(sections[0].header);
+    line->setTraffic(Traffic{999.9, 999.9, QStringLiteral("kb/s"), QStringLiteral("kb/s")});
+    save(QStringLiteral("home"));
+    auto* dialog = VipDialog::showVip(app->window(), {});
+    QTRY_VERIFY(dialog->route() && dialog->route()->isVisible());
+    save(QStringLiteral("expired"));
+    dialog->dismiss();
 }
 
 QTEST_MAIN(TestTextsFit)

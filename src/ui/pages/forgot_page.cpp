@@ -16,7 +16,7 @@
 
 namespace {
 constexpr int kButtonInset = 4; // the send-code button inside the code field
-constexpr int kButtonEnds = 14;
+constexpr int kButtonEnds = 12;
 
 int& tickMs() {
     static int ms = ForgotPage::kTickMs;

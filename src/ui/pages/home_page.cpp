@@ -10,7 +10,6 @@
 #include "ui/scale.h"
 #include "ui/style/text_style.h"
 #include "ui/widget/drawn.h"
-#include "ui/widget/elided_label.h"
 #include "ui/widget/picture.h"
 #include "ui/widget/tappable.h"
 
@@ -36,6 +35,8 @@ const QColor kOrange(0xFF, 0x98, 0x00, 128);
 const QColor kGrey(0, 0, 0, 51);
 constexpr int kButtonHeight = 53;
 constexpr int kExpireGap = 4;
+constexpr int kRateIcon = 14;
+constexpr int kRateGap = 4;
 constexpr int kAnimMs = 500;
 constexpr double kSpinner = 35;
 constexpr double kSpinnerStroke = 3.5;
@@ -102,7 +103,7 @@ QWidget* buildRadio(const QColor& color) {
 QWidget* arrowBox(bool up) {
     return new PictureBox(up ? QStringLiteral("assets/images/icon_limit_up@2x.png")
                              : QStringLiteral("assets/images/icon_limit_down@2x.png"),
-                          QSize(14, 14));
+                          QSize(kRateIcon, kRateIcon));
 }
 
 QWidget* vipBox() {
@@ -357,7 +358,10 @@ HomePage::HomePage(QWidget* parent)
 
     auto* top = new TopArea(this);
     top->setObjectName(QStringLiteral("homeTop"));
-    top->onResize = [this] { fitAccountLines(); };
+    top->onResize = [this] {
+        fitAccountLines();
+        fitServer();
+    };
     m_top = top;
     auto* topLayout = new QVBoxLayout(top);
     topLayout->setContentsMargins(Scale::px(30), Scale::px(20), Scale::px(30), Scale::px(16));
@@ -430,21 +434,23 @@ HomePage::HomePage(QWidget* parent)
     auto* serverCol = new QVBoxLayout;
     m_serverTitle = textLabel(top);
     m_serverTitle->setObjectName(QStringLiteral("currentServerTitle"));
-    // A long name gives way to the rates: cut with an ellipsis, whole in its tool tip.
-    m_server = new ElidedLabel(1, top);
-    m_server->setFullTextToolTip(true);
+    // A long name gives way to the rates: cut with an ellipsis, whole in its tool tip (so the label
+    // takes the pointer).
+    m_server = new QLabel(top);
+    m_server->setTextFormat(Qt::PlainText);
     m_server->setObjectName(QStringLiteral("currentServer"));
     serverCol->addWidget(m_serverTitle, 0, Qt::AlignLeading);
     serverCol->addWidget(m_server, 0, Qt::AlignLeading);
     bottomRow->addLayout(serverCol, 1);
     auto* rateCol = new QVBoxLayout;
+    m_bottomRow = bottomRow;
     m_up = textLabel(top);
     m_up->setObjectName(QStringLiteral("uploadRate"));
     m_down = textLabel(top);
     m_down->setObjectName(QStringLiteral("downloadRate"));
     for (auto [label, up] : {std::pair{m_up, true}, std::pair{m_down, false}}) {
         auto* rate = new QHBoxLayout;
-        rate->setSpacing(4);
+        rate->setSpacing(kRateGap);
         rate->addStretch();
         rate->addWidget(arrowBox(up));
         rate->addWidget(label);
@@ -595,6 +601,17 @@ void HomePage::fitAccountLines() {
             m_account->fontMetrics().elidedText(m_accountText, Qt::ElideRight, qMax(Scale::px(200), room)));
 }
 
+void HomePage::fitServer() {
+    // The room the rates leave beside the name, from the top area's own width and the rates' new
+    // texts (the layout places them later).
+    const QMargins margins = m_top->layout()->contentsMargins();
+    const int rates = qMax(m_up->sizeHint().width(), m_down->sizeHint().width()) + kRateIcon + kRateGap;
+    const int room = m_top->width() - margins.left() - margins.right() - rates - qMax(0, m_bottomRow->spacing());
+    const QString shown = m_server->fontMetrics().elidedText(m_serverText, Qt::ElideRight, qMax(0, room));
+    m_server->setText(shown);
+    m_server->setToolTip(shown == m_serverText ? QString() : m_serverText);
+}
+
 void HomePage::refreshLine() {
     const S s = S::current();
     m_serverTitle->setText(s.currentServer());
@@ -603,10 +620,11 @@ void HomePage::refreshLine() {
         return;
     }
     m_connect->setStatus(m_line->vpnStatus());
-    m_server->setText(currentServerName(m_line->selectLine()));
+    m_serverText = currentServerName(m_line->selectLine());
     const Traffic& t = m_line->traffic();
     m_up->setText(s.upload() + QLatin1Char(' ') + rateText(t.upSpeed, t.upUnit));
     m_down->setText(s.download() + QLatin1Char(' ') + rateText(t.downSpeed, t.downUnit));
+    fitServer();
 
     const qint64 level = GlobalData::appData().userData.level;
     if (!m_listBuilt || m_builtSections != m_line->sectionList() ||

@@ -10,7 +10,6 @@
 #include <QWidget>
 
 class CommonController;
-class ElidedLabel;
 class LineController;
 class UserController;
 class QBoxLayout;
@@ -92,6 +91,7 @@ private:
     void refreshUser();
     // The account line elided and the expiry line on one or two lines, to the room beside the pill.
     void fitAccountLines();
+    void fitServer();
     void refreshLine();
     void rebuildList();
     QHash<qint64, qint64> currentPings() const;
@@ -108,6 +108,7 @@ private:
     QHBoxLayout* m_accountRow = nullptr;
     QBoxLayout* m_expireRow = nullptr;
     QWidget* m_expireIcon = nullptr;
+    QHBoxLayout* m_bottomRow = nullptr;
     QLabel* m_account;
     QString m_accountText; // a member's full account line, elided to the room it has
     QLabel* m_expireTitle;
@@ -115,7 +116,8 @@ private:
     QAbstractButton* m_renewal;
     ConnectButton* m_connect;
     QLabel* m_serverTitle;
-    ElidedLabel* m_server;
+    QLabel* m_server;
+    QString m_serverText; // the whole name, elided to the room the rates leave
     QLabel* m_up;
     QLabel* m_down;
     QScrollArea* m_scroll;

@@ -3,7 +3,6 @@
 #include <QEvent>
 #include <QPainter>
 #include <QTextLayout>
-#include <QtMath>
 
 ElidedLabel::ElidedLabel(int maxLines, QWidget* parent)
     : QWidget(parent)
@@ -17,22 +16,6 @@ void ElidedLabel::setText(const QString& text) {
     m_text = text;
     updateGeometry();
     update();
-    updateToolTip();
-}
-
-void ElidedLabel::setFullTextToolTip(bool on) {
-    m_fullTextToolTip = on;
-    updateToolTip();
-}
-
-void ElidedLabel::updateToolTip() {
-    if (m_fullTextToolTip)
-        setToolTip(isElided() ? m_text : QString());
-}
-
-void ElidedLabel::resizeEvent(QResizeEvent* event) {
-    QWidget::resizeEvent(event);
-    updateToolTip();
 }
 
 ElidedLabel::Laid ElidedLabel::layoutFor(int width) const {
@@ -83,8 +66,8 @@ int ElidedLabel::heightForWidth(int width) const {
 }
 
 QSize ElidedLabel::sizeHint() const {
-    // Rounded up: at the rounded-down width the text would be cut by a fraction of a pixel.
-    const int natural = qCeil(QFontMetricsF(font()).horizontalAdvance(m_text));
+    const QFontMetrics fm = fontMetrics();
+    const int natural = fm.horizontalAdvance(m_text);
     return {std::min(natural, 400), heightForWidth(std::min(natural, 400))};
 }
 
@@ -110,7 +93,6 @@ void ElidedLabel::changeEvent(QEvent* event) {
     if (event->type() == QEvent::FontChange || event->type() == QEvent::LayoutDirectionChange) {
         updateGeometry();
         update();
-        updateToolTip();
     }
     QWidget::changeEvent(event);
 }

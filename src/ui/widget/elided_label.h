@@ -16,8 +16,6 @@ public:
     QStringList shownLines() const;
     bool isElided() const;
     int maxLines() const { return m_maxLines; }
-    // While cut, the whole text as tool tip.
-    void setFullTextToolTip(bool on);
 
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
@@ -27,10 +25,8 @@ public:
 protected:
     void paintEvent(QPaintEvent* event) override;
     void changeEvent(QEvent* event) override;
-    void resizeEvent(QResizeEvent* event) override;
 
 private:
-    void updateToolTip();
     struct Laid {
         QStringList lines;
         bool elided = false;
@@ -39,5 +35,4 @@ private:
 
     QString m_text;
     int m_maxLines;
-    bool m_fullTextToolTip = false;
 };

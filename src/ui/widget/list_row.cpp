@@ -62,8 +62,14 @@ public:
 
     QSize sizeHint() const override {
         const QMargins m = contentsMargins();
-        const int w = naturalWidth() + m.left() + m.right();
-        return {w, m_elided ? QLabel::sizeHint().height() : heightForWidth(w)};
+        int w = naturalWidth() + m.left() + m.right();
+        if (m_elided)
+            return {w, QLabel::sizeHint().height()};
+        // The wrapping layout rounds its own way: the least width at which the title takes one line.
+        const int oneLine = heightForWidth(QWIDGETSIZE_MAX);
+        for (int more = 0; more < 8 && heightForWidth(w) > oneLine; ++more)
+            ++w;
+        return {w, heightForWidth(w)};
     }
     QSize minimumSizeHint() const override {
         if (!m_elided)

@@ -1,7 +1,5 @@
 #include "journey_driver.h"
 
-#include "ui/widget/elided_label.h"
-
 #include <QAbstractButton>
 #include <QApplication>
 #include <QDir>
@@ -141,8 +139,6 @@ QCoro::Task<> type(QWidget* field, QString text) {
 QString shownText(const QWidget* widget) {
     if (auto* label = qobject_cast<const QLabel*>(widget))
         return label->text();
-    if (auto* elided = qobject_cast<const ElidedLabel*>(widget))
-        return elided->text(); // the whole text, also while cut
     if (auto* button = qobject_cast<const QAbstractButton*>(widget))
         return button->text();
     if (auto* field = qobject_cast<const QLineEdit*>(widget))
