@@ -162,6 +162,7 @@ void BM_SignInIdle(benchmark::State& state) {
         state.SetIterationTime(times.back() / 1000);
     }
     state.counters["p50_ms"] = percentile(times, 0.5);
+    state.counters["max_ms"] = percentile(times, 1.0);
     state.counters["errors"] = double(std::count(times.begin(), times.end(), -1.0));
 }
 BENCHMARK(BM_SignInIdle)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(20);
