@@ -27,6 +27,19 @@ private:
     int m_code;
 };
 
+// A refusal that says when to come back: answered with HTTP `status` (429, 503), a Retry-After header
+// and an error envelope whose code is the status.
+class TryLater : public ApiError {
+public:
+    TryLater(const QString& message, int status, qint64 waitMs)
+        : ApiError(message, status)
+        , m_waitMs(waitMs) {}
+    qint64 waitMs() const { return m_waitMs; }
+
+private:
+    qint64 m_waitMs;
+};
+
 namespace api_request {
 
 using nlohmann::ordered_json;

@@ -77,5 +77,45 @@ std::optional<ServiceSettings> ServiceSettings::load(const QString& path, const 
         }
         s.updateSigningSeed = seed.decoded;
     }
+    s.callback = ini.value(QStringLiteral("web/callback")).toString();
+
+    // A limit is a whole number of at least `least`; a duration a number of seconds (fractions allowed).
+    QString bad;
+    const auto count = [&](const char* key, int& into, int least) {
+        const QString name = QLatin1String(key);
+        bool ok = true;
+        const int value = ini.contains(name) ? ini.value(name).toString().toInt(&ok) : into;
+        if (ok && value >= least)
+            into = value;
+        else if (bad.isEmpty())
+            bad = QStringLiteral("settings: %1 must be a whole number of at least %2").arg(name).arg(least);
+    };
+    const auto seconds = [&](const char* key, qint64& into) {
+        const QString name = QLatin1String(key);
+        bool ok = true;
+        const double value = ini.contains(name) ? ini.value(name).toString().toDouble(&ok) : into / 1000.0;
+        if (ok && value >= 0 && value <= 365.0 * 24 * 3600)
+            into = qint64(value * 1000);
+        else if (bad.isEmpty())
+            bad = QStringLiteral("settings: %1 must be a number of seconds").arg(name);
+    };
+    ServiceSettings::Limits& l = s.limits;
+    seconds("codes/lifetime", l.codeLifetime);
+    count("codes/guesses", l.codeGuesses, 1);
+    seconds("codes/lockout", l.codeLockout);
+    seconds("codes/interval", l.codeInterval);
+    count("codes/perHour", l.codesPerHour, 1);
+    count("codes/perHourFromClient", l.codesPerHourFromClient, 1);
+    count("signIn/failures", l.signInFailures, 1);
+    count("signIn/failuresFromClient", l.signInFailuresFromClient, 1);
+    seconds("signIn/delay", l.signInDelay);
+    seconds("signIn/maxDelay", l.signInMaxDelay);
+    seconds("signIn/forgetAfter", l.signInForget);
+    count("hashing/threads", l.hashingThreads, 0);
+    count("hashing/queue", l.hashingQueue, 1);
+    if (!bad.isEmpty()) {
+        *error = bad;
+        return std::nullopt;
+    }
     return s;
 }

@@ -29,6 +29,27 @@ struct ServiceSettings {
     QString updatesFile;          // the one package the feed lists instead of the folder's files; empty: none
     QByteArray updateSigningSeed; // 32 bytes, update/privateKey; empty: the feed carries no signatures
 
+    // Where the identity-provider stand-ins may send their codes; empty: webBase + "/loginCallback".
+    QString callback;
+
+    // Limits against guessing and flooding; durations in milliseconds (the INI file gives seconds).
+    struct Limits {
+        qint64 codeLifetime = 10 * 60 * 1000; // codes/lifetime: an e-mail code's life
+        int codeGuesses = 5;                  // codes/guesses: wrong codes per address before it is locked
+        qint64 codeLockout =
+            15 * 60 * 1000; // codes/lockout: how long a locked address can neither send nor check
+        qint64 codeInterval = 60 * 1000;   // codes/interval: between two codes to one address
+        int codesPerHour = 5;              // codes/perHour: codes to one address
+        int codesPerHourFromClient = 20;   // codes/perHourFromClient: codes asked for from one client address
+        int signInFailures = 5;            // signIn/failures: free failed sign-ins per e-mail address
+        int signInFailuresFromClient = 20; // signIn/failuresFromClient: the same per client address
+        qint64 signInDelay = 1000;         // signIn/delay: the first refusal; each further failure doubles it
+        qint64 signInMaxDelay = 15 * 60 * 1000; // signIn/maxDelay
+        qint64 signInForget = 15 * 60 * 1000; // signIn/forgetAfter: failures older than this no longer count
+        int hashingThreads = 0;               // hashing/threads; 0: one fewer than the machine's cores
+        int hashingQueue = 512;               // hashing/queue: hashes waiting for a thread; beyond it 503
+    } limits;
+
     // Fails with a line fit for the console when a required value is missing or malformed.
     // `defaultLinesFile` is used when the file names none; a relative path is read from the
     // settings file's folder.

@@ -191,6 +191,8 @@ Account accountFrom(const QSqlQuery& q) {
     a.agentNum = q.value(QStringLiteral("agent_num")).toLongLong();
     a.earn = q.value(QStringLiteral("earn")).toDouble();
     a.freeTime = q.value(QStringLiteral("free_time")).toLongLong();
+    a.provider = optString(q.value(QStringLiteral("provider")));
+    a.providerSubject = optString(q.value(QStringLiteral("provider_subject")));
     return a;
 }
 
@@ -605,6 +607,10 @@ CodeCheck ServiceStore::checkEmailCode(const QString& email, const QString& code
         run(QStringLiteral("UPDATE email_codes SET attempts = attempts + 1 WHERE email = ?"), {email});
         return CodeCheck::Rejected;
     });
+}
+
+void ServiceStore::deleteEmailCode(const QString& email) {
+    run(QStringLiteral("DELETE FROM email_codes WHERE email = ?"), {email});
 }
 
 void ServiceStore::createWebToken(const QString& digest, qint64 userId, qint64 expireTime) {

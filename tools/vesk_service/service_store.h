@@ -31,6 +31,8 @@ struct Account {
     qint64 agentNum = 0;
     double earn = 0;
     qint64 freeTime = 0;
+    std::optional<QString> provider; // "google", "apple" or "qrcode": made by that sign-in
+    std::optional<QString> providerSubject;
 
     // Membership counts only until it expires.
     qint64 levelAt(qint64 now) const { return level > 0 && expireTime && *expireTime > now ? level : 0; }
@@ -146,6 +148,7 @@ public:
 
     void putEmailCode(const QString& email, const QString& codeDigest, qint64 expireTime);
     CodeCheck checkEmailCode(const QString& email, const QString& codeDigest, qint64 now);
+    void deleteEmailCode(const QString& email);
 
     void createWebToken(const QString& digest, qint64 userId, qint64 expireTime);
     std::optional<qint64> webTokenUser(const QString& digest, qint64 now);

@@ -53,7 +53,7 @@ bool ServiceProcess::start() {
                      [this] { collect(); });
     QObject::connect(m_process.get(), &QProcess::readyReadStandardError, m_process.get(),
                      [this] { collect(); });
-    m_process->start(QStringLiteral(VESK_SERVICE_EXE),
+    m_process->start(m_program.isEmpty() ? QStringLiteral(VESK_SERVICE_EXE) : m_program,
                      {QStringLiteral("--port"), QStringLiteral("0"), QStringLiteral("--db"), dbPath(),
                       QStringLiteral("--settings"), settingsPath()});
     const QString line = waitForLine(QStringLiteral("vesk_service listening on "));
@@ -140,6 +140,7 @@ Answer ServiceClient::send(const QString& method, const QString& path, const QBy
     answer.status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
     answer.raw = reply->readAll();
     answer.location = reply->rawHeader("Location");
+    answer.retryAfter = reply->rawHeader("Retry-After");
     answer.body = ordered_json::parse(answer.raw.constBegin(), answer.raw.constEnd(), nullptr, false);
     if (answer.body.is_object() && answer.body.contains("data"))
         answer.data = answer.body["data"];
@@ -230,6 +231,66 @@ int Answer::code() const {
 QString Answer::msg() const {
     const auto it = body.is_object() ? body.find("msg") : body.end();
     return body.is_object() && it != body.end() ? text(*it) : QString();
+}
+
+bool OwnService::start(const QStringList& overrides) {
+    if (!dir.isValid())
+        return false;
+    process = std::make_unique<ServiceProcess>(dir.path());
+    process->writeSettings(overrides);
+    if (!process->start())
+        return false;
+    client = std::make_unique<ServiceClient>(process->base());
+    return true;
+}
+
+std::unique_ptr<QTcpSocket> connectTo(const QString& base) {
+    auto socket = std::make_unique<QTcpSocket>();
+    socket->setProxy(QNetworkProxy::NoProxy);
+    socket->connectToHost(QHostAddress::LocalHost, quint16(QUrl(base).port()));
+    if (!socket->waitForConnected(waitMs))
+        return nullptr;
+    return socket;
+}
+
+QByteArray httpPost(const QString& path, const ordered_json& body) {
+    const QByteArray json = QByteArray::fromStdString(body.dump());
+    return "POST " + path.toUtf8() +
+           " HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Type: application/json\r\nContent-Length: " +
+           QByteArray::number(json.size()) + "\r\n\r\n" + json;
+}
+
+Answer readAnswer(QTcpSocket& socket) {
+    QByteArray data;
+    qsizetype headEnd = -1;
+    qint64 length = -1;
+    const QDeadlineTimer deadline(waitMs);
+    while (!deadline.hasExpired()) {
+        data += socket.readAll();
+        if (headEnd < 0 && (headEnd = data.indexOf("\r\n\r\n")) >= 0) {
+            const QRegularExpression field(QStringLiteral("\r\nContent-Length: *(\\d+)"),
+                                           QRegularExpression::CaseInsensitiveOption);
+            const auto match = field.match(QString::fromLatin1(data.left(headEnd)));
+            length = match.hasMatch() ? match.captured(1).toLongLong() : 0;
+        }
+        if (headEnd >= 0 && data.size() >= headEnd + 4 + length)
+            break;
+        if (!socket.waitForReadyRead(100) && socket.state() != QAbstractSocket::ConnectedState &&
+            socket.bytesAvailable() == 0)
+            break;
+    }
+    Answer answer;
+    if (headEnd < 0 || !data.startsWith("HTTP/1.1 "))
+        return answer;
+    answer.status = data.mid(9, 3).toInt();
+    for (const QByteArray& line : data.left(headEnd).split('\n'))
+        if (line.toLower().startsWith("retry-after:"))
+            answer.retryAfter = line.mid(12).trimmed();
+    answer.raw = data.mid(headEnd + 4, length);
+    answer.body = ordered_json::parse(answer.raw.constBegin(), answer.raw.constEnd(), nullptr, false);
+    if (answer.body.is_object() && answer.body.contains("data"))
+        answer.data = answer.body["data"];
+    return answer;
 }
 
 QString uniqueName(const char* prefix) {

@@ -9,6 +9,7 @@
 #include <QProcess>
 #include <QString>
 #include <QStringList>
+#include <QTcpSocket>
 #include <QTemporaryDir>
 #include <QUrl>
 #include <QUrlQuery>
@@ -40,6 +41,9 @@ public:
     QString settingsPath() const { return m_dir + QStringLiteral("/service.ini"); }
     QString dbPath() const { return m_dir + QStringLiteral("/service.db"); }
 
+    // Another build of the service (a benchmark's "before"); by default the one built with these tests.
+    void setProgram(QString program) { m_program = std::move(program); }
+
     bool start(); // waits for the start line
     int stop();   // SIGTERM, then the exit code (-1 when it did not end by itself)
     // Runs the service to its end without expecting it to listen: for start failures.
@@ -54,6 +58,7 @@ private:
     void collect();
 
     QString m_dir;
+    QString m_program;
     std::unique_ptr<QProcess> m_process;
     QByteArray m_output;
     quint16 m_port = 0;
@@ -65,6 +70,7 @@ struct Answer {
     ordered_json data; // the envelope's "data", null when there is none
     QByteArray raw;
     QByteArray location;
+    QByteArray retryAfter;
 
     int code() const;
     QString msg() const;
@@ -97,6 +103,21 @@ private:
     QString m_base;
     QNetworkAccessManager m_manager;
 };
+
+// A service of a test's own, started with its settings overrides.
+struct OwnService {
+    QTemporaryDir dir;
+    std::unique_ptr<ServiceProcess> process;
+    std::unique_ptr<ServiceClient> client;
+
+    bool start(const QStringList& overrides);
+    QString base() const { return process->base(); }
+};
+
+// HTTP over one raw loopback socket, for requests sent many at once or hung up on.
+std::unique_ptr<QTcpSocket> connectTo(const QString& base);
+QByteArray httpPost(const QString& path, const ordered_json& body);
+Answer readAnswer(QTcpSocket& socket); // status 0 when no answer came
 
 QString uniqueName(const char* prefix);
 QByteArray aesDecrypt(const QByteArray& base64, const QByteArray& key, const QByteArray& iv);

@@ -50,8 +50,7 @@ private:
     };
     Member member();
     QString guestToken();
-    QString remember(const QString& secret)
-    {
+    QString remember(const QString& secret) {
         if (!secret.isEmpty())
             m_secrets << secret;
         return secret;
@@ -514,7 +513,7 @@ void TestServiceApi::googleToken_data() {
     QTest::addColumn<QString>("error"); // empty: tokens are issued
 
     const QString id = HarnessSecrets::googleClientId, secret = HarnessSecrets::googleClientSecret;
-    const QString callback = QStringLiteral("http://127.0.0.1:9/loginCallback");
+    const QString callback = m_service->base() + QStringLiteral("/loginCallback");
     const QString code = "authorization_code";
     QTest::newRow("right credentials") << id << secret << callback << code << false << 200 << "";
     QTest::newRow("wrong client secret")
@@ -537,7 +536,7 @@ void TestServiceApi::googleToken() {
     QFETCH(bool, codeUsedBefore);
     QFETCH(int, status);
     QFETCH(QString, error);
-    const QString callback = QStringLiteral("http://127.0.0.1:9/loginCallback");
+    const QString callback = m_service->base() + QStringLiteral("/loginCallback");
     const QString email = uniqueName("g-") + QStringLiteral("@example.com");
 
     // The authorization page, as the client's web view opens it.
@@ -598,7 +597,7 @@ void TestServiceApi::googleToken() {
 }
 
 void TestServiceApi::appleSignIn() {
-    const QString callback = QStringLiteral("http://127.0.0.1:9/loginCallback");
+    const QString callback = m_service->base() + QStringLiteral("/loginCallback");
     const QString email = uniqueName("a-") + QStringLiteral("@example.com");
     Answer authorized = m_client->get(
         QStringLiteral(

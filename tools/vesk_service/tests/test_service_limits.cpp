@@ -1,4 +1,5 @@
-// The service under abuse and load: oversized requests, slow password hashing, shared devices.
+// The service under abuse and load: oversized requests, slow password hashing and floods of it, shared
+// devices.
 #include "service_harness.h"
 
 #include <QElapsedTimer>
@@ -51,6 +52,8 @@ private Q_SLOTS:
     void oversizedRequestsAreRefused_data();
     void oversizedRequestsAreRefused();
     void hashingDelaysNoOtherRequest();
+    void hungUpSignUpsAreDropped();
+    void fullQueueAnswersBusy();
     void accountsShareAnInstallation();
 
 private:
@@ -171,6 +174,70 @@ void TestServiceLimits::hashingDelaysNoOtherRequest() {
     QVERIFY2(answeredBefore < signUps || waited < 200,
              qPrintable(QStringLiteral("geoIp took %1 ms, after all %2 sign-ups").arg(waited).arg(signUps)));
     QVERIFY2(!m_service->output().contains("runtime error"), m_service->output().constData());
+}
+
+// A sign-up whose client hangs up before a hashing thread is free is dropped: its password is never
+// hashed, and a sign-up behind it does not wait for it.
+void TestServiceLimits::hungUpSignUpsAreDropped() {
+    OwnService s;
+    QVERIFY(s.start({"hashing/threads=1", "codes/perHourFromClient=1000"}));
+    constexpr int hungUp = 40;
+    QStringList addresses;
+    for (int i = 0; i < hungUp; ++i) {
+        addresses << uniqueName("gone-") + QStringLiteral("@example.com");
+        auto socket = connectTo(s.base());
+        QVERIFY(socket);
+        socket->write(registration(addresses.last()));
+        QVERIFY(socket->waitForBytesWritten(hangGuardMs));
+        socket->disconnectFromHost();
+    }
+    // Behind them in the queue: with every one of them hashed first, they would all be accounts now.
+    QCOMPARE(s.client
+                 ->signIn("regEmail", uniqueName("live-") + QStringLiteral("@example.com"),
+                          QStringLiteral("a password long enough"), uniqueName("dev-"))
+                 .code(),
+             0);
+    const QString desktop = ServiceClient::token(s.client->guest(uniqueName("guest-")));
+    for (const QString& address : std::as_const(addresses))
+        QCOMPARE(
+            s.client->post(QStringLiteral("/v1/send_email_code"), {{"email", address.toStdString()}}, desktop)
+                .code(),
+            0);
+    const QByteArray output = s.process->output();
+    const int made = int(output.count("email code for gone-"));
+    // Only one can have begun before its client was seen gone: the one the idle thread took at once.
+    QVERIFY2(made <= 1,
+             qPrintable(QStringLiteral("%1 of %2 hung-up sign-ups were hashed").arg(made).arg(hungUp)));
+    QVERIFY(output.count("POST /v1/user/login dropped: the client has gone") >= hungUp - 1);
+}
+
+// Beyond the bound of the hashing queue a request is answered at once that the service is busy.
+void TestServiceLimits::fullQueueAnswersBusy() {
+    OwnService s;
+    QVERIFY(s.start({"hashing/threads=1", "hashing/queue=2"}));
+    std::vector<std::unique_ptr<QTcpSocket>> sockets;
+    for (int i = 0; i < 12; ++i) {
+        sockets.push_back(connectTo(s.base()));
+        QVERIFY(sockets.back());
+        sockets.back()->write(registration(uniqueName("busy-") + QStringLiteral("@example.com")));
+        QVERIFY(sockets.back()->waitForBytesWritten(hangGuardMs));
+    }
+    int made = 0, busy = 0;
+    for (auto& socket : sockets) {
+        const Answer a = readAnswer(*socket);
+        if (a.code() == 0) {
+            ++made;
+            continue;
+        }
+        QCOMPARE(a.status, 503);
+        QCOMPARE(a.code(), 503);
+        QCOMPARE(a.msg(), QStringLiteral("The service is busy, please try again in a moment"));
+        QCOMPARE(a.retryAfter, QByteArray("1"));
+        ++busy;
+    }
+    QVERIFY2(made >= 3, qPrintable(QString::number(made))); // the one hashing and the two waiting
+    QVERIFY(busy >= 1);
+    QCOMPARE(made + busy, 12);
 }
 
 // A device belongs to its account: two accounts signed in on one installation keep their sessions.

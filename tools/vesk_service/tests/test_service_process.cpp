@@ -54,6 +54,9 @@ void TestServiceProcess::refusesToStart_data() {
         << QStringList{"update/privateKey=not*base64"} << QByteArray("update/privateKey");
     QTest::newRow("signing key too short")
         << QStringList{"update/privateKey=c2hvcnQ="} << QByteArray("32-byte");
+    QTest::newRow("a limit's time not a number")
+        << QStringList{"signIn/delay=soon"} << QByteArray("signIn/delay must be a number of seconds");
+    QTest::newRow("no hashing queue") << QStringList{"hashing/queue=0"} << QByteArray("hashing/queue");
     QTest::newRow("lines file not a list")
         << QStringList{"lines/file=broken.json"} << QByteArray("broken.json");
 }
