@@ -3,6 +3,7 @@
 
 #include <QtTest>
 #include <QTcpServer>
+#include <QThread>
 
 class FakePing final : public PingTool {
 public:
@@ -21,6 +22,7 @@ private Q_SLOTS:
     void icmpRules_data();
     void icmpRules();
     void tcpPing();
+    void tcpFigureLeavesOutTheLoopsDelay();
     void realPingOfLoopback();
 };
 
@@ -150,6 +152,18 @@ void TestLatency::tcpPing()
     const quint16 closed = server.serverPort();
     server.close(); // now refused: both attempts fail quickly
     QCOMPARE(QCoro::waitFor(TcpPingUtils::ping("127.0.0.1", closed)), TcpPingUtils::kFailed);
+}
+
+// The answer comes while the loop is held up elsewhere (thousands of other tests, say): the figure is
+// the handshake's, not the time the loop took to look at this socket.
+void TestLatency::tcpFigureLeavesOutTheLoopsDelay() {
+    QTcpServer server;
+    QVERIFY(server.listen(QHostAddress::LocalHost));
+    constexpr qint64 heldMs = 400;
+    auto test = TcpPingUtils::ping("127.0.0.1", server.serverPort()); // connecting now
+    QThread::msleep(heldMs);
+    const qint64 ms = QCoro::waitFor(std::move(test));
+    QVERIFY2(ms < heldMs, qPrintable(QString::number(ms)));
 }
 
 void TestLatency::realPingOfLoopback()

@@ -1,0 +1,25 @@
+#!/usr/bin/env bash
+# One latency sweep over 10, 1,000 and 5,000 loopback lines (release build), first on glib's event
+# dispatcher, which the client runs on, then on Qt's own, in one run. Prints each sweep's wall time,
+# the slowest figure a line was given, and how the 5,000-line sweep compares with five of 1,000.
+#   bench/latency_sweep.sh [bench_line executable]
+set -euo pipefail
+ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
+cd "$ROOT"
+BENCH="${1:-}"
+if [[ -z "$BENCH" ]]; then
+  cmake --preset release >/dev/null
+  CCACHE_BASEDIR="$ROOT" CCACHE_NOHASHDIR=true cmake --build build/release --target bench_line >/dev/null
+  BENCH=build/release/bench_line
+fi
+WORK="$(mktemp -d /tmp/vesk-bench-sweep.XXXXXX)"
+trap 'rm -rf "$WORK"' EXIT
+run() {
+  HOME="$WORK/home" XDG_CONFIG_HOME="$WORK/config" XDG_DATA_HOME="$WORK/data" XDG_CACHE_HOME="$WORK/cache" \
+    QT_QPA_PLATFORM=offscreen "$BENCH" --benchmark_filter=PingSweep "$@" 2>&1 | grep -v '^\*\*\*'
+}
+mkdir -p "$WORK"/{home,config,data,cache}
+echo "== glib's dispatcher (the client's)"
+run
+echo "== Qt's own dispatcher"
+run --qt-dispatcher
