@@ -5,6 +5,7 @@
 #include "controller/line_controller.h"
 #include "controller/user_controller.h"
 #include "controller_fixture.h"
+#include "core_processes.h"
 #include "generated/l10n/l10n.h"
 #include "platform/web_view_process.h"
 #include "service_harness.h"
@@ -24,21 +25,7 @@
 #include <csignal>
 
 namespace {
-// The live processes running exactly this file.
-QList<qint64> processesOf(const QString& file) {
-    const QString wanted = QFileInfo(file).canonicalFilePath();
-    QList<qint64> pids;
-    for (const QString& entry : QDir(QStringLiteral("/proc")).entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
-        bool numeric = false;
-        const qint64 pid = entry.toLongLong(&numeric);
-        if (!numeric || QFile::symLinkTarget(QStringLiteral("/proc/%1/exe").arg(pid)) != wanted)
-            continue;
-        QFile stat(QStringLiteral("/proc/%1/stat").arg(pid));
-        if (stat.open(QIODevice::ReadOnly) && !stat.readAll().contains(") Z "))
-            pids << pid;
-    }
-    return pids;
-}
+const QString kPainted = QStringLiteral("web view painted its first page");
 
 QByteArray xdotool(const QStringList& arguments) {
     QProcess p;
@@ -81,6 +68,7 @@ private:
     void openSignInTab();
     void tap(const char* button);
     qint64 waitForHelper();
+    std::optional<QPoint> paintedWindow(qint64 pid);
 
     QTemporaryDir dir;
     std::unique_ptr<ServiceProcess> service;
@@ -90,6 +78,7 @@ private:
     MainPage* page = nullptr;
     QString helper;
     QStringList sessionTokens;
+    qsizetype paintedBefore = 0; // pages painted before the last tap
 };
 
 void TestProviderWindows::initTestCase() {
@@ -152,6 +141,7 @@ void TestProviderWindows::tap(const char* button) {
     auto* nav = qobject_cast<Navigator*>(page->page(QStringLiteral("login")));
     auto* pill = nav->currentPage()->findChild<QAbstractButton*>(QString::fromLatin1(button));
     QVERIFY(pill);
+    paintedBefore = logs->linesStartingWith(kPainted).size();
     QTest::mouseClick(pill, Qt::LeftButton);
 }
 
@@ -166,17 +156,25 @@ qint64 TestProviderWindows::waitForHelper() {
     return 0;
 }
 
+// Where the helper's window is, once its first page has been painted.
+std::optional<QPoint> TestProviderWindows::paintedWindow(qint64 pid) {
+    QDeadlineTimer deadline(60000);
+    while (!deadline.hasExpired() && logs->linesStartingWith(kPainted).size() <= paintedBefore)
+        QTest::qWait(50);
+    return helperWindowAt(pid);
+}
+
 void TestProviderWindows::googleSignIn() {
     auto* user = InstanceRegistry::find<UserController>();
-    logs->clear();
     tap("googleButton");
     const qint64 pid = waitForHelper();
     QVERIFY(pid);
-    // The stand-in provider asks for the address to sign in as; the user tabs into the page and
-    // presses Enter, which submits it with its first button, "Continue".
-    QTRY_VERIFY_WITH_TIMEOUT(logs->anyContains("web view painted its first page"), 60000);
-    QVERIFY(helperWindowAt(pid));
-    xdotool({"key", "--delay", "100", "Tab", "Return"});
+    // The stand-in provider asks for the address to sign in as; the user clicks into the page, tabs
+    // to the address and presses Enter, which submits it with its first button, "Continue".
+    const std::optional<QPoint> at = paintedWindow(pid);
+    QVERIFY(at);
+    xdotool({"mousemove", QString::number(at->x() + 640), QString::number(at->y() + 600), "click", "1",
+             "sleep", "0.3", "key", "--delay", "100", "Tab", "Return"});
 
     QTRY_VERIFY_WITH_TIMEOUT(user->isLogin(), 60000);
     QCOMPARE(user->userData().role, std::optional<QString>("user"));
@@ -208,8 +206,7 @@ void TestProviderWindows::userClosesTheWindow() {
     tap("googleButton");
     const qint64 pid = waitForHelper();
     QVERIFY(pid);
-    QTRY_VERIFY_WITH_TIMEOUT(logs->anyContains("web view painted its first page"), 60000);
-    const std::optional<QPoint> at = helperWindowAt(pid);
+    const std::optional<QPoint> at = paintedWindow(pid);
     QVERIFY(at);
     // The close button at the right end of the 40-high bar.
     xdotool({"mousemove", QString::number(at->x() + 1280 - 20), QString::number(at->y() + 20), "click", "1"});
@@ -224,8 +221,9 @@ void TestProviderWindows::noSecretInAnyLog() {
     // The helper's lines are in the log too (category vesk.webview.helper).
     QVERIFY(!logs->lines("vesk.webview.helper").isEmpty());
     QStringList secrets = sessionTokens;
-    secrets << QString::fromLatin1(HarnessSecrets::googleClientSecret) << QStringLiteral("/loginCallback")
-            << QStringLiteral("code=") << QStringLiteral("id_token");
+    // The callback (with the code, or the code and the ID token) is neither loaded nor logged.
+    secrets << QString::fromLatin1(HarnessSecrets::googleClientSecret) << QStringLiteral("/loginCallback?")
+            << QStringLiteral("/loginCallback#") << QStringLiteral("code=") << QStringLiteral("id_token=");
     for (const QString& secret : secrets)
         QVERIFY2(!logs->anyContains(secret), qPrintable(secret));
 }

@@ -104,6 +104,7 @@ HelperWindow::HelperWindow(HelperChannel& channel, QWebEngineProfile* profile,
         show();
     raise();
     activateWindow(); // keys typed next belong to the sign-in page
+    m_view->setFocus();
 }
 
 HelperWindow::~HelperWindow() {

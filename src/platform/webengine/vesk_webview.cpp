@@ -112,7 +112,7 @@ int main(int argc, char** argv) {
         qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
     auto* channel = new HelperChannel; // before anything may write to standard output
     const int code = run(argc, argv, *channel);
-    std::fflush(nullptr);
-    // The channel's reader may still wait on the client's pipe: end without running destructors.
+    // The channel's reader may still wait on the client's pipe, holding its stream: end without
+    // flushing every stream (that would wait for it) or running destructors. Events are flushed as sent.
     std::_Exit(code);
 }
