@@ -1,5 +1,6 @@
 // The client's web view over its helper process, with the real helper and a page server on loopback:
 // what a window may load, what comes back from the page, and how a window ends. Runs under Xvfb.
+#include "core_processes.h"
 #include "platform/web_view_process.h"
 #include "platform/web_view_protocol.h"
 #include "support/log_capture.h"
@@ -78,11 +79,6 @@ private:
 
     QTcpServer m_server;
 };
-
-bool running(qint64 pid) {
-    QFile stat(QStringLiteral("/proc/%1/stat").arg(pid));
-    return stat.open(QIODevice::ReadOnly) && !stat.readAll().contains(") Z ");
-}
 
 } // namespace
 
@@ -227,9 +223,9 @@ void TestWebViewHelper::endOfTheHelperIsTheClose() {
     else
         ::kill(static_cast<pid_t>(pid), SIGKILL);
     QTRY_COMPARE_WITH_TIMEOUT(closed.size(), 1, 20000);
-    QTRY_VERIFY(!running(pid));
+    QTRY_VERIFY(processEnded(pid));
     QTRY_VERIFY(!window); // deleted after its close
-    QVERIFY(running(other->processId()));
+    QVERIFY(!processEnded(other->processId()));
     QCOMPARE(logs->anyContains("the web view's helper ended unexpectedly"), warned);
 }
 
