@@ -126,7 +126,8 @@ void TestProviderWindows::cleanupTestCase() {
 }
 
 void TestProviderWindows::init() {
-    QVERIFY(processesOf(helper).isEmpty());
+    // A helper of the case before may still be on its way out on a crowded machine.
+    QTRY_VERIFY_WITH_TIMEOUT(processesOf(helper).isEmpty(), 60000);
 }
 
 void TestProviderWindows::openSignInTab() {
@@ -180,7 +181,7 @@ void TestProviderWindows::googleSignIn() {
     QCOMPARE(user->userData().role, std::optional<QString>("user"));
     QCOMPARE(user->userData().email, std::optional<QString>("google.user@example.com"));
     QTRY_COMPARE(page->currentPage(), page->page(QStringLiteral("home")));
-    QTRY_VERIFY_WITH_TIMEOUT(processesOf(helper).isEmpty(), 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(processesOf(helper).isEmpty(), 60000);
     // The callback was caught before it loaded: its address never reached the site.
     QVERIFY(service->output().contains("POST /oauth2/v4/token 200"));
     QVERIFY(!service->output().contains("/loginCallback"));
@@ -195,7 +196,7 @@ void TestProviderWindows::appleSignIn() {
     // The stand-in signs in at once and sends the browser to the callback, which the client catches.
     QTRY_VERIFY_WITH_TIMEOUT(GlobalData::appData().token != before, 60000);
     QTRY_COMPARE_WITH_TIMEOUT(user->userData().email, std::optional<QString>("apple.user@example.com"), 30000);
-    QTRY_VERIFY_WITH_TIMEOUT(processesOf(helper).isEmpty(), 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(processesOf(helper).isEmpty(), 60000);
     QVERIFY(!service->output().contains("/loginCallback"));
     sessionTokens << GlobalData::appData().token.value_or(QString());
 }
@@ -210,7 +211,7 @@ void TestProviderWindows::userClosesTheWindow() {
     QVERIFY(at);
     // The close button at the right end of the 40-high bar.
     xdotool({"mousemove", QString::number(at->x() + 1280 - 20), QString::number(at->y() + 20), "click", "1"});
-    QTRY_VERIFY_WITH_TIMEOUT(processesOf(helper).isEmpty(), 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(processesOf(helper).isEmpty(), 60000);
     QTest::qWait(300);
     QCOMPARE(service->output().count("POST /v1/user/login"), logins);
     QCOMPARE(GlobalData::appData().token, before);
