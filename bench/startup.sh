@@ -3,7 +3,10 @@
 # beside the floor of a bare Qt Widgets window of the same size built by the same toolchain
 # (bench_bare_window), in the same run and alternating with it: time from process start to the first
 # painted frame, and the resident (RSS) and proportional (PSS) memory after settling. Medians and
-# ratios at the end. Runs under Xvfb when there is no display.
+# ratios at the end, and what the idle client maps: its threads and the heavy libraries (a browser
+# engine, an LLVM or software GL renderer, Qt Quick) that it has no need of before a sign-in window.
+# Runs under Xvfb when there is no display.
+#   VESK_BENCH_PLATFORM=offscreen   Qt's offscreen platform instead of an X server
 #   VESK_BENCH_RUNS=n     number of starts of each (default 5)
 #   VESK_BENCH_LINES=n    the stand-in service lists n lines over 100 areas instead of its own twelve
 #   VESK_BENCH_SETTLE=s   seconds of idle before the memory is read (default 5)
@@ -51,7 +54,8 @@ cd "$RUNDIR"
 
 RUNS='
   gnome-keyring-daemon --unlock --components=secrets < "$KEYPASS" >/dev/null
-  # one start: <label> <program>; prints "<label> <first frame ms> <idle VmRSS kB> <idle Pss kB>"
+  # one start: <label> <program>; prints "<label> <first frame ms> <idle VmRSS kB> <idle Pss kB>
+  # <threads> <heavy libraries mapped>"
   measure() {
     out="$RUNDIR/$1.log"
     start=$(date +%s%3N)
@@ -62,8 +66,11 @@ RUNS='
     sleep "$VESK_BENCH_SETTLE"
     rss=$(awk "/^VmRSS/ {print \$2}" "/proc/$pid/status")
     pss=$(awk "/^Pss:/ {print \$2}" "/proc/$pid/smaps_rollup")
+    threads=$(awk "/^Threads/ {print \$2}" "/proc/$pid/status")
+    heavy=$(grep -oE "lib(LLVM|Qt6WebEngine|Qt6Quick|Qt6Qml)[^/ ]*\.so|swrast_dri\.so|libgallium[^/ ]*\.so" "/proc/$pid/maps" |
+            sed -E "s/\.so.*//" | sort -u | paste -sd, -)
     kill "$pid"; wait "$pid" 2>/dev/null || true
-    echo "$1 $((frame - start)) $rss $pss"
+    echo "$1 $((frame - start)) $rss $pss $threads ${heavy:-none}"
   }
   for i in $(seq 1 "$VESK_BENCH_RUNS"); do
     measure client "$BUILD/VeskVPN"
@@ -71,22 +78,24 @@ RUNS='
     if [[ -n "$VESK_BENCH_PEER" ]]; then measure peer "$VESK_BENCH_PEER"; fi
   done
 '
-if [[ -z "${DISPLAY:-}" && -z "${WAYLAND_DISPLAY:-}" ]]; then
+if [[ "${VESK_BENCH_PLATFORM:-}" == offscreen ]]; then
+  RESULTS="$(QT_QPA_PLATFORM=offscreen dbus-run-session -- bash -c "$RUNS")"
+elif [[ -z "${DISPLAY:-}" && -z "${WAYLAND_DISPLAY:-}" ]]; then
   RESULTS="$(xvfb-run -a -s "-screen 0 1280x1024x24" dbus-run-session -- bash -c "$RUNS")"
 else
   RESULTS="$(dbus-run-session -- bash -c "$RUNS")"
 fi
-echo "$RESULTS" | awk '{printf "%-7s first frame %5d ms, idle RSS %6.1f MB, PSS %6.1f MB\n", $1, $2, $3 / 1024, $4 / 1024}'
+echo "$RESULTS" | awk '{printf "%-7s first frame %5d ms, idle RSS %6.1f MB, PSS %6.1f MB, %3d threads, maps %s\n", $1, $2, $3 / 1024, $4 / 1024, $5, $6}'
 echo "$RESULTS" | python3 -c '
 import statistics, sys
 rows = [l.split() for l in sys.stdin if l.strip()]
-med = {k: [statistics.median(int(r[i]) for r in rows if r[0] == k) for i in (1, 2, 3)]
+med = {k: [statistics.median(int(r[i]) for r in rows if r[0] == k) for i in (1, 2, 3, 4)]
        for k in ("client", "bare", "peer") if any(r[0] == k for r in rows)}
-bf, br, bp = med["bare"]
-for k, (f, r, p) in med.items():
-    print(f"median  {k:7s} first frame {f:5.0f} ms, RSS {r / 1024:6.1f} MB, PSS {p / 1024:6.1f} MB")
+bf, br, bp, _ = med["bare"]
+for k, (f, r, p, t) in med.items():
+    print(f"median  {k:7s} first frame {f:5.0f} ms, RSS {r / 1024:6.1f} MB, PSS {p / 1024:6.1f} MB, {t:.0f} threads")
 for k in ("client", "peer"):
     if k in med:
-        f, r, p = med[k]
+        f, r, p, _ = med[k]
         print(f"ratio   {k:7s} first frame {f / bf:.2f}x, idle RSS {r / br:.2f}x, idle PSS {p / bp:.2f}x the bare window")
 '

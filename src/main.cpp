@@ -1,13 +1,9 @@
 #include "app_main.h"
-
-#ifdef VESK_HAVE_WEBENGINE
-#include "platform/webengine/web_view_webengine.h"
-#endif
+#include "platform/web_view_process.h"
 
 int main(int argc, char** argv)
 {
-#ifdef VESK_HAVE_WEBENGINE
-    WebEngineWebView::install(); // before the application object
-#endif
+    // Google and Apple sign-in open their pages through the helper beside the core, when there is one.
+    WebView::setInstance(std::make_unique<HelperWebView>());
     return vesk::runClient(argc, argv);
 }

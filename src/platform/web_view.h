@@ -10,8 +10,9 @@
 #include <functional>
 #include <memory>
 
-// The embedded web view: separate windows that show a provider's sign-in pages. The client builds
-// without a browser engine too; then the facility answers "not available" and opens nothing.
+// The embedded web view: separate windows that show a provider's sign-in pages. The browser engine
+// runs in a helper process per window (web_view_process.h); a build without the engine has no helper,
+// and then the facility answers "not available" and opens nothing.
 
 struct WebViewOptions {
     QString title;
@@ -51,7 +52,7 @@ public:
     // A new window, shown; throws std::runtime_error when it cannot be made.
     virtual WebViewWindow* open(const WebViewOptions& options) = 0;
 
-    // The installed facility; one that is not available until the executable installs the engine's.
+    // The installed facility; one that is not available until the executable installs the helper's.
     static WebView& instance();
     static void setInstance(std::unique_ptr<WebView> webView);
 };

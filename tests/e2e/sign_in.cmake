@@ -1,14 +1,17 @@
-# One Google sign-in through the real web view against the stand-in provider, in an X server of its own.
+# Google and Apple sign-in through the web view's helper against the stand-in provider, in an X server
+# of its own (keys and clicks go through it).
 find_program(VESK_XVFB_RUN xvfb-run)
-if(TARGET vesk_webengine AND TARGET vesk_service_harness AND VESK_XVFB_RUN)
-  add_executable(test_google_sign_in ${CMAKE_CURRENT_LIST_DIR}/test_google_sign_in.cpp)
-  target_link_libraries(test_google_sign_in PRIVATE vesk_webengine vesk_service_harness Qt6::Test vesk_policy)
-  target_include_directories(test_google_sign_in PRIVATE ${CMAKE_SOURCE_DIR}/tests ${CMAKE_SOURCE_DIR}/tests/unit
+find_program(VESK_XDOTOOL xdotool)
+if(TARGET vesk_webview AND TARGET vesk_service_harness AND VESK_XVFB_RUN AND VESK_XDOTOOL)
+  add_executable(test_provider_windows ${CMAKE_CURRENT_LIST_DIR}/test_provider_windows.cpp)
+  target_link_libraries(test_provider_windows PRIVATE vesk_ui vesk_service_harness Qt6::Test vesk_policy)
+  target_include_directories(test_provider_windows PRIVATE ${CMAKE_SOURCE_DIR}/tests ${CMAKE_SOURCE_DIR}/tests/unit
     ${CMAKE_SOURCE_DIR}/tools/vesk_service/tests)
-  add_test(NAME test_google_sign_in COMMAND ${VESK_XVFB_RUN} -a -s "-screen 0 1280x1024x24"
-    env QT_QPA_PLATFORM=xcb $<TARGET_FILE:test_google_sign_in>)
+  add_dependencies(test_provider_windows vesk_webview)
+  add_test(NAME test_provider_windows COMMAND ${VESK_XVFB_RUN} -a -s "-screen 0 1600x1024x24"
+    env QT_QPA_PLATFORM=xcb $<TARGET_FILE:test_provider_windows>)
   # The browser engine itself frees some of its objects through a base type; that is its own matter.
-  set_tests_properties(test_google_sign_in PROPERTIES LABELS e2e ENVIRONMENT
+  set_tests_properties(test_provider_windows PROPERTIES LABELS e2e TIMEOUT 290 ENVIRONMENT
     "VESK_BUILD_DIR=${CMAKE_BINARY_DIR};ASAN_OPTIONS=detect_leaks=0:abort_on_error=0:new_delete_type_mismatch=0")
 endif()
 
@@ -18,4 +21,14 @@ if(TARGET vesk_service_harness)
     LIBS vesk_ui vesk_service_harness LABELS e2e)
   target_include_directories(test_sign_in_service PRIVATE ${CMAKE_SOURCE_DIR}/tools/vesk_service/tests
     ${CMAKE_SOURCE_DIR}/tests/unit)
+endif()
+
+# The web view's helper itself (offscreen), driven by the client's side of it against a page server on
+# loopback.
+if(TARGET vesk_webview)
+  vesk_add_test(test_web_view_helper SOURCES ${CMAKE_CURRENT_LIST_DIR}/test_web_view_helper.cpp
+    LIBS vesk_client LABELS e2e)
+  target_include_directories(test_web_view_helper PRIVATE ${CMAKE_SOURCE_DIR}/tests/unit)
+  add_dependencies(test_web_view_helper vesk_webview)
+  set_tests_properties(test_web_view_helper PROPERTIES TIMEOUT 240)
 endif()

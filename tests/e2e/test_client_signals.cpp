@@ -22,20 +22,6 @@ quint16 freePort() {
     return probe.serverPort();
 }
 
-// The live processes running exactly this file.
-QList<qint64> processesOf(const QString& file) {
-    const QString wanted = QFileInfo(file).canonicalFilePath();
-    QList<qint64> pids;
-    for (const QString& entry : QDir(QStringLiteral("/proc")).entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
-        bool numeric = false;
-        const qint64 pid = entry.toLongLong(&numeric);
-        if (numeric && QFile::symLinkTarget(QStringLiteral("/proc/%1/exe").arg(pid)) == wanted &&
-            !processEnded(pid))
-            pids << pid;
-    }
-    return pids;
-}
-
 bool listening(quint16 port) {
     QTcpSocket s;
     s.connectToHost(QHostAddress::LocalHost, port);
