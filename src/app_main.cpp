@@ -4,6 +4,7 @@
 #include "common/const.h"
 #include "common/detached.h"
 #include "common/global_data.h"
+#include "common/log_mask.h"
 #include "local_proxy/local_proxy.h"
 #include "platform/launch_at_login.h"
 #include "platform/package_info.h"
@@ -98,6 +99,7 @@ QCoro::Task<> startUp()
 }
 
 int runClient(int argc, char** argv, const std::function<void()>& alongside) {
+    log_mask::install(); // before anything, the toolkit's own start-up included, writes a line
     QApplication qapp(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("VeskVPN"));
     QGuiApplication::setQuitOnLastWindowClosed(false);

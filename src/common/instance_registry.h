@@ -28,6 +28,18 @@ public:
 
     template <class T> static bool remove() { return map().remove(std::type_index(typeid(T))) > 0; }
 
+    // An instance that its owner keeps (a page's own controller), registered in place of any other of
+    // its type; the registry never deletes it. The owner takes it out with removeIf before it goes.
+    template <class T> static T* putUnowned(T* instance) {
+        map()[std::type_index(typeid(T))] = std::shared_ptr<void>(instance, [](void*) {});
+        return instance;
+    }
+
+    // Removes the registration only while it is instance, so a newer one stays.
+    template <class T> static bool removeIf(const T* instance) {
+        return instance && find<T>() == instance && remove<T>();
+    }
+
     // Tests and shutdown: drop every instance.
     static void clear() { map().clear(); }
 

@@ -21,8 +21,15 @@ void PreferenceStore::open()
     QFile f(m_path);
     if (!f.exists() || !f.open(QIODevice::ReadOnly))
         return;
-    const QByteArray bytes = f.readAll();
+    // Read one byte past the limit, whatever size the file claims.
+    const QByteArray bytes = f.read(kMaxFileBytes + 1);
     f.close();
+    if (bytes.size() > kMaxFileBytes) {
+        const QString aside = setAside();
+        qCWarning(lcPrefs).noquote() << "preference file is larger than" << kMaxFileBytes / (1024 * 1024)
+                                     << "MiB; moved to" << aside << "and starting from defaults";
+        return;
+    }
     const auto doc = nlohmann::ordered_json::parse(bytes.constBegin(), bytes.constEnd(), nullptr, false);
     if (!doc.is_object()) {
         const QString aside = setAside();

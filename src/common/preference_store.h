@@ -6,9 +6,14 @@
 // Key-value store of texts kept in one JSON file, written atomically (temporary file, then rename).
 class PreferenceStore {
 public:
+    // A larger file is set aside unread: kept, it would be parsed at every start and rewritten at
+    // every save, and the client's own record is a small fraction of this.
+    static constexpr qint64 kMaxFileBytes = 16 * 1024 * 1024;
+
     explicit PreferenceStore(QString filePath);
 
-    // Reads the file. A file that is not a JSON object of texts is moved aside with a timestamp.
+    // Reads the file. A file over kMaxFileBytes, or one that is not a JSON object of texts, is moved
+    // aside with a timestamp.
     void open();
     bool isOpen() const { return m_open; }
 

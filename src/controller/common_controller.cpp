@@ -159,6 +159,12 @@ void CommonController::toPage(const QString& key)
     Q_EMIT pageChanged(m_currentPage);
 }
 
+void CommonController::resetToHome() {
+    m_currentPage = 0;
+    setItemIndex(0);
+    Q_EMIT pageChanged(m_currentPage);
+}
+
 void CommonController::setItemIndex(double index)
 {
     m_itemIndex = index;

@@ -36,6 +36,8 @@ public:
     void toPage(const QString& key);
     std::optional<double> getTabIndex(const QString& key);
     void setItemIndex(double index);
+    // Home shown and selected, as at start (a fresh main page); refreshes nothing.
+    void resetToHome();
     void setAutoConnect(bool value);
     void setStartUp(bool value);
     void setBackground(bool value);

@@ -12,7 +12,7 @@ class QTimer;
 
 // The QR sign-in: a login code from the backend, shown by the QR page, polled every two seconds until
 // the phone has confirmed it; then the account controller signs in with the code's check token.
-// The QR page registers it and removes it when it closes; removal (destruction) stops the polling.
+// Each QR page makes, owns and registers its own; its destruction stops the polling.
 class QrCodeController : public BaseController {
     Q_OBJECT
 public:

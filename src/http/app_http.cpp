@@ -223,6 +223,7 @@ QCoro::Task<Json> AppHttp::send(QByteArray method, QString path, std::optional<J
     // Start-up reads the stored token after the window is shown; no request goes out without it.
     co_await GlobalData::tokenReady();
     const bool signIn = path == QLatin1String(kSignInPath);
+    const bool guestSignIn = signIn && body && body->is_object() && body->value("loginType", "") == "guest";
     // Without a session a request would only be refused; while a sign-in is out (the first start's
     // guest sign-in, or one after a 401) it waits for that answer and goes with the session it brings.
     while (!signIn && GlobalData::appData().token.value_or(QString()).isEmpty() &&
@@ -274,7 +275,9 @@ QCoro::Task<Json> AppHttp::send(QByteArray method, QString path, std::optional<J
     if (outcome.status == 401 && GlobalData::appData().token == sentToken &&
         httpState().signInsInFlight - int(signIn) == 0) {
         GlobalData::appData().token = std::nullopt; // in memory; the next save carries it
-        if (!signIn)                                // a refused sign-in would be refused again
+        // Any other refused sign-in (e-mail, QR, sign-out, ...) leaves no session: a guest one follows.
+        // A refused guest sign-in is the one that is out, and does not start itself again.
+        if (!guestSignIn)
             startGuestSignIn();
     }
     throw AppHttpError(outcome.formatError ? QString() : messageOf(outcome.body));

@@ -1,5 +1,7 @@
 #include "ui/main_window.h"
 
+#include "common/instance_registry.h"
+#include "controller/common_controller.h"
 #include "ui/pages/main_page.h"
 #include "ui/scale.h"
 #include "ui/ui_presenter.h"
@@ -28,6 +30,9 @@ MainPage* MainWindow::mainPage() const {
 
 void MainWindow::replaceMainPage() {
     MainPage* old = m_page;
+    // A fresh page starts at Home: after an account deletion the guest must not land on the account tab.
+    if (auto* common = InstanceRegistry::find<CommonController>(); old && common)
+        common->resetToHome();
     m_page = new MainPage(this);
     layout()->addWidget(m_page);
     if (old) {

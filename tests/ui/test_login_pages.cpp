@@ -63,6 +63,7 @@ private Q_SLOTS:
 
     void qrStates();
     void qrControllerLivesWithThePage();
+    void qrReopenedWhileSlidingOut();
     void screenshots_data();
     void screenshots();
 
@@ -464,6 +465,33 @@ void TestLoginPages::qrControllerLivesWithThePage() {
     nav->pop();
     QTRY_VERIFY(!InstanceRegistry::isRegistered<QrCodeController>());
     QCOMPARE(nav->currentRoute(), "/");
+}
+
+// Back and in again while the last page still slides out: the new page polls its own code, and the
+// old page's end leaves the new page's controller registered.
+void TestLoginPages::qrReopenedWhileSlidingOut() {
+    const auto code = [](const char* token) {
+        return ScriptedResponse::json(
+            200, QByteArray(R"({"code":0,"msg":"","data":{"checkToken":")") + token +
+                     R"(","url":"http://127.0.0.1:1/qr/confirm?checkToken=)" + token + R"("}})");
+    };
+    server->push(code("ct-old"));
+    server->push(code("ct-new"));
+    QPointer<QrcodePage> old = qobject_cast<QrcodePage*>(nav->pushNamed("/login/qrcode"));
+    QTRY_VERIFY(old->controller()->isPolling());
+    UiAnimations::setEnabled(true);
+    nav->pop();
+    auto* page = qobject_cast<QrcodePage*>(nav->pushNamed("/login/qrcode"));
+    UiAnimations::setEnabled(false);
+    QVERIFY(old); // still sliding out
+    QTRY_VERIFY(!old);
+    QVERIFY(page->controller());
+    QCOMPARE(InstanceRegistry::find<QrCodeController>(), page->controller());
+    QTRY_VERIFY(page->controller()->isPolling());
+    QCOMPARE(page->controller()->checkToken(), QStringLiteral("ct-new"));
+    QTRY_VERIFY_WITH_TIMEOUT(!requestsTo("/v1/checkLoginQrCode").isEmpty(), 5000);
+    for (const RecordedRequest& poll : requestsTo("/v1/checkLoginQrCode"))
+        QCOMPARE(bodyOf(poll), Json({{"checkToken", "ct-new"}}));
 }
 
 void TestLoginPages::screenshots_data() {

@@ -37,6 +37,8 @@ private Q_SLOTS:
     void backRequests_data();
     void backRequests();
     void application();
+    void freshPageStartsAtHome_data();
+    void freshPageStartsAtHome();
     void hiddenWindowDoesNotPaint();
     void menuLabelsFit_data();
     void menuLabelsFit();
@@ -270,6 +272,33 @@ void TestMainPage::application() {
     QVERIFY(static_cast<MainWindow*>(app->window())->mainPage() != main);
     QCOMPARE(app->window(), window);
     delete app;
+}
+
+void TestMainPage::freshPageStartsAtHome_data() {
+    QTest::addColumn<QString>("from");
+    QTest::newRow("account tab") << "account";
+    QTest::newRow("settings tab") << "setting";
+}
+
+// An account deletion replaces the main page; the guest it leaves must not see the account tab.
+void TestMainPage::freshPageStartsAtHome() {
+    QFETCH(QString, from);
+    GlobalData::appData().userData.role = QStringLiteral("user");
+    const auto app = startApp(QStringLiteral("en"));
+    common = InstanceRegistry::find<CommonController>();
+    auto* window = static_cast<MainWindow*>(app->window());
+    common->toPage(from);
+    QCOMPARE(window->mainPage()->currentPage(), window->mainPage()->page(from));
+
+    GlobalData::appData().userData.role = QStringLiteral("guest");
+    Presenter::instance().replaceMainPage(); // what a successful deletion does
+    MainPage* fresh = window->mainPage();
+    QCOMPARE(fresh->currentPage(), fresh->page(QStringLiteral("home")));
+    QCOMPARE(common->currentPage(), 0);
+    QCOMPARE(common->itemIndex(), 0.0);
+    QCOMPARE(fresh->sideBar()->selectedIndex(), 0.0);
+    QTRY_VERIFY(fresh->page(QStringLiteral("home"))->isVisible());
+    QVERIFY(!fresh->page(from)->isVisible());
 }
 
 void TestMainPage::hiddenWindowDoesNotPaint() {

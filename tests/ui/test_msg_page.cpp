@@ -1,19 +1,23 @@
 #include "common/app_config.h"
+#include "common/log_mask.h"
 #include "controller/common_controller.h"
 #include "controller/user_controller.h"
 #include "generated/l10n/l10n.h"
 #include "http/app_http.h"
+#include "page_fixture.h"
+#include "support/log_capture.h"
 #include "ui/dialog/dialog_route.h"
 #include "ui/dialog/ios_alert.h"
 #include "ui/main_window.h"
 #include "ui/pages/msg_page.h"
+#include "ui/ui_presenter.h"
 #include "ui/widget/animations.h"
 #include "ui/widget/elided_label.h"
-#include "page_fixture.h"
 
 #include <QLabel>
 #include <QPainter>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QScrollArea>
 #include <QVBoxLayout>
 #include <QtTest>
@@ -57,6 +61,7 @@ private Q_SLOTS:
     void linkWithToken_data();
     void linkWithToken();
     void typeOneOffersTheLink();
+    void linkWithoutBrowserLogsNoToken();
     void otherTypesHaveOneButton_data();
     void otherTypesHaveOneButton();
     void readOnceWithoutDuplicates();
@@ -68,10 +73,14 @@ private:
     MsgPage* makePage();
 
     PageFixture m_page;
+    std::unique_ptr<LogCapture> m_log;
 };
 
 void TestMsgPage::initTestCase() {
     UiAnimations::setEnabled(false);
+    // The client's handler in front of the capture, as in front of the console in the client.
+    m_log = std::make_unique<LogCapture>();
+    log_mask::install();
     Paths::setAssetsOverrideForTests(QStringLiteral(VESK_BUILT_ASSETS));
 }
 
@@ -200,6 +209,37 @@ void TestMsgPage::typeOneOffersTheLink() {
     QTRY_VERIFY(
         m_page.controllers.presenter->calls.contains(QStringLiteral("open:http://127.0.0.1:9/news?a=1&token=T0k")));
     QVERIFY(!openAlert(m_page.window.get()));
+}
+
+// With no browser to open it, the toolkit writes the whole address it was given, the session
+// token included; the client's log handler masks it.
+void TestMsgPage::linkWithoutBrowserLogsNoToken() {
+    const QString token = QStringLiteral("sess-4f1d9c2e7b");
+    GlobalData::appData().token = token;
+    m_page.user->setMessageList({message(5, 1, false, QStringLiteral("http://127.0.0.1:9/news?a=1"))});
+    MsgPage* page = makePage();
+    UiPresenter::install(m_page.window.get());
+    // Nothing to launch, on any platform plugin: no browser on the search path.
+    QTemporaryDir empty;
+    const QByteArray path = qgetenv("PATH");
+    const QByteArray browser = qgetenv("BROWSER");
+    qputenv("PATH", empty.path().toLocal8Bit());
+    qunsetenv("BROWSER");
+    const auto restore = qScopeGuard([&] {
+        qputenv("PATH", path);
+        if (!browser.isEmpty())
+            qputenv("BROWSER", browser);
+        RecordingPresenter::install();
+    });
+    m_log->clear();
+    QTest::mouseClick(cards(page)[0], Qt::LeftButton);
+    IosAlert* alert = nullptr;
+    QTRY_VERIFY((alert = openAlert(m_page.window.get())));
+    QTest::mouseClick(alert->buttons()[1], Qt::LeftButton);
+    // The toolkit's line is there, with the address but not the token.
+    QTRY_VERIFY2(m_log->anyContains(QStringLiteral("http://127.0.0.1:9/news?a=1&token=***")),
+                 qPrintable(m_log->lines().join(QLatin1Char('\n'))));
+    QVERIFY(!m_log->anyContains(token));
 }
 
 void TestMsgPage::otherTypesHaveOneButton_data() {

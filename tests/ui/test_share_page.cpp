@@ -73,6 +73,8 @@ private Q_SLOTS:
     void copies();
     void shareWritesTheBigPicture();
     void firstOpeningWritesTheSmallPicture();
+    void linkAtThePictureIsReplaced_data();
+    void linkAtThePictureIsReplaced();
     void keepsStateAcrossTabs();
     void screenshots_data();
     void screenshots();
@@ -294,6 +296,45 @@ void TestSharePage::firstOpeningWritesTheSmallPicture() {
     page->hide();
     page->show();
     QCOMPARE(QImage(SharePage::imagePath()).size(), QSize(10, 10));
+}
+
+void TestSharePage::linkAtThePictureIsReplaced_data() {
+    QTest::addColumn<bool>("targetExists");
+    QTest::newRow("link to a file elsewhere") << true;
+    QTest::newRow("dangling link out of the folder") << false;
+}
+
+// A link at the picture's name is replaced by the picture: the file it points to, or the file it
+// would create outside the documents folder, is never written.
+void TestSharePage::linkAtThePictureIsReplaced() {
+    QFETCH(bool, targetExists);
+    QTemporaryDir elsewhere;
+    const QString target = elsewhere.filePath(QStringLiteral("notes.txt"));
+    if (targetExists) {
+        QFile f(target);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write("keep me");
+    }
+    const QString path = SharePage::imagePath();
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    QVERIFY(QFile::link(target, path));
+    makePage(); // the first opening writes the picture
+
+    const QFileInfo written(path);
+    QVERIFY(!written.isSymLink());
+    QVERIFY(written.isFile());
+    QVERIFY(!QImage(path).isNull());
+    if (targetExists) {
+        QFile f(target);
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        QCOMPARE(f.readAll(), QByteArray("keep me"));
+    } else {
+        QVERIFY(!QFileInfo::exists(target));
+    }
+    QCOMPARE(QDir(elsewhere.path()).entryList(QDir::Files | QDir::Hidden).size(), targetExists ? 1 : 0);
+    // Nothing left beside it either.
+    QCOMPARE(written.dir().entryList({QStringLiteral("VeskVPN_QR.png*")}, QDir::Files | QDir::Hidden),
+             QStringList{QStringLiteral("VeskVPN_QR.png")});
 }
 
 void TestSharePage::keepsStateAcrossTabs() {

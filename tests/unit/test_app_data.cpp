@@ -75,6 +75,8 @@ private Q_SLOTS:
     void tokenReadAfterTheRecord();
     void corruptRecordSetAside_data();
     void corruptRecordSetAside();
+    void oversizedFileSetAside_data();
+    void oversizedFileSetAside();
     void realSecretService();
 };
 
@@ -269,6 +271,40 @@ void TestAppData::corruptRecordSetAside()
     QVERIFY(kept.open(QIODevice::ReadOnly));
     QCOMPARE(QString::fromStdString(Json::parse(kept.readAll().toStdString())["app_data"].get<std::string>()),
              QString::fromUtf8(record));
+}
+
+void TestAppData::oversizedFileSetAside_data() {
+    QTest::addColumn<qint64>("size");
+    QTest::addColumn<bool>("read");
+    QTest::newRow("at the limit: read") << PreferenceStore::kMaxFileBytes << true;
+    QTest::newRow("one byte over: set aside") << PreferenceStore::kMaxFileBytes + 1 << false;
+}
+
+// A record with a huge unknown key would be parsed at every start and rewritten at every save.
+void TestAppData::oversizedFileSetAside() {
+    QFETCH(qint64, size);
+    QFETCH(bool, read);
+    const std::string head = Json{{"app_data", R"({"proxyPort":"1080"})"}}.dump();
+    std::string text = head.substr(0, head.size() - 1) + ",\"x\":\"";
+    text += std::string(static_cast<size_t>(size) - text.size() - 2, 'a') + "\"}";
+    QCOMPARE(qint64(text.size()), size);
+    QDir().mkpath(QFileInfo(GlobalData::preferenceFilePath()).absolutePath());
+    {
+        QFile f(GlobalData::preferenceFilePath());
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(text.data(), qint64(text.size()));
+    }
+    if (!read)
+        QTest::ignoreMessage(QtWarningMsg,
+                             QRegularExpression("preference file is larger than 16 MiB; moved to"));
+    QTest::failOnWarning(QRegularExpression(".*")); // one line, and no other
+    await(GlobalData::init());
+    QCOMPARE(GlobalData::appData().proxyPort, read ? QStringLiteral("1080") : QStringLiteral("20080"));
+    const QDir dir(QFileInfo(GlobalData::preferenceFilePath()).absolutePath());
+    const QStringList aside = dir.entryList({"preferences.json.corrupt-*"}, QDir::Files);
+    QCOMPARE(aside.size(), read ? 0 : 1);
+    if (!read)
+        QCOMPARE(QFileInfo(dir.filePath(aside.first())).size(), size);
 }
 
 void TestAppData::realSecretService()

@@ -65,6 +65,7 @@ private Q_SLOTS:
     void signInBodies_data();
     void signInBodies();
     void loginSuccessStoresAndRefreshes();
+    void unauthorizedSignsInOnce_data();
     void unauthorizedSignsInOnce();
     void read_data();
     void read();
@@ -308,17 +309,55 @@ void TestUserController::loginSuccessStoresAndRefreshes()
     QTRY_COMPARE(static_cast<MemoryCredentials&>(CredentialStore::instance()).token, QStringLiteral("fresh"));
 }
 
+// A 401 to any request, sign-in roads included, leaves no session: one guest sign-in follows. A
+// refused guest sign-in is that one, and does not start itself again.
+void TestUserController::unauthorizedSignsInOnce_data() {
+    QTest::addColumn<QString>("road");
+    QTest::addColumn<QStringList>("signIns"); // loginType of every sign-in sent, in order
+    QTest::addColumn<std::optional<QString>>("token");
+    const std::optional<QString> guest(QStringLiteral("guest-2"));
+    QTest::newRow("user refresh") << "user" << QStringList{"guest"} << guest;
+    QTest::newRow("e-mail sign-in") << "email" << QStringList{"email", "guest"} << guest;
+    QTest::newRow("QR sign-in") << "qrcode" << QStringList{"qrcode", "guest"} << guest;
+    QTest::newRow("sign-out") << "logout" << QStringList{"logout", "guest"} << guest;
+    QTest::newRow("deletion") << "delete" << QStringList{"delete", "guest"} << guest;
+    QTest::newRow("guest sign-in") << "guest" << QStringList{"guest"} << std::optional<QString>();
+}
+
 void TestUserController::unauthorizedSignsInOnce()
 {
+    QFETCH(QString, road);
+    QFETCH(QStringList, signIns);
+    QFETCH(std::optional<QString>, token);
     beginQuiet();
     server->push(ScriptedResponse::json(401, R"({"code":401,"msg":"expired"})"));
-    server->push(ScriptedResponse::json(200, ok(Json{{"token", "guest-2"}})));
-    awaitTask(controller->getUserInfo());
-    QTRY_COMPARE(GlobalData::appData().token, std::optional<QString>("guest-2"));
-    QTRY_VERIFY(!requestsTo("/v1/user/get_free_time").isEmpty()); // loginSuccess ran
+    if (token)
+        server->push(ScriptedResponse::json(200, ok(Json{{"token", token->toStdString()}})));
+    if (road == "user") {
+        awaitTask(controller->getUserInfo());
+    } else if (road == "email") {
+        awaitTask(controller->loginUsername(QStringLiteral("me@x.test"), QStringLiteral("pw1"), true));
+    } else if (road == "qrcode") {
+        awaitTask(controller->loginQrCode(QStringLiteral("check")));
+    } else if (road == "logout") {
+        awaitTask(controller->logout());
+    } else if (road == "delete") {
+        awaitTask(controller->loginDelete());
+    } else {
+        GlobalData::appData().token = std::nullopt;
+        awaitTask(controller->loginGuest());
+    }
+    if (token) {
+        QTRY_COMPARE(GlobalData::appData().token, token);
+        QTRY_VERIFY(!requestsTo("/v1/user/get_free_time").isEmpty()); // loginSuccess ran
+    }
     QTRY_VERIFY(!AppHttp::guestSignInRunning());
-    QCOMPARE(requestsTo("/v1/user/login").size(), 1);
-    QCOMPARE(bodyOf(requestsTo("/v1/user/login").first())["loginType"], Json("guest"));
+    QTest::qWait(50); // a second guest sign-in would have gone out by now
+    QStringList sent;
+    for (const RecordedRequest& r : requestsTo("/v1/user/login"))
+        sent << QString::fromStdString(bodyOf(r)["loginType"].get<std::string>());
+    QCOMPARE(sent, signIns);
+    QCOMPARE(GlobalData::appData().token, token);
 }
 
 void TestUserController::read_data()

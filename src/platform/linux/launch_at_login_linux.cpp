@@ -43,14 +43,42 @@ private:
         file.replace(QLatin1Char('/'), QLatin1Char('_'));
         return autostartDir() + QLatin1Char('/') + file + QStringLiteral(".desktop");
     }
-    // Desktop-entry Exec quoting: the path as one argument.
-    static QString quoteExec(QString path)
-    {
-        path.replace(QLatin1Char('\\'), QStringLiteral("\\\\"))
-            .replace(QLatin1Char('"'), QStringLiteral("\\\""))
-            .replace(QLatin1Char('`'), QStringLiteral("\\`"))
-            .replace(QLatin1Char('$'), QStringLiteral("\\$"));
-        return QLatin1Char('"') + path + QLatin1Char('"');
+    // The path as the one argument of a desktop entry's Exec key. Quoted, since a path may hold any of
+    // the reserved characters; inside the quotes a double quote, backquote, dollar sign and backslash
+    // each take a backslash, and a percent sign is doubled so that no field code is read into it.
+    // Readers undo a string value's own escapes (a doubled backslash, \n, \t, \r) before the
+    // quoting, so those are applied last: a backslash in the path is four in the file.
+    static QString quoteExec(const QString& path) {
+        QString quoted = QStringLiteral("\"");
+        for (const QChar c : path) {
+            if (c == QLatin1Char('"') || c == QLatin1Char('`') || c == QLatin1Char('$') ||
+                c == QLatin1Char('\\'))
+                quoted += QLatin1Char('\\');
+            else if (c == QLatin1Char('%'))
+                quoted += QLatin1Char('%');
+            quoted += c;
+        }
+        quoted += QLatin1Char('"');
+        QString value;
+        for (const QChar c : quoted) {
+            switch (c.unicode()) {
+            case '\\':
+                value += QStringLiteral("\\\\");
+                break;
+            case '\n':
+                value += QStringLiteral("\\n");
+                break;
+            case '\t':
+                value += QStringLiteral("\\t");
+                break;
+            case '\r':
+                value += QStringLiteral("\\r");
+                break;
+            default:
+                value += c;
+            }
+        }
+        return value;
     }
 };
 

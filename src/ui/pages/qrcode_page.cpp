@@ -71,7 +71,8 @@ void ArcSpinner::paintEvent(QPaintEvent*) {
 
 QrcodePage::QrcodePage(QWidget* parent)
     : QWidget(parent)
-    , m_qr(InstanceRegistry::put(std::make_unique<QrCodeController>()))
+    // Its own controller: a page opened again while the last one still slides out must not share it.
+    , m_qr(InstanceRegistry::putUnowned(new QrCodeController(this)))
     , m_common(InstanceRegistry::find<CommonController>()) {
     setObjectName(QStringLiteral("qrcodePage"));
     QPalette pal = palette();
@@ -126,9 +127,8 @@ QrcodePage::QrcodePage(QWidget* parent)
 }
 
 QrcodePage::~QrcodePage() {
-    // Removing the controller ends it, and its polling with it.
-    if (m_qr && InstanceRegistry::find<QrCodeController>() == m_qr.data())
-        InstanceRegistry::remove<QrCodeController>();
+    // The controller goes with the page (its child), and its polling with it.
+    InstanceRegistry::removeIf<QrCodeController>(m_qr.data());
 }
 
 void QrcodePage::close() {

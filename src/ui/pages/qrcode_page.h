@@ -33,8 +33,9 @@ private:
     int m_angle = 0;
 };
 
-// QR sign-in: the login code's address as a QR code, polled until the phone confirms it. The page
-// registers its QrCodeController when it is made and removes it (which stops the polling) when it goes.
+// QR sign-in: the login code's address as a QR code, polled until the phone confirms it. Each page
+// makes and owns its QrCodeController and registers it; when the page goes, the controller and its
+// polling go too, and the registration with them unless a newer page has registered its own.
 class QrcodePage : public QWidget {
     Q_OBJECT
 public:

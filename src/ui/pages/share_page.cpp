@@ -3,6 +3,7 @@
 #include "common/app_config.h"
 #include "common/global_data.h"
 #include "common/instance_registry.h"
+#include "common/replace_file.h"
 #include "controller/common_controller.h"
 #include "controller/presenter.h"
 #include "controller/user_controller.h"
@@ -26,7 +27,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QLoggingCategory>
-#include <QSaveFile>
 #include <QScrollArea>
 #include <QStandardPaths>
 #include <QVBoxLayout>
@@ -273,8 +273,7 @@ bool SharePage::writeImage(const QByteArray& png) {
     const QString path = imagePath();
     if (!QDir().mkpath(QFileInfo(path).absolutePath()))
         return false;
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(png) != png.size() || !file.commit()) {
+    if (!replaceFile(path, png)) {
         qCInfo(lcShare) << "the share picture could not be written";
         return false;
     }
