@@ -118,9 +118,7 @@ void installToolkitTranslations(const QString& localeName) {
     QCoreApplication* app = QCoreApplication::instance();
     if (!app)
         return;
-    // The catalog "af" holds Dutch texts.
-    const QString language = Intl::shortLocale(localeName);
-    const QString qtName = language == QLatin1String("af") ? QStringLiteral("nl") : localeName;
+    const QString qtName = Intl::formattingLocale(localeName);
     if (installed && installedFor == qtName)
         return;
     if (installed) {
