@@ -112,6 +112,15 @@ bool AppLocalizationDelegate::isSupported(const Locale& locale) const {
 }
 
 namespace L10n {
+QString labelSeparator() {
+    const QString language = Intl::shortLocale(Intl::defaultLocale());
+    if (language == QLatin1String("fr"))
+        return QStringLiteral("\u00A0: ");
+    if (language == QLatin1String("ja"))
+        return QStringLiteral("\uFF1A");
+    return QStringLiteral(": ");
+}
+
 void installToolkitTranslations(const QString& localeName) {
     static QPointer<QTranslator> installed;
     static QString installedFor;
