@@ -540,7 +540,7 @@ void TestAccountPages::changePassword() {
 }
 
 void TestAccountPages::screenshots_data() {
-    PageFixture::screenshotLocales({"en", "ar", "ja"});
+    PageFixture::screenshotLocales({"en", "ar", "ja", "de", "ru"});
 }
 
 void TestAccountPages::screenshots() {

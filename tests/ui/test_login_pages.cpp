@@ -474,11 +474,11 @@ void TestLoginPages::qrHintIsOneSentence_data() {
     QTest::addColumn<QString>("locale");
     QTest::addColumn<QString>("hint");
     QTest::newRow("de") << "de"
-                        << "Öffnen Sie die VeskVPN-App und scannen Sie den QR-Code, um sich anzumelden";
+                        << "Öffnen Sie die VeskVPN-App und scannen Sie den QR‑Code, um sich anzumelden";
     QTest::newRow("fr") << "fr"
                         << "Ouvrez votre Application VeskVPN et scannez le code QR pour vous connecter";
     QTest::newRow("ru") << "ru"
-                        << "Откройте Приложение VeskVPN и отсканируйте QR-код для входа";
+                        << "Откройте Приложение VeskVPN и отсканируйте QR‑код для входа";
     QTest::newRow("es") << "es"
                         << "Abre la Aplicación VeskVPN y escanea el código QR para iniciar sesión";
     QTest::newRow("ar") << "ar"
@@ -501,7 +501,7 @@ void TestLoginPages::qrHintIsOneSentence() {
 
 void TestLoginPages::screenshots_data() {
     QTest::addColumn<QString>("locale");
-    for (const char* locale : {"en", "ar", "ja", "de"})
+    for (const char* locale : {"en", "ar", "ja", "de", "ru"})
         QTest::newRow(locale) << QString::fromLatin1(locale);
 }
 

@@ -471,7 +471,7 @@ Purchase</source>
     </message>
     <message id="scanQrCodeToLogIn">
         <source>Scan QR code to log in</source>
-        <translation>и отсканируйте QR-код для входа</translation>
+        <translation>и отсканируйте QR‑код для входа</translation>
     </message>
     <message id="scanToLogIn">
         <source>Scan to log in</source>
