@@ -2,6 +2,7 @@
 // (and Shift+Tab back), Return in a field submits the form, Return on a focused button presses that
 // button. Keys go where a real key would: to the widget that has the focus.
 #include "page_fixture.h"
+#include "ui/pages/add_website_page.h"
 #include "ui/pages/change_pwd_page.h"
 #include "ui/pages/forgot_page.h"
 #include "ui/pages/share_page.h"
@@ -27,6 +28,8 @@ Maker maker(const QString& form) {
         return [] { return new ForgotPage; };
     if (form == QLatin1String("password"))
         return [] { return new ChangePwdPage; };
+    if (form == QLatin1String("website"))
+        return [] { return new AddWebsitePage; };
     return [] {
         Scale::setWindowWidth(MainWindow::kWidth);
         return new SharePage;
@@ -107,7 +110,9 @@ void TestFormKeys::tabOrder_data() {
     QTest::newRow("change password") << "password"
                                      << QStringList{"titleBarBack", "changePwdOld", "changePwdNew",
                                                     "changePwdRepeat", "changePwdConfirm"};
-    // The scroll area first: with the focus it scrolls the page by the arrow keys.
+    // A scroll area comes before what it holds: with the focus it scrolls the page by the arrow keys.
+    QTest::newRow("websites") << "website"
+                              << QStringList{"titleBarBack", "pageScroll", "websiteField", "websiteConfirm"};
     QTest::newRow("invite page") << "share"
                                  << QStringList{"shareScroll",    "shareQrButton", "shareCopyCode",
                                                 "shareCodeInput", "shareSubmit",   "shareCopyLink"};
@@ -156,6 +161,8 @@ void TestFormKeys::returnKey_data() {
         {"password", "changePwdNew", "changePwdConfirm"},
         {"password", "changePwdRepeat", "changePwdConfirm"},
         {"share", "shareCodeInput", "shareSubmit"},
+        {"website", "websiteField", "websiteConfirm"},
+        {"website", "websiteConfirm", "websiteConfirm"},
     };
     for (const QStringList& row : rows)
         for (const QString& key : keys)
