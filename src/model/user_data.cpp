@@ -9,7 +9,8 @@ QString UserData::getExpireTime() const
     if (level < 1)
         return S::current().expired();
     const qint64 ms = expireTime.value_or(0);
-    const QString locale = Intl::defaultLocale();
+    // The date reads like the texts around it: the Dutch catalog "af" gets Dutch dates.
+    const QString locale = Intl::formattingLocale(Intl::defaultLocale());
     return vesk::formatSkeleton(ms, QStringLiteral("yMd"), locale) + QLatin1Char(' ') +
            vesk::formatSkeleton(ms, QStringLiteral("Hm"), locale);
 }

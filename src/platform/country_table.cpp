@@ -1,5 +1,7 @@
 #include "platform/country_table.h"
 
+#include "generated/intl/intl_default_locale.h"
+
 #include <unicode/locdspnm.h>
 #include <unicode/locid.h>
 #include <unicode/unistr.h>
@@ -23,12 +25,10 @@ const QSet<QString>& isoCodes() {
 // The client's languages; names in any other language read English. The client's "af" catalog
 // holds Dutch texts, so "af" reads Dutch names.
 std::optional<std::string> icuLanguage(const QString& language) {
-    static const QSet<QString> languages = {"en", "ar", "de", "el", "es", "fa", "fr", "hi",
-                                            "id", "it", "ja", "ko", "ms", "pt", "ru"};
-    if (language == QLatin1String("af"))
-        return std::string("nl");
+    static const QSet<QString> languages = {"af", "en", "ar", "de", "el", "es", "fa", "fr",
+                                            "hi", "id", "it", "ja", "ko", "ms", "pt", "ru"};
     if (languages.contains(language))
-        return language.toStdString();
+        return Intl::formattingLocale(language).toStdString();
     return std::nullopt;
 }
 

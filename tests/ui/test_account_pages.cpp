@@ -58,6 +58,8 @@ private Q_SLOTS:
 
     void accountTexts_data();
     void accountTexts();
+    void labelsInTheirLanguage_data();
+    void labelsInTheirLanguage();
     void routes();
     void ownSession_data();
     void ownSession();
@@ -165,6 +167,35 @@ void TestAccountPages::accountTexts() {
     m_page.user->setUserData(user);
     QCOMPARE(page->membershipLabel()->text(),
              level == 0 ? QStringLiteral("Premium Account") : QStringLiteral("Free Account"));
+}
+
+void TestAccountPages::labelsInTheirLanguage_data() {
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<QStringList>("lines"); // e-mail, expiry, device count
+    QTest::newRow("en") << "en" << QStringList{"Email: a@b.c", "Expire Time: Expired", "Total Device: 0"};
+    QTest::newRow("de") << "de"
+                        << QStringList{"E-Mail: a@b.c", "Ablaufdatum: Abgelaufen", "Geräte insgesamt: 0"};
+    QTest::newRow("fr") << "fr"
+                        << QStringList{"E-mail\u00A0: a@b.c", "Date d’expiration\u00A0: Expiré",
+                                       "Nombre d’appareils\u00A0: 0"};
+    QTest::newRow("ja") << "ja"
+                        << QStringList{"メールアドレス：a@b.c", "有効期限：期限切れ", "デバイス数：0"};
+}
+
+// A label and its value are joined the way the language writes its own labels.
+void TestAccountPages::labelsInTheirLanguage() {
+    QFETCH(QString, locale);
+    QFETCH(QStringList, lines);
+    PageFixture::setLocale(locale);
+    UserData user;
+    user.email = QStringLiteral("a@b.c");
+    m_page.user->setUserData(user);
+    makeTab();
+    auto* page = window()->findChild<AccountPage*>();
+    QVERIFY(page);
+    QCOMPARE((QStringList{page->emailLabel()->text(), page->expireLabel()->text(),
+                          page->totalDeviceLabel()->text()}),
+             lines);
 }
 
 void TestAccountPages::routes() {
@@ -509,7 +540,7 @@ void TestAccountPages::changePassword() {
 }
 
 void TestAccountPages::screenshots_data() {
-    PageFixture::screenshotLocales({"en", "ar", "ja"});
+    PageFixture::screenshotLocales({"en", "ar", "ja", "de", "ru"});
 }
 
 void TestAccountPages::screenshots() {

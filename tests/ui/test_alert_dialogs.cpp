@@ -49,7 +49,7 @@ private Q_SLOTS:
     void confirmCloses_data();
     void confirmCloses();
     void confirmWithoutMessage();
-    void alertIgnoresBarrierAndBack();
+    void alertIgnoresBarrierAndWindowClose();
     void alertButtonClosesThenRuns();
     void alertStacksLongLabels();
     void toolkitTexts_data();
@@ -168,14 +168,13 @@ void TestAlertDialogs::confirmWithoutMessage() {
     d->dismiss();
 }
 
-void TestAlertDialogs::alertIgnoresBarrierAndBack() {
+void TestAlertDialogs::alertIgnoresBarrierAndWindowClose() {
     int ran = 0;
     auto* a = IosAlert::showAlert(m_window.get(), QStringLiteral("News"), QStringLiteral("Body"),
                                   {{QStringLiteral("OK"), [&] { ++ran; }, false, {}}});
     DialogRoute* route = a->route();
     QTest::mouseClick(route, Qt::LeftButton, {}, QPoint(5, 5));
-    QTest::keyClick(route, Qt::Key_Escape);
-    route->close();
+    route->close(); // Escape presses the alert's cancel: see the dialog tests
     QVERIFY(route->isVisible());
     QCOMPARE(ran, 0);
     QCOMPARE(a->titleLabel()->textFormat(), Qt::PlainText);

@@ -1,16 +1,22 @@
 #include "common/const.h"
 #include "generated/l10n/l10n.h"
 #include "recording_presenter.h"
+#include "ui/dialog/confirm_dialog.h"
 #include "ui/dialog/dialog_route.h"
+#include "ui/dialog/ios_alert.h"
+#include "ui/dialog/premium_dialog.h"
 #include "ui/dialog/reward_dialog.h"
 #include "ui/dialog/update_dialog.h"
 #include "ui/dialog/update_widget.h"
 #include "ui/dialog/updater_ui.h"
+#include "ui/dialog/vip_dialog.h"
 #include "ui/widget/animations.h"
 #include "ui/widget/my_btn.h"
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QPainter>
 #include <QPointer>
@@ -64,6 +70,8 @@ private Q_SLOTS:
     void routeWaitsForHiddenWindow();
     void pageUnderRouteStaysLive();
     void sceneFadesIn();
+    void escapeFromTheFocus_data();
+    void escapeFromTheFocus();
     void screenshots();
 
 private:
@@ -411,6 +419,61 @@ void TestDialogs::sceneFadesIn() {
     QVERIFY(dimmed.lightness() < window.pixelColor(5, 5).lightness() - 60);
     route->closeRoute();
     UiAnimations::setEnabled(false);
+}
+
+void TestDialogs::escapeFromTheFocus_data() {
+    QTest::addColumn<QString>("dialog");
+    QTest::addColumn<bool>("closes");
+    QTest::addColumn<QString>("runs"); // the action Escape runs, if any
+    QTest::newRow("confirmation") << "confirm" << true << "";
+    QTest::newRow("alert with cancel and Learn More") << "alert2" << true << "cancel";
+    QTest::newRow("alert with OK only") << "alert1" << true << "ok";
+    QTest::newRow("premium") << "premium" << true << "";
+    QTest::newRow("membership expired") << "vip" << true << "";
+    QTest::newRow("free-time reward") << "reward" << true << "";
+    // A back request never closes the update dialog, forced or not.
+    QTest::newRow("update") << "update" << false << "";
+    QTest::newRow("forced update") << "forced" << false << "";
+}
+
+// Escape as a user presses it: to whatever has the focus once the dialog is open, not to the route.
+void TestDialogs::escapeFromTheFocus() {
+    QFETCH(QString, dialog);
+    QFETCH(bool, closes);
+    QFETCH(QString, runs);
+    auto* field = new QLineEdit(m_window.get()); // the page had the focus
+    field->show();
+    QApplication::setActiveWindow(m_window.get());
+    field->setFocus();
+    QString ran;
+    const auto record = [&ran](const char* what) { return [&ran, what] { ran += QLatin1String(what); }; };
+    std::unique_ptr<UpdateDialog> update;
+    if (dialog == QLatin1String("confirm"))
+        ConfirmDialog::ask(m_window.get(), {"Tips", "Sure?", "Cancel", "Ok"}, record("ok"));
+    else if (dialog == QLatin1String("alert2"))
+        IosAlert::showAlert(
+            m_window.get(), "News", "Body",
+            {{"Cancel", record("cancel"), false, {}}, {"Learn More", record("learn"), true, {}}});
+    else if (dialog == QLatin1String("alert1"))
+        IosAlert::showAlert(m_window.get(), "News", "Body", {{"OK", record("ok"), false, {}}});
+    else if (dialog == QLatin1String("premium"))
+        PremiumDialog::showPremium(m_window.get(), record("upgrade"));
+    else if (dialog == QLatin1String("vip"))
+        VipDialog::showVip(m_window.get(), record("renew"));
+    else if (dialog == QLatin1String("reward"))
+        RewardDialog::showReward(m_window.get(), rewardTextsFor(86400000), record("premium"));
+    else {
+        update = makeUpdate(dialog == QLatin1String("forced"));
+        QVERIFY(update->show());
+    }
+    QCOMPARE(openRoutes(m_window.get()).size(), 1);
+    QPointer<DialogRoute> route = openRoutes(m_window.get()).first();
+    QTRY_VERIFY(QApplication::focusWidget() && route->isAncestorOf(QApplication::focusWidget()));
+    QTest::keyClick(static_cast<QWidget*>(nullptr), Qt::Key_Escape);
+    QCOMPARE(route && route->isVisible(), !closes);
+    QCOMPARE(ran, runs);
+    if (update)
+        update->dismiss();
 }
 
 QTEST_MAIN(TestDialogs)

@@ -467,7 +467,7 @@ void TestHomePage::hiddenPageWaits() {
 
 void TestHomePage::screenshots_data() {
     QTest::addColumn<QString>("locale");
-    for (const char* locale : {"en", "ar", "fa", "ja", "hi", "ru"})
+    for (const char* locale : {"en", "ar", "fa", "ja", "hi", "ru", "de"})
         QTest::newRow(locale) << QString::fromLatin1(locale);
 }
 

@@ -15,8 +15,10 @@
 #include "vesk_app.h"
 
 #include <QAbstractButton>
+#include <QLabel>
 #include <QLineEdit>
 #include <QSignalSpy>
+#include <QTextDocument>
 #include <QtTest>
 
 #include <stdexcept>
@@ -64,6 +66,8 @@ private Q_SLOTS:
     void qrStates();
     void qrControllerLivesWithThePage();
     void qrReopenedWhileSlidingOut();
+    void qrHintIsOneSentence_data();
+    void qrHintIsOneSentence();
     void screenshots_data();
     void screenshots();
 
@@ -494,9 +498,38 @@ void TestLoginPages::qrReopenedWhileSlidingOut() {
         QCOMPARE(bodyOf(poll), Json({{"checkToken", "ct-new"}}));
 }
 
+void TestLoginPages::qrHintIsOneSentence_data() {
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<QString>("hint");
+    QTest::newRow("de") << "de"
+                        << "Öffnen Sie die VeskVPN-App und scannen Sie den QR‑Code, um sich anzumelden";
+    QTest::newRow("fr") << "fr"
+                        << "Ouvrez votre Application VeskVPN et scannez le code QR pour vous connecter";
+    QTest::newRow("ru") << "ru"
+                        << "Откройте Приложение VeskVPN и отсканируйте QR‑код для входа";
+    QTest::newRow("es") << "es"
+                        << "Abre la Aplicación VeskVPN y escanea el código QR para iniciar sesión";
+    QTest::newRow("ar") << "ar"
+                        << "افتح تطبيق VeskVPN وامسح رمز QR لتسجيل الدخول";
+    QTest::newRow("ja") << "ja"
+                        << "スマートフォンで VeskVPNアプリ を開き、QRコードを読み取ってログイン";
+}
+
+// The line under the code is joined from three texts; in every language it reads as one sentence.
+void TestLoginPages::qrHintIsOneSentence() {
+    QFETCH(QString, locale);
+    QFETCH(QString, hint);
+    S::load(Locale(locale));
+    server->push(ScriptedResponse::json(500, R"({"code":1,"msg":"down"})"));
+    nav->pushNamed("/login/qrcode");
+    QTextDocument shown;
+    shown.setHtml(child<QLabel>("qrHint")->text());
+    QCOMPARE(shown.toPlainText(), hint);
+}
+
 void TestLoginPages::screenshots_data() {
     QTest::addColumn<QString>("locale");
-    for (const char* locale : {"en", "ar", "ja", "de"})
+    for (const char* locale : {"en", "ar", "ja", "de", "ru"})
         QTest::newRow(locale) << QString::fromLatin1(locale);
 }
 

@@ -513,6 +513,8 @@ void TestSettingPages::screenshots_data() {
     QTest::newRow("en") << "en";
     QTest::newRow("ar") << "ar";
     QTest::newRow("ja") << "ja";
+    QTest::newRow("de") << "de";
+    QTest::newRow("ru") << "ru";
 }
 
 // Pictures for a person to look at: VESK_SHOT_DIR=<folder> saves every page of the tab.

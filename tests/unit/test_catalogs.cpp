@@ -131,15 +131,14 @@ private Q_SLOTS:
         QTest::addColumn<QString>("code");
         QTest::addColumn<QStringList>("keys");
         QTest::newRow("es") << u"es"_s << QStringList{u"auto"_s, u"general"_s, u"premium"_s};
-        QTest::newRow("fr") << u"fr"_s << QStringList{u"auto"_s, u"minute"_s,  u"minutes"_s,
-                                                      u"ok"_s,   u"premium"_s, u"support"_s};
+        QTest::newRow("fr") << u"fr"_s
+                            << QStringList{u"auto"_s, u"minute"_s, u"minutes"_s, u"premium"_s, u"support"_s};
         QTest::newRow("de") << u"de"_s
                             << QStringList{u"download"_s, u"minute"_s, u"premium"_s, u"support"_s, u"upload"_s};
         QTest::newRow("it") << u"it"_s
-                            << QStringList{u"bypasser"_s, u"download"_s, u"email"_s, u"home"_s,
-                                           u"ok"_s,       u"password"_s, u"premium"_s};
-        QTest::newRow("pt") << u"pt"_s
-                            << QStringList{u"download"_s, u"ok"_s, u"premium"_s, u"upload"_s, u"websites"_s};
+                            << QStringList{u"bypasser"_s, u"download"_s, u"email"_s,   u"home"_s,
+                                           u"ok"_s,       u"password"_s, u"premium"_s, u"upload"_s};
+        QTest::newRow("pt") << u"pt"_s << QStringList{u"download"_s, u"ok"_s, u"premium"_s, u"upload"_s};
         QTest::newRow("af") << u"af"_s << QStringList{u"auto"_s,           u"home"_s,       u"premium"_s,
                                                       u"premiumAccount"_s, u"protocol"_s,   u"routeViaVpn"_s,
                                                       u"tips"_s,           u"veskvpnApp"_s, u"websites"_s};

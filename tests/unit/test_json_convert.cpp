@@ -1,3 +1,4 @@
+#include "generated/intl/intl_default_locale.h"
 #include "generated/json/base/json_payload.h"
 #include "utils/date_format.h"
 
@@ -42,6 +43,8 @@ private Q_SLOTS:
     void loginTimePadding_data();
     void loginTimePadding();
     void expireTime();
+    void expireTimeInTheTextLanguage_data();
+    void expireTimeInTheTextLanguage();
     void skeletonsInTurn();
 };
 
@@ -329,6 +332,31 @@ void TestJsonConvert::expireTime()
                                     .arg(epoch.date().day())
                                     .arg(epoch.date().year())
                                     .arg(epoch.time().toString(QStringLiteral("HH:mm"))));
+}
+
+void TestJsonConvert::expireTimeInTheTextLanguage_data()
+{
+    QTest::addColumn<QString>("locale"); // the default message locale
+    QTest::addColumn<QString>("text");
+    QTest::newRow("en_US") << "en_US" << "3/7/2025 14:05";
+    QTest::newRow("de") << "de" << "7.3.2025 14:05";
+    // The catalog "af" holds Dutch texts: its dates are Dutch too, not Afrikaans (2025-03-07).
+    QTest::newRow("af") << "af" << "7-3-2025 14:05";
+    QTest::newRow("af_ZA") << "af_ZA" << "7-3-2025 14:05";
+}
+
+void TestJsonConvert::expireTimeInTheTextLanguage()
+{
+    QFETCH(QString, locale);
+    QFETCH(QString, text);
+    UserData u;
+    u.level = 1;
+    u.expireTime = QDateTime(QDate(2025, 3, 7), QTime(14, 5)).toMSecsSinceEpoch();
+    const QString before = Intl::defaultLocale();
+    Intl::setDefaultLocale(locale);
+    const QString shown = u.getExpireTime();
+    Intl::setDefaultLocale(before);
+    QCOMPARE(shown, text);
 }
 
 // Patterns are worked out once per locale and skeleton: languages in turn, and again, give each its own.

@@ -78,6 +78,12 @@ QString shortLocale(const QString& name) {
     return name;
 }
 
+QString formattingLocale(const QString& name) {
+    if (shortLocale(name) != QLatin1String("af"))
+        return name;
+    return QStringLiteral("nl") + name.mid(2);
+}
+
 std::optional<QString> verifiedLocale(const QString& name,
                                       const std::function<bool(const QString&)>& accepts) {
     if (accepts(name))

@@ -20,6 +20,11 @@ QString canonicalizedLocale(const QString& name);
 // The language part: "pt_BR" gives "pt", "EN" gives "en".
 QString shortLocale(const QString& name);
 
+// The locale whose conventions go with the texts of this name's catalog: the name itself, except that
+// the catalog "af" holds Dutch, so "af" reads "nl" ("af_ZA" reads "nl_ZA"). Dates, country names and
+// the toolkit's own texts follow it.
+QString formattingLocale(const QString& name);
+
 // The first of the name and its fallback forms that `accepts`: the canonical form, the short
 // form, then the name, the short and the canonical form with a deprecated language code
 // swapped ("iw"/"he", "fil"/"tl", "id"/"in", "no"/"nb"). None when no form is accepted.

@@ -201,7 +201,7 @@
     </message>
     <message id="expirationNotification">
         <source>Expiration Notification</source>
-        <translation>Melding over verlopen</translation>
+        <translation>Lidmaatschap verlopen</translation>
     </message>
     <message id="expireTime">
         <source>Expire Time</source>
@@ -471,7 +471,7 @@ herstellen</translation>
     </message>
     <message id="scanQrCodeToLogIn">
         <source>Scan QR code to log in</source>
-        <translation>Scan de QR-code om in te loggen</translation>
+        <translation>en scan de QR-code om in te loggen</translation>
     </message>
     <message id="scanToLogIn">
         <source>Scan to log in</source>

@@ -217,7 +217,7 @@
     </message>
     <message id="forgotPassword">
         <source>Forgot password</source>
-        <translation>نسيت كلمة المرور</translation>
+        <translation>هل نسيت كلمة المرور؟</translation>
     </message>
     <message id="free">
         <source>Free</source>
@@ -471,7 +471,7 @@ Purchase</source>
     </message>
     <message id="scanQrCodeToLogIn">
         <source>Scan QR code to log in</source>
-        <translation>امسح رمز QR لتسجيل الدخول</translation>
+        <translation>وامسح رمز QR لتسجيل الدخول</translation>
     </message>
     <message id="scanToLogIn">
         <source>Scan to log in</source>

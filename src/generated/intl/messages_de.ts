@@ -471,7 +471,7 @@ wiederherstellen</translation>
     </message>
     <message id="scanQrCodeToLogIn">
         <source>Scan QR code to log in</source>
-        <translation>Scannen Sie den QR-Code, um sich anzumelden</translation>
+        <translation>und scannen Sie den QR‑Code, um sich anzumelden</translation>
     </message>
     <message id="scanToLogIn">
         <source>Scan to log in</source>

@@ -471,7 +471,7 @@ Purchase</source>
     </message>
     <message id="scanQrCodeToLogIn">
         <source>Scan QR code to log in</source>
-        <translation>Σαρώστε τον κωδικό QR για είσοδο</translation>
+        <translation>και σαρώστε τον κωδικό QR για είσοδο</translation>
     </message>
     <message id="scanToLogIn">
         <source>Scan to log in</source>

@@ -357,7 +357,7 @@
     </message>
     <message id="oldPassword">
         <source>Old Password</source>
-        <translation>Contraseña anterior</translation>
+        <translation>Contraseña actual</translation>
     </message>
     <message id="open">
         <source>Open</source>
@@ -471,7 +471,7 @@ compra</translation>
     </message>
     <message id="scanQrCodeToLogIn">
         <source>Scan QR code to log in</source>
-        <translation>Escanea el código QR para iniciar sesión</translation>
+        <translation>y escanea el código QR para iniciar sesión</translation>
     </message>
     <message id="scanToLogIn">
         <source>Scan to log in</source>

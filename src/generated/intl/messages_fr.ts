@@ -65,7 +65,7 @@
     </message>
     <message id="backToLogin">
         <source>Back to login</source>
-        <translation>Retour à la connexion</translation>
+        <translation>Retour à l’identification</translation>
     </message>
     <message id="best">
         <source>Best</source>
@@ -281,7 +281,7 @@
     </message>
     <message id="kickOut">
         <source>Kick Out</source>
-        <translation>Expulser</translation>
+        <translation>Retirer</translation>
     </message>
     <message id="language">
         <source>Language</source>
@@ -353,7 +353,7 @@
     </message>
     <message id="ok">
         <source>Ok</source>
-        <translation>Ok</translation>
+        <translation>OK</translation>
     </message>
     <message id="oldPassword">
         <source>Old Password</source>
@@ -361,7 +361,7 @@
     </message>
     <message id="open">
         <source>Open</source>
-        <translation>Ouvrez</translation>
+        <translation>Ouvrez votre</translation>
     </message>
     <message id="or">
         <source>or</source>
@@ -471,7 +471,7 @@ l’achat</translation>
     </message>
     <message id="scanQrCodeToLogIn">
         <source>Scan QR code to log in</source>
-        <translation>Scannez le code QR pour vous connecter</translation>
+        <translation>et scannez le code QR pour vous connecter</translation>
     </message>
     <message id="scanToLogIn">
         <source>Scan to log in</source>

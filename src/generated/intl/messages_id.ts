@@ -205,7 +205,7 @@
     </message>
     <message id="expireTime">
         <source>Expire Time</source>
-        <translation>Masa Berlaku</translation>
+        <translation>Berlaku Hingga</translation>
     </message>
     <message id="expired">
         <source>Expired</source>
@@ -471,7 +471,7 @@ Pembelian</translation>
     </message>
     <message id="scanQrCodeToLogIn">
         <source>Scan QR code to log in</source>
-        <translation>Pindai kode QR untuk masuk</translation>
+        <translation>dan pindai kode QR untuk masuk</translation>
     </message>
     <message id="scanToLogIn">
         <source>Scan to log in</source>

@@ -325,7 +325,7 @@
     </message>
     <message id="myInvitationCode">
         <source>My Invitation Code:</source>
-        <translation>Il mio codice invito:</translation>
+        <translation>Il mio codice di invito:</translation>
     </message>
     <message id="myInvitationLink">
         <source>My Invitation Link</source>
@@ -361,7 +361,7 @@
     </message>
     <message id="open">
         <source>Open</source>
-        <translation>Apri</translation>
+        <translation>Apri la</translation>
     </message>
     <message id="or">
         <source>or</source>
@@ -467,11 +467,11 @@ acquisto</translation>
     </message>
     <message id="runOnSystemStartup">
         <source>Run on system startup</source>
-        <translation>Avvia all’avvio del sistema</translation>
+        <translation>Esegui all’avvio del sistema</translation>
     </message>
     <message id="scanQrCodeToLogIn">
         <source>Scan QR code to log in</source>
-        <translation>Scansiona il codice QR per accedere</translation>
+        <translation>e scansiona il codice QR per accedere</translation>
     </message>
     <message id="scanToLogIn">
         <source>Scan to log in</source>
@@ -587,7 +587,7 @@ acquisto</translation>
     </message>
     <message id="upload">
         <source>Upload:</source>
-        <translation>Invio:</translation>
+        <translation>Upload:</translation>
     </message>
     <message id="veskvpnApp">
         <source>VeskVPN APP</source>

@@ -5,7 +5,7 @@
     <name>messages</name>
     <message id="aboutUs">
         <source>About Us</source>
-        <translation>会社概要</translation>
+        <translation>VeskVPNについて</translation>
     </message>
     <message id="accountInformation">
         <source>Account Information</source>

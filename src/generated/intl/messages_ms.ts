@@ -445,7 +445,7 @@
     </message>
     <message id="renewal">
         <source>Renewal</source>
-        <translation>Pembaharuan</translation>
+        <translation>Perbaharui</translation>
     </message>
     <message id="restorenpurchase">
         <source>Restore
@@ -471,7 +471,7 @@ Pembelian</translation>
     </message>
     <message id="scanQrCodeToLogIn">
         <source>Scan QR code to log in</source>
-        <translation>Imbas kod QR untuk log masuk</translation>
+        <translation>dan imbas kod QR untuk log masuk</translation>
     </message>
     <message id="scanToLogIn">
         <source>Scan to log in</source>

@@ -17,7 +17,7 @@
     </message>
     <message id="addWebsite">
         <source>Add Website</source>
-        <translation>Adicionar website</translation>
+        <translation>Adicionar site</translation>
     </message>
     <message id="advanced">
         <source>Advanced</source>
@@ -29,7 +29,7 @@
     </message>
     <message id="allWebsites">
         <source>All Websites</source>
-        <translation>Todos os websites</translation>
+        <translation>Todos os sites</translation>
     </message>
     <message id="appsSelected">
         <source>Apps Selected</source>
@@ -189,7 +189,7 @@
     </message>
     <message id="enterWebsite">
         <source>Enter website</source>
-        <translation>Digite o website</translation>
+        <translation>Digite o site</translation>
     </message>
     <message id="exit">
         <source>Exit</source>
@@ -357,7 +357,7 @@
     </message>
     <message id="oldPassword">
         <source>Old Password</source>
-        <translation>Senha antiga</translation>
+        <translation>Senha atual</translation>
     </message>
     <message id="open">
         <source>Open</source>
@@ -471,7 +471,7 @@ compra</translation>
     </message>
     <message id="scanQrCodeToLogIn">
         <source>Scan QR code to log in</source>
-        <translation>Escaneie o código QR para entrar</translation>
+        <translation>e escaneie o código QR para entrar</translation>
     </message>
     <message id="scanToLogIn">
         <source>Scan to log in</source>
@@ -599,11 +599,11 @@ compra</translation>
     </message>
     <message id="websites">
         <source>Websites</source>
-        <translation>Websites</translation>
+        <translation>Sites</translation>
     </message>
     <message id="websitesSelected">
         <source>Websites Selected</source>
-        <translation>Websites selecionados</translation>
+        <translation>Sites selecionados</translation>
     </message>
     <message id="weekprice">
         <source>Weekly</source>

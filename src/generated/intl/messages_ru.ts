@@ -13,7 +13,7 @@
     </message>
     <message id="activatePremiumVipToEnjoyABetterServiceExperience">
         <source>Activate Premium VIP to enjoy a better service experience.</source>
-        <translation>Активируйте Премиум VIP, чтобы пользоваться сервисом с ещё большим комфортом.</translation>
+        <translation>Активируйте премиум VIP, чтобы пользоваться сервисом с ещё большим комфортом.</translation>
     </message>
     <message id="addWebsite">
         <source>Add Website</source>
@@ -237,7 +237,7 @@
     </message>
     <message id="getPremium">
         <source>Get Premium</source>
-        <translation>Получить Премиум</translation>
+        <translation>Получить премиум</translation>
     </message>
     <message id="getSupport">
         <source>Get Support</source>
@@ -245,7 +245,7 @@
     </message>
     <message id="goPremium">
         <source>Go Premium</source>
-        <translation>Перейти на Премиум</translation>
+        <translation>Перейти на премиум</translation>
     </message>
     <message id="halfyearprice">
         <source>Semi-Annually</source>
@@ -455,7 +455,7 @@ Purchase</source>
     </message>
     <message id="routeViaVpn">
         <source>Route via VPN</source>
-        <translation>Маршрут через VPN</translation>
+        <translation>Через VPN</translation>
     </message>
     <message id="ruleList">
         <source>Rule List</source>
@@ -471,7 +471,7 @@ Purchase</source>
     </message>
     <message id="scanQrCodeToLogIn">
         <source>Scan QR code to log in</source>
-        <translation>Отсканируйте QR-код для входа</translation>
+        <translation>и отсканируйте QR‑код для входа</translation>
     </message>
     <message id="scanToLogIn">
         <source>Scan to log in</source>
@@ -587,7 +587,7 @@ Purchase</source>
     </message>
     <message id="upload">
         <source>Upload:</source>
-        <translation>Отдача:</translation>
+        <translation>Отправка:</translation>
     </message>
     <message id="veskvpnApp">
         <source>VeskVPN APP</source>

@@ -112,15 +112,22 @@ bool AppLocalizationDelegate::isSupported(const Locale& locale) const {
 }
 
 namespace L10n {
+QString labelSeparator() {
+    const QString language = Intl::shortLocale(Intl::defaultLocale());
+    if (language == QLatin1String("fr"))
+        return QStringLiteral("\u00A0: ");
+    if (language == QLatin1String("ja"))
+        return QStringLiteral("\uFF1A");
+    return QStringLiteral(": ");
+}
+
 void installToolkitTranslations(const QString& localeName) {
     static QPointer<QTranslator> installed;
     static QString installedFor;
     QCoreApplication* app = QCoreApplication::instance();
     if (!app)
         return;
-    // The catalog "af" holds Dutch texts.
-    const QString language = Intl::shortLocale(localeName);
-    const QString qtName = language == QLatin1String("af") ? QStringLiteral("nl") : localeName;
+    const QString qtName = Intl::formattingLocale(localeName);
     if (installed && installedFor == qtName)
         return;
     if (installed) {

@@ -204,4 +204,9 @@ namespace L10n {
 // Installs Qt's own catalog for the language of `localeName` (qtbase_<lang>.qm), replacing the
 // one installed before; English toolkit texts when there is none. Needs a QCoreApplication.
 void installToolkitTranslations(const QString& localeName);
+
+// What stands between a label and its value ("Email: a@b.c") in the default message locale's
+// language, as its catalog writes its own labels: French a no-break space before the colon, Japanese
+// the full-width colon, the other languages ": ".
+QString labelSeparator();
 } // namespace L10n

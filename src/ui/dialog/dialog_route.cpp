@@ -153,8 +153,12 @@ void DialogRoute::mousePressEvent(QMouseEvent* event) {
 
 void DialogRoute::reject() {
     // Escape: a back request.
-    if (m_dismissible && closeRoute())
-        Q_EMIT dismissed();
+    if (m_dismissible) {
+        if (closeRoute())
+            Q_EMIT dismissed();
+    } else if (m_escape && !m_closing) {
+        m_escape();
+    }
 }
 
 void DialogRoute::closeEvent(QCloseEvent* event) {

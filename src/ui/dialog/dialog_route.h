@@ -7,6 +7,8 @@
 #include <QPixmap>
 #include <QPointer>
 
+#include <functional>
+
 // A dialog opened over a window, as a route: a frameless window-modal layer that covers the
 // context's window, dims it (the barrier) and centres its content. It opens at once (no nested event
 // loop). A dismissible route closes on a press on the barrier and on a back request (Escape, the
@@ -30,6 +32,9 @@ public:
 
     QWidget* content() const { return m_content; }
     bool isDismissible() const { return m_dismissible; }
+    // What Escape does on a route that is not dismissible: the press of one of its own buttons (an
+    // alert's cancel). Without one, Escape does nothing there.
+    void setEscapeAction(std::function<void()> action) { m_escape = std::move(action); }
 
 Q_SIGNALS:
     // Closed by the barrier or a back request (never by closeRoute()).
@@ -51,6 +56,7 @@ private:
     bool m_dismissible;
     bool m_closing = false;
     bool m_waiting = false;
+    std::function<void()> m_escape;
     int m_fadeMs = 0;
     double m_opacity = 1; // of the barrier, while fading in
 };

@@ -58,6 +58,13 @@ IosAlert* IosAlert::showAlert(QWidget* context, const QString& title, const QStr
     auto* alert = new IosAlert(title, message, std::move(actions));
     alert->fitWidth(kWidth);
     auto* route = new DialogRoute(context, alert, false);
+    // Escape is the alert's own cancel: the first button that is not the default one, or the only one.
+    int cancel = -1;
+    for (size_t i = 0; i < alert->m_actions.size() && cancel < 0; ++i)
+        if (!alert->m_actions[i].isDefault || alert->m_actions.size() == 1)
+            cancel = static_cast<int>(i);
+    if (cancel >= 0)
+        route->setEscapeAction([alert, cancel] { alert->tapped(cancel); });
     route->openRoute();
     return alert;
 }

@@ -13,7 +13,8 @@ class QPushButton;
 
 // An alert in the iOS look: a light rounded card with a centred title and message over a row of
 // buttons split by hairlines (stacked when a label does not fit half the card). It closes only
-// through its buttons: a press beside it and a back request do nothing. Each button closes the
+// through its buttons: a press beside it and the window's close do nothing, and Escape presses its
+// cancel (the first button that is not the default one, or its only button). Each button closes the
 // alert, then runs its action. Knows nothing of controllers.
 class IosAlert : public RouteCard {
     Q_OBJECT

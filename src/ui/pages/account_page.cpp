@@ -176,12 +176,12 @@ void AccountPage::refresh() {
     m_membership->setText(premium ? s.premiumAccount() : s.freeAccount());
     MyTextStyle::medium(premium ? kPremiumColor : kFreeColor, 15).applyTo(m_membership);
     m_id->setText(QStringLiteral("ID: ") + QString::number(user.userNumber.value_or(0)));
-    m_email->setText(s.email() + QStringLiteral(": ") + user.email.value_or(QString()));
-    m_expire->setText(s.expireTime() + QStringLiteral(": ") + user.getExpireTime());
+    m_email->setText(s.email() + L10n::labelSeparator() + user.email.value_or(QString()));
+    m_expire->setText(s.expireTime() + L10n::labelSeparator() + user.getExpireTime());
     m_upgrade->setText(s.upgradeVip());
     m_deviceHeading->setText(s.device());
     const qsizetype sessions = m_user ? m_user->userSession().list.size() : 0;
-    m_total->setText(s.totalDevice() + QStringLiteral(": ") + QString::number(sessions));
+    m_total->setText(s.totalDevice() + L10n::labelSeparator() + QString::number(sessions));
     m_multiple->setText(s.multipleDeviceOnlineSimultaneously());
     m_deviceManage->setTitle(s.deviceManage());
     m_changePassword->setTitle(s.changePassword());

@@ -3,6 +3,7 @@
 #include "common/instance_registry.h"
 #include "controller/add_website_controller.h"
 #include "generated/l10n/l10n.h"
+#include "ui/widget/form_keys.h"
 #include "ui/widget/icon_button.h"
 #include "ui/widget/list_row.h"
 #include "ui/widget/my_btn.h"
@@ -50,12 +51,14 @@ AddWebsitePage::AddWebsitePage(QWidget* parent)
         QStringLiteral("QLineEdit#websiteField { background: #%1; border-radius: 8px; }")
             .arg(kFieldBox & 0xFFFFFF, 6, 16, QLatin1Char('0')));
     MyTextStyle::regular(0xFF000000, 15).applyTo(m_websiteController);
-    connect(m_websiteController, &QLineEdit::returnPressed, this, &AddWebsitePage::confirm);
     fieldRow->addWidget(m_websiteController);
     column()->addWidget(fieldBox);
 
     m_confirm = buildCycleBtn(QString(), [this] { confirm(); });
     m_confirm->setObjectName(QStringLiteral("confirmButton"));
+    auto* confirmPill = m_confirm->findChild<CycleButton*>();
+    confirmPill->setObjectName(QStringLiteral("websiteConfirm"));
+    FormKeys::install({m_websiteController, confirmPill}, confirmPill);
     column()->addWidget(m_confirm, 0, Qt::AlignHCenter);
     column()->addSpacing(12);
     column()->addWidget(m_allHeader);

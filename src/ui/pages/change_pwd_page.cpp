@@ -5,6 +5,7 @@
 #include "generated/l10n/l10n.h"
 #include "ui/pages/account_navigator.h"
 #include "ui/style/text_style.h"
+#include "ui/widget/form_keys.h"
 #include "ui/widget/my_btn.h"
 #include "ui/widget/title_bar.h"
 
@@ -68,6 +69,7 @@ ChangePwdPage::ChangePwdPage(QWidget* parent)
     m_confirm = confirm->findChild<QAbstractButton*>();
     m_confirm->setObjectName(QStringLiteral("changePwdConfirm"));
     form->addWidget(confirm);
+    FormKeys::install({m_oldPwd, m_newPwd, m_confirmPwd, m_confirm}, m_confirm);
     column->addLayout(form);
     column->addStretch();
 }

@@ -6,6 +6,7 @@
 #include "generated/l10n/l10n.h"
 #include "http/app_api.h"
 #include "ui/pages/login_widgets.h"
+#include "ui/widget/form_keys.h"
 #include "ui/widget/navigator.h"
 
 #include <QEvent>
@@ -68,6 +69,8 @@ ForgotPage::ForgotPage(QWidget* parent)
     column->addWidget(m_submit);
     column->addStretch(2);
 
+    // The send-code button sits in the code input, so it comes between the code and the password.
+    FormKeys::install({m_email, m_code, m_sendCode, m_password, m_submit}, m_submit);
     m_timer->setInterval(tickMs());
     connect(m_timer, &QTimer::timeout, this, &ForgotPage::tick);
     connect(m_sendCode, &QAbstractButton::clicked, this, [this] { sendCode(); });

@@ -566,7 +566,7 @@ void HomePage::refreshUser() {
     accountFont.setUnderline(!signedIn);
     m_account->setFont(accountFont);
     if (signedIn) {
-        m_accountText = s.email() + QStringLiteral(": ") + m_user->userData().email.value_or(QString());
+        m_accountText = s.email() + L10n::labelSeparator() + m_user->userData().email.value_or(QString());
         m_account->setToolTip(m_accountText);
         m_account->setCursor(Qt::ArrowCursor);
     } else {
@@ -575,7 +575,7 @@ void HomePage::refreshUser() {
         m_account->setToolTip(QString());
         m_account->setCursor(Qt::PointingHandCursor);
     }
-    m_expireTitle->setText(s.expireTime() + QStringLiteral(": "));
+    m_expireTitle->setText(s.expireTime() + L10n::labelSeparator());
     m_expire->setText(m_user ? m_user->userData().getExpireTime() : QString());
     m_renewal->setText(s.renewal());
     // The pill grows with a longer translation rather than clipping it.

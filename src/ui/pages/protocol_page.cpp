@@ -51,7 +51,7 @@ QList<Json> ProtocolPage::buildChoices() {
     const S s = S::current();
     return {
         choice(0, s.auto_(), s.veskvpnWillSelectProtocolThatIsMostAppropriateForYour(),
-               QStringLiteral("( ") + s.currents() + QStringLiteral(": UDP )")),
+               QStringLiteral("( ") + s.currents() + L10n::labelSeparator() + QStringLiteral("UDP )")),
         choice(1, QStringLiteral("UDP"), s.simpleAndFastmaybeUnstableUnderCertainNetworkConditions(),
                QStringLiteral("( ") + s.recommended() + QStringLiteral(" )")),
         choice(2, QStringLiteral("TCP"), s.theBalanceOfSpeedAndStabilityuniversalForAllNetworks(), QString()),

@@ -14,6 +14,7 @@
 #include "ui/scale.h"
 #include "ui/style/text_style.h"
 #include "ui/widget/elided_label.h"
+#include "ui/widget/form_keys.h"
 #include "ui/widget/leading_label.h"
 #include "ui/widget/my_btn.h"
 #include "ui/widget/picture.h"
@@ -169,6 +170,7 @@ SharePage::SharePage(QWidget* parent)
         std::nullopt, body);
     m_submit = pill(submit, "shareSubmit");
     inputRow->addWidget(submit);
+    FormKeys::install({m_input, m_submit}, m_submit);
     rest->addLayout(inputRow);
 
     m_linkTitle = leadingLabel(body, "shareLinkTitle", MyTextStyle::medium(kTextColor, 15));

@@ -7,6 +7,7 @@
 #include "generated/l10n/l10n.h"
 #include "ui/pages/login_navigator.h"
 #include "ui/pages/login_widgets.h"
+#include "ui/widget/form_keys.h"
 
 #include <QLineEdit>
 #include <QTimer>
@@ -45,6 +46,7 @@ SignPage::SignPage(QWidget* parent)
     column->addWidget(m_modeLink, 0, Qt::AlignHCenter);
     column->addStretch(2);
 
+    FormKeys::install({m_email, m_password, m_confirm, m_forgot, m_submit, m_modeLink}, m_submit);
     connect(m_forgot, &QAbstractButton::clicked, this, [this] {
         if (Navigator* nav = Navigator::of(this))
             nav->pushNamed(LoginNavigator::kForgot);
