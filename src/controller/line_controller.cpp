@@ -443,9 +443,8 @@ QCoro::Task<> LineController::start()
             }
         }(config);
     } catch (const std::exception& e) {
-        const QString text = QString::fromUtf8(e.what());
-        if (!text.isEmpty())
-            Presenter::instance().showToast(text);
+        // An empty text (no answer at all) still tells the user: the presenter says "Connect Fail".
+        Presenter::instance().showToast(QString::fromUtf8(e.what()));
         if (self)
             self->stop();
     }
