@@ -61,6 +61,7 @@ private Q_SLOTS:
     void cleanup();
     void connectTrafficDisconnect();
     void bypassWebsiteIsADirectRule();
+    void oddWebsitesStillConnect();
     void portWithLeadingZeros();
     void errorAnswerToastsAndDisconnects();
 
@@ -232,6 +233,44 @@ void TestConnectRoad::bypassWebsiteIsADirectRule()
     controller->startOrStop();
     QTRY_COMPARE_WITH_TIMEOUT(controller->vpnStatus(), VeskCoreStatus::disconnected, 10000);
     websites->remove(QStringLiteral("direct.test"));
+    controller->setBypasserType(0);
+}
+
+// Websites as people type them: the list keeps them, the core is given names it reads, so it starts,
+// listens and carries pages; the entry that is no name is left out with a log line.
+void TestConnectRoad::oddWebsitesStillConnect()
+{
+    auto* websites = InstanceRegistry::put(std::make_unique<AddWebsiteController>());
+    websites->initData(1);
+    const QString tooLong = QString(254, u'a');
+    const QStringList typed{"https://www.Example.com/path", "news.example ", "bücher.de", "*.example.com", tooLong};
+    for (const QString& t : typed)
+        websites->addWeb(t);
+    controller->setBypasserType(1);
+    fixture.presenter->calls.clear();
+    controller->startOrStop();
+    QTRY_COMPARE_WITH_TIMEOUT(controller->vpnStatus(), VeskCoreStatus::connected, 15000);
+
+    PageServer pages;
+    QNetworkAccessManager http;
+    http.setProxy(QNetworkProxy(QNetworkProxy::HttpProxy, "127.0.0.1", proxyPort));
+    QTRY_VERIFY_WITH_TIMEOUT(pageThroughProxy(http, pages, "/odd").startsWith("page /odd"), 15000);
+    QCOMPARE(controller->vpnStatus(), VeskCoreStatus::connected);
+    QCOMPARE(fixture.presenter->calls, QStringList{});
+
+    QFile written(VeskVPNConst::configPath());
+    QVERIFY(written.open(QIODevice::ReadOnly));
+    const Json rules = Json::parse(written.readAll().toStdString())["route"]["rules"];
+    const Json direct =
+        Json::parse(R"({"domain":["example.com","xn--bcher-kva.de","news.example","www.example.com"],"outbound":"direct"})");
+    QVERIFY2(std::find(rules.begin(), rules.end(), direct) != rules.end(), rules.dump().c_str());
+    QVERIFY(logs->anyContains(QStringLiteral("not a domain name: \"%1\"").arg(tooLong)));
+    QCOMPARE(GlobalData::appData().bypassSiteList.size(), typed.size()); // kept as typed
+
+    controller->startOrStop();
+    QTRY_COMPARE_WITH_TIMEOUT(controller->vpnStatus(), VeskCoreStatus::disconnected, 10000);
+    for (const QString& t : typed)
+        websites->remove(t);
     controller->setBypasserType(0);
 }
 
