@@ -7,7 +7,6 @@
 // Records what controllers ask of the user interface.
 class RecordingPresenter : public Presenter {
 public:
-    void showToast(const QString& text) override { calls << QStringLiteral("toast:") + text; }
     void showLoading() override { calls << QStringLiteral("loading"); }
     void dismissLoading() override { calls << QStringLiteral("dismiss"); }
     void showVipDialog() override { calls << QStringLiteral("vipDialog"); }
@@ -43,4 +42,7 @@ public:
         Presenter::setInstance(std::move(p));
         return raw;
     }
+
+protected:
+    void showText(const QString& text) override { calls << QStringLiteral("toast:") + text; }
 };

@@ -42,6 +42,10 @@ QCoro::Task<> ProcessManager::run()
     m_stderrSubscription = connect(process, &QProcess::readyReadStandardError, this, &ProcessManager::readStderr);
     // Wait, without blocking the loop, until it runs or has failed to start.
     connect(process, &QProcess::started, this, &ProcessManager::startSettled);
+    connect(process, &QProcess::finished, this, [this](int exitCode, QProcess::ExitStatus status) {
+        if (!m_endExpected)
+            Q_EMIT endedByItself(exitCode, status);
+    });
     connect(process, &QProcess::errorOccurred, this, [this](QProcess::ProcessError error) {
         if (error == QProcess::FailedToStart)
             Q_EMIT startSettled();
@@ -82,8 +86,10 @@ void ProcessManager::readStderr()
 
 void ProcessManager::watchExit()
 {
-    m_signalSubscription = InterruptSignal::instance().watch([] {
+    m_signalSubscription = InterruptSignal::instance().watch([self = QPointer<ProcessManager>(this)] {
         qCInfo(lcVeskCore).noquote() << "exit: sigint";
+        if (self)
+            self->expectEnd(); // the same interrupt may end the core: the client is ending anyway
         exitApp(); // never completes: it ends the process
     });
 }
@@ -106,6 +112,7 @@ void ProcessManager::exit()
         return;
     }
     const bool running = m_process->state() != QProcess::NotRunning;
+    m_endExpected = true;
     if (running)
         m_process->kill();
     qCInfo(lcVeskCore).noquote() << (running ? "true" : "false");
@@ -113,6 +120,7 @@ void ProcessManager::exit()
 
 void ProcessManager::killProcess()
 {
+    m_endExpected = true;
     if (m_process && m_process->state() != QProcess::NotRunning)
         m_process->kill();
 }

@@ -32,6 +32,8 @@ public:
     void exit();
     // Sends the kill signal without a word (a newer connect replaces this core).
     void killProcess();
+    // The process is about to be ended on purpose: its end is no news (endedByItself stays silent).
+    void expectEnd() { m_endExpected = true; }
 
     QProcess* process() const { return m_process; }
     QString executable() const { return m_executable; }
@@ -42,6 +44,9 @@ public:
 Q_SIGNALS:
     // The process runs, or failed to start (internal).
     void startSettled();
+    // The started process ended without being asked to: a configuration it refused, a crash, a kill
+    // from outside.
+    void endedByItself(int exitCode, QProcess::ExitStatus status);
 
 private:
     void readStdout();
@@ -52,6 +57,7 @@ private:
     QStringList m_arguments;
     QMetaObject::Connection m_stderrSubscription;
     InterruptSignal::Subscription m_signalSubscription;
+    bool m_endExpected = false;
 
     QStringDecoder m_stdoutDecoder{QStringDecoder::Utf8};
     QStringDecoder m_stderrDecoder{QStringDecoder::Utf8};

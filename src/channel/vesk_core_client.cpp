@@ -3,6 +3,9 @@
 #include "channel/core_log.h"
 #include "channel/process_manager.h"
 #include "common/const.h"
+#include "common/detached.h"
+#include "controller/presenter.h"
+#include "generated/l10n/l10n.h"
 #include "platform/process_killer.h"
 #include "platform/system_proxy.h"
 
@@ -60,6 +63,21 @@ void endCoreByName()
     ProcessKiller::instance().killAll(VeskVPNConst::corePath());
 }
 
+// A core that ended without being asked to (it refused the configuration, crashed, was killed) leaves
+// no connection behind: the user hears of it and the status comes down to `disconnected`.
+void onCoreEnded(const ProcessManager* manager, int exitCode, QProcess::ExitStatus status)
+{
+    if (state().manager.get() != manager)
+        return; // a replaced core; its successor carries the connection
+    if (status == QProcess::CrashExit)
+        qCWarning(lcVeskCore).noquote() << "the core ended by itself: it crashed or was killed";
+    else
+        qCWarning(lcVeskCore).noquote() << "the core ended by itself: exit code" << exitCode;
+    Presenter::instance().showToast(S::current().connectFail());
+    runDetached([]() -> QCoro::Task<> { co_await VeskCoreClient::stopVPN(); }(), lcVeskCore(),
+                "stop after the core ended");
+}
+
 void writeConfig(const QString& config)
 {
     const QString path = VeskVPNConst::configPath();
@@ -106,6 +124,8 @@ QCoro::Task<> VeskCoreClient::start(QString config)
                                 VeskVPNConst::coreDirPath()};
     std::shared_ptr<ProcessManager> manager(new ProcessManager(VeskVPNConst::corePath(), arguments),
                                             disposeWhenEnded);
+    QObject::connect(manager.get(), &ProcessManager::endedByItself, manager.get(),
+                     [m = manager.get()](int exitCode, QProcess::ExitStatus status) { onCoreEnded(m, exitCode, status); });
     state().manager = manager;
     co_await manager->run();
     // A stop during the start has forgotten it; then nobody watches the interrupt for it.
@@ -116,6 +136,8 @@ QCoro::Task<> VeskCoreClient::start(QString config)
 QCoro::Task<QString> VeskCoreClient::stopVPN()
 {
     announce(VeskCoreStatus::disconnecting);
+    if (state().manager)
+        state().manager->expectEnd();
     endCoreByName();
     if (std::shared_ptr<ProcessManager> manager = state().manager)
         co_await manager->stop();

@@ -433,7 +433,8 @@ QCoro::Task<> LineController::start()
         if (!self)
             co_return;
         QString config = EncryptUtils::aesDecrypt(answer.configData);
-        config.replace(QStringLiteral("VESK_LOCAL_LISTEN_PORT"), m_proxyPort);
+        // As a number: the port is stored as typed, and "0080" in a JSON text is no number.
+        config.replace(QStringLiteral("VESK_LOCAL_LISTEN_PORT"), QString::number(m_proxyPort.toUInt()));
         config = handleConfig(config);
         [](QString config) -> QCoro::Task<> {
             try {
@@ -443,9 +444,8 @@ QCoro::Task<> LineController::start()
             }
         }(config);
     } catch (const std::exception& e) {
-        const QString text = QString::fromUtf8(e.what());
-        if (!text.isEmpty())
-            Presenter::instance().showToast(text);
+        // An empty text (no answer at all) still tells the user: the presenter says "Connect Fail".
+        Presenter::instance().showToast(QString::fromUtf8(e.what()));
         if (self)
             self->stop();
     }

@@ -1,5 +1,7 @@
 #include "controller/presenter.h"
 
+#include "generated/l10n/l10n.h"
+
 #include <QLoggingCategory>
 
 Q_LOGGING_CATEGORY(lcPresenter, "vesk.presenter")
@@ -24,7 +26,15 @@ void Presenter::setInstance(std::unique_ptr<Presenter> presenter)
     slot() = std::move(presenter);
 }
 
-void LoggingPresenter::showToast(const QString& text)
+void Presenter::showToast(const QString& text)
+{
+    if (text.isEmpty())
+        showText(S::current().connectFail());
+    else
+        showText(text);
+}
+
+void LoggingPresenter::showText(const QString& text)
 {
     qCInfo(lcPresenter).noquote() << "toast:" << text;
 }

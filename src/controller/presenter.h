@@ -11,8 +11,9 @@ class Presenter {
 public:
     virtual ~Presenter() = default;
 
-    // A short text toast.
-    virtual void showToast(const QString& text) = 0;
+    // A short text toast. An empty text is a failure that brought no message of its own (no answer
+    // from the service, say): the user reads "Connect Fail" in the current language instead.
+    void showToast(const QString& text);
     // The modal loading overlay; dismissLoading closes every open overlay and leaves text toasts alone.
     virtual void showLoading() = 0;
     virtual void dismissLoading() = 0;
@@ -37,12 +38,15 @@ public:
 
     static Presenter& instance();
     static void setInstance(std::unique_ptr<Presenter> presenter);
+
+protected:
+    // The toast itself, never with an empty text.
+    virtual void showText(const QString& text) = 0;
 };
 
 // Until the user interface installs its presenter: log what would be shown.
 class LoggingPresenter : public Presenter {
 public:
-    void showToast(const QString& text) override;
     void showLoading() override;
     void dismissLoading() override;
     void showVipDialog() override;
@@ -54,4 +58,7 @@ public:
     void navigateBack() override;
     void replaceMainPage() override;
     void openUrl(const QString& url) override;
+
+protected:
+    void showText(const QString& text) override;
 };

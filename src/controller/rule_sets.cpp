@@ -6,6 +6,7 @@
 #include <QFile>
 #include <QLoggingCategory>
 #include <QSaveFile>
+#include <QUrl>
 
 #include <stdexcept>
 
@@ -47,6 +48,37 @@ const QList<SrsRow>& table()
 
 namespace {
 
+bool isDomainName(const QString& name)
+{
+    if (name.isEmpty() || name.size() > 253)
+        return false;
+    for (const QStringView label : QStringView(name).split(u'.')) {
+        if (label.isEmpty() || label.size() > 63 || label.front() == u'-' || label.back() == u'-')
+            return false;
+        for (const QChar c : label)
+            if (!((c >= u'a' && c <= u'z') || (c >= u'0' && c <= u'9') || c == u'-' || c == u'_'))
+                return false;
+    }
+    return true;
+}
+
+// The entries as the core reads them, in list order, each once.
+Json domains(const QList<QString>& sites)
+{
+    QStringList out;
+    for (const QString& site : sites) {
+        const QString domain = coreDomain(site);
+        if (domain.isEmpty())
+            qCWarning(lcRules) << "website left out of the configuration, not a domain name:" << site;
+        else if (!out.contains(domain))
+            out << domain;
+    }
+    Json list = Json::array();
+    for (const QString& d : out)
+        list.push_back(d.toStdString());
+    return list;
+}
+
 Json texts(const QList<QString>& list)
 {
     Json out = Json::array();
@@ -75,8 +107,8 @@ void addRules(Json& route, const QList<QString>& sites, const QList<QString>& ta
               const QString& srsDirectory)
 {
     Json& rules = route["rules"];
-    if (!sites.isEmpty())
-        rules.push_back(Json{{"domain", texts(sites)}, {"outbound", outbound}});
+    if (Json names = domains(sites); !names.empty())
+        rules.push_back(Json{{"domain", std::move(names)}, {"outbound", outbound}});
     if (!tags.isEmpty()) {
         rules.push_back(Json{{"rule_set", texts(tags)}, {"outbound", outbound}});
         route["rule_set"] = ruleSetEntries(tags, srsDirectory);
@@ -84,6 +116,28 @@ void addRules(Json& route, const QList<QString>& sites, const QList<QString>& ta
 }
 
 } // namespace
+
+QString coreDomain(const QString& entry)
+{
+    QString host = entry.trimmed();
+    if (const qsizetype scheme = host.indexOf(QLatin1String("://")); scheme >= 0)
+        host.remove(0, scheme + 3);
+    for (const QChar end : {u'/', u'?', u'#', u'\\'})
+        if (const qsizetype at = host.indexOf(end); at >= 0)
+            host.truncate(at);
+    if (const qsizetype at = host.lastIndexOf(u'@'); at >= 0)
+        host.remove(0, at + 1);
+    if (const qsizetype port = host.indexOf(u':'); port >= 0)
+        host.truncate(port);
+    if (host.startsWith(QLatin1String("*.")))
+        host.remove(0, 2);
+    if (host.endsWith(u'.'))
+        host.chop(1);
+    if (host.isEmpty())
+        return {};
+    const QString ascii = QString::fromLatin1(QUrl::toAce(host)).toLower();
+    return isDomainName(ascii) ? ascii : QString();
+}
 
 QString rewriteConfig(const QString& text, const AppData& appData, const QString& srsDirectory)
 {

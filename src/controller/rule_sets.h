@@ -27,8 +27,13 @@ namespace RuleSets {
 // The fifteen rows, in their fixed order.
 const QList<SrsRow>& table();
 
+// A website entry as a core reads it: blanks, scheme, user info, port and path dropped, a Unicode name
+// in its ASCII form, lower case, "*.name" as name. Empty when what remains is no domain name.
+QString coreDomain(const QString& entry);
+
 // Rewrites the core configuration for the user's split-tunnelling choices (cache file off; bypass or
-// route rules; rule-set entries with full paths under srsDirectory). Throws std::runtime_error when the
+// route rules; rule-set entries with full paths under srsDirectory). Websites go in as coreDomain() gives
+// them; one that is no domain name is left out, with a log line. Throws std::runtime_error when the
 // text is not JSON or lacks "experimental", "route" or "route"."rules".
 QString rewriteConfig(const QString& text, const AppData& appData, const QString& srsDirectory);
 

@@ -112,23 +112,42 @@ QCoro::Task<> UserController::initData() {
 QCoro::Task<> UserController::getIpData()
 {
     // Detached: a failed chain is logged here and the device keeps no place.
+    QPointer<UserController> self(this);
+    IpModel ip;
     try {
-        const IpModel ip = co_await IpUtils::getInstance().getIpInfo();
-        UserDevice& d = GlobalData::appData().userDevice;
-        d.lon = ip.lon;
-        d.lat = ip.lat;
-        d.countryCode = ip.countryCode;
-        d.country = ip.country;
-        d.region = ip.region;
-        d.city = ip.city;
-        d.ipAddress = ip.ip;
-        d.isp = ip.isp;
+        ip = co_await IpUtils::getInstance().getIpInfo();
     } catch (const std::exception& e) {
         qCInfo(lcUser).noquote() << "geolocation failed:" << errorText(e);
         co_return;
     }
+    if (!self)
+        co_return;
+    if (m_holdPlace)
+        m_heldPlace = ip;
+    else
+        applyPlace(ip);
+}
+
+void UserController::applyPlace(const IpModel& ip)
+{
+    UserDevice& d = GlobalData::appData().userDevice;
+    d.lon = ip.lon;
+    d.lat = ip.lat;
+    d.countryCode = ip.countryCode;
+    d.country = ip.country;
+    d.region = ip.region;
+    d.city = ip.city;
+    d.ipAddress = ip.ip;
+    d.isp = ip.isp;
     if (auto* line = InstanceRegistry::find<LineController>())
         line->getData();
+}
+
+void UserController::releasePlace()
+{
+    m_holdPlace = false;
+    if (std::optional<IpModel> held = std::exchange(m_heldPlace, std::nullopt))
+        applyPlace(*held);
 }
 
 Json UserController::loginBody(const QString& loginType, const std::optional<QString>& account,
@@ -156,12 +175,16 @@ QCoro::Task<> UserController::loginGuest()
         co_return;
     const auto& token = GlobalData::appData().token;
     if (token && !token->isEmpty()) {
+        releasePlace();
         getData();
         co_return;
     }
     try {
-        const UserData answer = co_await AppApi::login(
-            loginBody(QStringLiteral("guest"), GlobalData::appData().userDevice.uuid));
+        // Body and headers are taken as the request starts, in this turn; the place may follow.
+        QCoro::Task<UserData> request =
+            AppApi::login(loginBody(QStringLiteral("guest"), GlobalData::appData().userDevice.uuid));
+        releasePlace();
+        const UserData answer = co_await request;
         if (self)
             self->loginSuccess(answer);
     } catch (const std::exception& e) {

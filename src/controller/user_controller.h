@@ -6,6 +6,7 @@
 #include "model/update_model.h"
 #include "model/user_data.h"
 #include "model/user_session.h"
+#include "utils/ip_util/ip_utils.h"
 
 #include <qcoro/qcorotask.h>
 
@@ -82,10 +83,19 @@ private:
     QCoro::Task<> signIn(Json body);
     QCoro::Task<> openWebPage(bool recharge);
     void runUpdate(const UpdateModel& model);
+    // The geolocation's result goes into the device description, then the line list is refreshed.
+    void applyPlace(const IpModel& ip);
+    // The start-up sign-in has left with the device as it was: a place held back goes in now.
+    void releasePlace();
 
     QList<MessageItem> m_messageList;
     bool m_hasNewMsg = false;
     std::optional<UpdateModel> m_update;
     EventBus::Subscription m_userUpdate;
     std::unique_ptr<AppUpdater> m_updater;
+    // Until the start-up sign-in has gone out (it waits for the stored token, read after the first
+    // frame) a geolocation answer waits here, so that the sign-in carries no place, as it would
+    // have had it not waited.
+    bool m_holdPlace = true;
+    std::optional<IpModel> m_heldPlace;
 };

@@ -34,11 +34,11 @@ ToastLayer* UiPresenter::toastLayer() const {
     return m_layer;
 }
 
-void UiPresenter::showToast(const QString& text) {
+void UiPresenter::showText(const QString& text) {
     if (m_layer)
         m_layer->showText(text);
     else
-        LoggingPresenter::showToast(text);
+        LoggingPresenter::showText(text);
 }
 
 void UiPresenter::showLoading() {

@@ -18,7 +18,6 @@ public:
     explicit UiPresenter(QWidget* window);
     ~UiPresenter() override;
 
-    void showToast(const QString& text) override;
     void showLoading() override;
     void dismissLoading() override;
     void showVipDialog() override;
@@ -38,6 +37,9 @@ public:
 
     // Creates a presenter for window and makes it Presenter::instance(); answers it.
     static UiPresenter* install(QWidget* window);
+
+protected:
+    void showText(const QString& text) override;
 
 private:
     QPointer<QWidget> m_window;

@@ -39,6 +39,18 @@ quint16 freePort()
     probe.listen(QHostAddress::LocalHost, 0);
     return probe.serverPort();
 }
+
+// One page through the core's local proxy; empty when it does not answer within five seconds.
+QByteArray pageThroughProxy(QNetworkAccessManager& http, const PageServer& pages, const QString& path)
+{
+    QNetworkReply* r = http.get(
+        QNetworkRequest(QUrl(QStringLiteral("http://127.0.0.1:%1%2").arg(pages.server.serverPort()).arg(path))));
+    QSignalSpy done(r, &QNetworkReply::finished);
+    done.wait(5000);
+    const QByteArray page = r->readAll();
+    r->deleteLater();
+    return page;
+}
 } // namespace
 
 class TestConnectRoad : public QObject {
@@ -46,12 +58,17 @@ class TestConnectRoad : public QObject {
 private Q_SLOTS:
     void initTestCase();
     void cleanupTestCase();
+    void cleanup();
     void connectTrafficDisconnect();
     void bypassWebsiteIsADirectRule();
+    void oddWebsitesStillConnect();
+    void portWithLeadingZeros();
     void errorAnswerToastsAndDisconnects();
 
 private:
-    LogCapture logs; // a whole sign-in and connect: no secret may reach a log line
+    // A whole sign-in and connect: no secret may reach a log line. Made once the test runs: the test
+    // framework's own handler, installed when it starts, would otherwise take every line past it.
+    std::unique_ptr<LogCapture> logs;
     QTemporaryDir dir;
     std::unique_ptr<ServiceProcess> service;
     QProcess exitCore;
@@ -64,6 +81,7 @@ private:
 
 void TestConnectRoad::initTestCase()
 {
+    logs = std::make_unique<LogCapture>();
     const QString build = qEnvironmentVariable("VESK_BUILD_DIR");
     const QString core = build + "/data/assets/bin/vesk_core";
     if (!QFileInfo::exists(core) || !QFileInfo::exists(build + "/vesk_service"))
@@ -124,7 +142,7 @@ void TestConnectRoad::cleanupTestCase()
     QVERIFY(token.size() > 16);
     for (const QString& secret : {token, QString::fromLatin1(HarnessSecrets::aesKey),
                                   QString::fromLatin1(HarnessSecrets::aesIv)})
-        QVERIFY2(!logs.anyContains(secret), "a secret reached a log line");
+        QVERIFY2(!logs->anyContains(secret), "a secret reached a log line");
     if (controller && controller->vpnStatus() == VeskCoreStatus::connected)
         awaitTask(VeskCoreClient::stopVPN());
     InstanceRegistry::clear();
@@ -134,6 +152,17 @@ void TestConnectRoad::cleanupTestCase()
         exitCore.waitForFinished(5000);
     }
     service.reset();
+}
+
+// A test that failed half-way leaves no connection and no settings to the next.
+void TestConnectRoad::cleanup()
+{
+    if (controller->vpnStatus() != VeskCoreStatus::disconnected) {
+        controller->stop();
+        QTRY_COMPARE_WITH_TIMEOUT(controller->vpnStatus(), VeskCoreStatus::disconnected, 10000);
+    }
+    controller->setBypasserType(0);
+    controller->setProxyPort(QString::number(proxyPort));
 }
 
 void TestConnectRoad::connectTrafficDisconnect()
@@ -163,31 +192,12 @@ void TestConnectRoad::connectTrafficDisconnect()
     PageServer pages;
     QNetworkAccessManager http;
     http.setProxy(QNetworkProxy(QNetworkProxy::HttpProxy, "127.0.0.1", proxyPort));
-    QByteArray page;
-    QTRY_VERIFY_WITH_TIMEOUT(
-        [&] {
-            QNetworkReply* r = http.get(QNetworkRequest(
-                QUrl(QStringLiteral("http://127.0.0.1:%1/through-the-tunnel").arg(pages.server.serverPort()))));
-            QSignalSpy done(r, &QNetworkReply::finished);
-            done.wait(5000);
-            page = r->readAll();
-            r->deleteLater();
-            return page.startsWith("page /through-the-tunnel");
-        }(),
-        15000);
+    QTRY_VERIFY_WITH_TIMEOUT(pageThroughProxy(http, pages, "/through-the-tunnel").startsWith("page /through-the-tunnel"),
+                             15000);
 
     // The statistics stream reports the bytes moved in each second: keep pages flowing until one arrives.
     QTRY_VERIFY_WITH_TIMEOUT(controller->trafficStarted(), 5000);
-    QTRY_VERIFY_WITH_TIMEOUT(
-        [&] {
-            QNetworkReply* r = http.get(QNetworkRequest(
-                QUrl(QStringLiteral("http://127.0.0.1:%1/more").arg(pages.server.serverPort()))));
-            QSignalSpy done(r, &QNetworkReply::finished);
-            done.wait(5000);
-            r->deleteLater();
-            return controller->traffic().downSpeed > 0;
-        }(),
-        15000);
+    QTRY_VERIFY_WITH_TIMEOUT((pageThroughProxy(http, pages, "/more"), controller->traffic().downSpeed > 0), 15000);
 
     controller->startOrStop();
     QTRY_COMPARE_WITH_TIMEOUT(controller->vpnStatus(), VeskCoreStatus::disconnected, 10000);
@@ -224,6 +234,67 @@ void TestConnectRoad::bypassWebsiteIsADirectRule()
     QTRY_COMPARE_WITH_TIMEOUT(controller->vpnStatus(), VeskCoreStatus::disconnected, 10000);
     websites->remove(QStringLiteral("direct.test"));
     controller->setBypasserType(0);
+}
+
+// Websites as people type them: the list keeps them, the core is given names it reads, so it starts,
+// listens and carries pages; the entry that is no name is left out with a log line.
+void TestConnectRoad::oddWebsitesStillConnect()
+{
+    auto* websites = InstanceRegistry::put(std::make_unique<AddWebsiteController>());
+    websites->initData(1);
+    const QString tooLong = QString(254, u'a');
+    const QStringList typed{"https://www.Example.com/path", "news.example ", "bücher.de", "*.example.com", tooLong};
+    for (const QString& t : typed)
+        websites->addWeb(t);
+    controller->setBypasserType(1);
+    fixture.presenter->calls.clear();
+    controller->startOrStop();
+    QTRY_COMPARE_WITH_TIMEOUT(controller->vpnStatus(), VeskCoreStatus::connected, 15000);
+
+    PageServer pages;
+    QNetworkAccessManager http;
+    http.setProxy(QNetworkProxy(QNetworkProxy::HttpProxy, "127.0.0.1", proxyPort));
+    QTRY_VERIFY_WITH_TIMEOUT(pageThroughProxy(http, pages, "/odd").startsWith("page /odd"), 15000);
+    QCOMPARE(controller->vpnStatus(), VeskCoreStatus::connected);
+    QCOMPARE(fixture.presenter->calls, QStringList{});
+
+    QFile written(VeskVPNConst::configPath());
+    QVERIFY(written.open(QIODevice::ReadOnly));
+    const Json rules = Json::parse(written.readAll().toStdString())["route"]["rules"];
+    const Json direct =
+        Json::parse(R"({"domain":["example.com","xn--bcher-kva.de","news.example","www.example.com"],"outbound":"direct"})");
+    QVERIFY2(std::find(rules.begin(), rules.end(), direct) != rules.end(), rules.dump().c_str());
+    QVERIFY(logs->anyContains(QStringLiteral("not a domain name: \"%1\"").arg(tooLong)));
+    QCOMPARE(GlobalData::appData().bypassSiteList.size(), typed.size()); // kept as typed
+
+    controller->startOrStop();
+    QTRY_COMPARE_WITH_TIMEOUT(controller->vpnStatus(), VeskCoreStatus::disconnected, 10000);
+    for (const QString& t : typed)
+        websites->remove(t);
+    controller->setBypasserType(0);
+}
+
+// The port is stored as typed; the core is told its number.
+void TestConnectRoad::portWithLeadingZeros()
+{
+    controller->setProxyPort(QStringLiteral("00") + QString::number(proxyPort));
+    fixture.presenter->calls.clear();
+    controller->startOrStop();
+    QTRY_COMPARE_WITH_TIMEOUT(controller->vpnStatus(), VeskCoreStatus::connected, 15000);
+    QFile written(VeskVPNConst::configPath());
+    QVERIFY(written.open(QIODevice::ReadOnly));
+    const Json config = Json::parse(written.readAll().toStdString());
+    QCOMPARE(config["inbounds"][0]["listen_port"], Json(proxyPort));
+
+    PageServer pages;
+    QNetworkAccessManager http;
+    http.setProxy(QNetworkProxy(QNetworkProxy::HttpProxy, "127.0.0.1", proxyPort));
+    QTRY_VERIFY_WITH_TIMEOUT(pageThroughProxy(http, pages, "/zeros").startsWith("page /zeros"), 15000);
+    QCOMPARE(fixture.presenter->calls, QStringList{});
+
+    controller->startOrStop();
+    QTRY_COMPARE_WITH_TIMEOUT(controller->vpnStatus(), VeskCoreStatus::disconnected, 10000);
+    controller->setProxyPort(QString::number(proxyPort));
 }
 
 void TestConnectRoad::errorAnswerToastsAndDisconnects()

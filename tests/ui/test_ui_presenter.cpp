@@ -1,6 +1,7 @@
 #include "controller/line_controller.h"
 #include "controller/user_controller.h"
 #include "generated/l10n/l10n.h"
+#include "http/app_http.h"
 #include "ui/dialog/dialog_route.h"
 #include "ui/dialog/premium_dialog.h"
 #include "ui/dialog/reward_dialog.h"
@@ -31,6 +32,8 @@ private Q_SLOTS:
     void rewardDialog();
     void updateDialogKept();
     void navigateBack();
+    void failureWithoutAnswerIsNamed_data();
+    void failureWithoutAnswerIsNamed();
 
 private:
     template <class T> T* shown() const;
@@ -186,6 +189,26 @@ void TestUiPresenter::navigateBack() {
     QCOMPARE(nav->depth(), 1);
     presenter->navigateBack();
     QCOMPARE(nav->depth(), 1);
+}
+
+void TestUiPresenter::failureWithoutAnswerIsNamed_data() {
+    QTest::addColumn<QString>("locale");
+    QTest::newRow("en") << "en";
+    QTest::newRow("de") << "de";
+    QTest::newRow("ar") << "ar";
+}
+
+// An action whose request never gets an answer fails with an empty text: the toast on the window
+// names the failure in the user's language instead of showing an empty bubble.
+void TestUiPresenter::failureWithoutAnswerIsNamed() {
+    QFETCH(QString, locale);
+    S::load(Locale(locale));
+    AppHttp::setWaitScaleForTests(0.01);
+    InstanceRegistry::find<UserController>()->toSupport(); // the service is a closed port
+    QTRY_COMPARE(presenter->toastLayer()->currentText(), S::current().connectFail());
+    QVERIFY(!S::current().connectFail().isEmpty());
+    QCOMPARE(loadings(), 0);
+    S::load(Locale(QStringLiteral("en")));
 }
 
 QTEST_MAIN(TestUiPresenter)

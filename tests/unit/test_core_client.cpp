@@ -23,6 +23,7 @@
 #include <qcoro/qcorotimer.h>
 
 #include <csignal>
+#include <signal.h>
 #include <stdexcept>
 
 using namespace std::chrono_literals;
@@ -33,6 +34,7 @@ namespace {
 
 const QString kToast =
     QStringLiteral("toast:Startup failed. Please try disconnecting other VPNs or Reboot the device");
+const QString kConnectFail = QStringLiteral("toast:Connect Fail");
 
 // Records the resets; refuses them when asked.
 struct ProxyLog {
@@ -177,6 +179,8 @@ private Q_SLOTS:
     void leftCoreEndedAtStartUp();
     void realCoreCarriesHttp();
     void realCoreWithHeldPortIsBusy();
+    void realCoreThatEndsEndsTheConnection_data();
+    void realCoreThatEndsEndsTheConnection();
 
 private:
     void installCore(const QString& source);
@@ -221,6 +225,7 @@ void TestCoreClient::init()
 
 void TestCoreClient::cleanup()
 {
+    InstanceRegistry::clear(); // a test that failed half-way leaves no controller to the next
     VeskCoreClient::resetForTests();
     QTRY_VERIFY(runningCores().isEmpty());
     // The managers go once their processes are reaped, and their interrupt watch with them.
@@ -427,7 +432,8 @@ void TestCoreClient::standardErrorChunks_data()
     QTest::newRow("on standard output") << QStringList{} << QStringList{"busy\n"} << false;
 }
 
-// The fake core writes its texts, then ends; a core that ends by itself changes no status.
+// The fake core writes its texts, then ends. A recognised chunk stops the connection with its own
+// toast; otherwise the end itself does, with "Connect Fail".
 void TestCoreClient::standardErrorChunks()
 {
     QFETCH(QStringList, errors);
@@ -441,22 +447,12 @@ void TestCoreClient::standardErrorChunks()
         fake["stdout"].push_back(o.toStdString());
     awaitTask(VeskCoreClient::startVPN(fakeConfig(fake)));
 
-    if (recognised) {
-        QTRY_COMPARE(m_statuses, (StatusList{Status::connected, Status::disconnecting, Status::disconnected}));
-        QCOMPARE(m_presenter->calls, QStringList{kToast});
-        QCOMPARE(g_proxy.calls, 1);
-        QVERIFY(!VeskCoreClient::processManager());
-    } else {
-        QVERIFY(VeskCoreClient::processManager());
-        QPointer<QProcess> process = VeskCoreClient::processManager()->process();
-        // QProcess reports the end only after it has read everything the core wrote.
-        QTRY_VERIFY(!process || process->state() == QProcess::NotRunning);
-        waitDelivered();
-        QCOMPARE(m_statuses, StatusList{Status::connected});
-        QCOMPARE(m_presenter->calls, QStringList{});
-        QCOMPARE(g_proxy.calls, 0);
-        QVERIFY(VeskCoreClient::processManager());
-    }
+    // QProcess reports the end only after it has read everything the core wrote.
+    QTRY_COMPARE(m_statuses, (StatusList{Status::connected, Status::disconnecting, Status::disconnected}));
+    QCOMPARE(m_presenter->calls, QStringList{recognised ? kToast : kConnectFail});
+    QCOMPARE(g_proxy.calls, 1);
+    QVERIFY(!VeskCoreClient::processManager());
+    QCOMPARE(g_lines.contains(QStringLiteral("the core ended by itself: exit code 0")), !recognised);
 }
 
 void TestCoreClient::currentStateIsDisconnected()
@@ -592,6 +588,55 @@ void TestCoreClient::realCoreWithHeldPortIsBusy()
     QTRY_COMPARE(m_statuses, (StatusList{Status::connected, Status::disconnecting, Status::disconnected}));
     QCOMPARE(m_presenter->calls, QStringList{kToast});
     QCOMPARE(g_proxy.calls, 1);
+}
+
+void TestCoreClient::realCoreThatEndsEndsTheConnection_data()
+{
+    QTest::addColumn<bool>("refusedConfiguration");
+    QTest::addColumn<QString>("line");
+    QTest::newRow("a configuration it refuses") << true << "the core ended by itself: exit code 1";
+    QTest::newRow("killed while connected") << false << "the core ended by itself: it crashed or was killed";
+}
+
+// Whatever ends the core, the connection ends with it: the controller comes down to disconnected,
+// with one console line and "Connect Fail", and no core is left running.
+void TestCoreClient::realCoreThatEndsEndsTheConnection()
+{
+    QFETCH(bool, refusedConfiguration);
+    QFETCH(QString, line);
+    if (!useRealCore())
+        QSKIP("vesk_core has not been built");
+    const QString refused = QStringLiteral("http://127.0.0.1:%1").arg(freePort());
+    for (const char* key : {"api/base", "web/base", "geo/base", "geo/ipapiCo", "geo/geoJs", "geo/ipApi"})
+        AppConfig::setForTests(QString::fromLatin1(key), refused);
+    LineController* controller = InstanceRegistry::put(std::make_unique<LineController>());
+    QTRY_COMPARE(controller->vpnStatus(), Status::disconnected);
+
+    const quint16 port = freePort();
+    nlohmann::ordered_json inbound{{"type", "mixed"}, {"tag", "mixed-in"}, {"listen", "127.0.0.1"}, {"listen_port", port}};
+    if (refusedConfiguration)
+        inbound["listen_port"] = std::to_string(port); // a text where the core wants a number
+    const nlohmann::ordered_json config{{"inbounds", {inbound}}, {"outbounds", {{{"type", "direct"}, {"tag", "direct"}}}}};
+    awaitTask(VeskCoreClient::startVPN(QString::fromStdString(config.dump())));
+    // A refused configuration may already have ended it, and its manager with it.
+    const ProcessManager* manager = VeskCoreClient::processManager();
+    const qint64 pid = manager && manager->process() ? manager->process()->processId() : -1;
+    if (!refusedConfiguration) {
+        QVERIFY(pid > 0);
+        QTRY_COMPARE(controller->vpnStatus(), Status::connected);
+        LoopbackHttp server; // it serves
+        QVERIFY(awaitTask(getThroughProxy(port, server.serverPort())).endsWith("hello from loopback"));
+        QCOMPARE(::kill(pid_t(pid), SIGKILL), 0);
+    }
+
+    QTRY_COMPARE(m_statuses, (StatusList{Status::connected, Status::disconnecting, Status::disconnected}));
+    QTRY_COMPARE(controller->vpnStatus(), Status::disconnected);
+    QCOMPARE(m_presenter->calls, QStringList{kConnectFail});
+    QCOMPARE(g_lines.count(line), 1);
+    QCOMPARE(g_proxy.calls, 1);
+    QVERIFY(!VeskCoreClient::processManager());
+    QVERIFY(pid <= 0 || processEnded(pid));
+    InstanceRegistry::clear();
 }
 
 QTEST_GUILESS_MAIN(TestCoreClient)

@@ -90,7 +90,9 @@ private Q_SLOTS:
     void protocolCheck();
     void connectButton_data();
     void connectButton();
+    void failedConfigurationToastsAndDisconnects_data();
     void failedConfigurationToastsAndDisconnects();
+    void premiumLineForExpiredUserSendsNothing();
     void portOutsideRangeStartsNothing_data();
     void portOutsideRangeStartsNothing();
     void sweepSkipsEmptyAddressesAndNotifiesOnce();
@@ -342,8 +344,24 @@ void TestLineController::connectButton()
     }
 }
 
+// the configuration request's answers (every attempt), the toast
+void TestLineController::failedConfigurationToastsAndDisconnects_data()
+{
+    QTest::addColumn<QList<ScriptedResponse>>("answers");
+    QTest::addColumn<QString>("toast");
+    QTest::newRow("the server's message")
+        << QList<ScriptedResponse>{ScriptedResponse::json(200, R"({"code":7,"msg":"Line not found"})")}
+        << "toast:Line not found";
+    QTest::newRow("an error without a message")
+        << QList<ScriptedResponse>{ScriptedResponse::json(200, R"({"code":7})")} << "toast:Connect Fail";
+    QTest::newRow("no answer, after the retries") << QList<ScriptedResponse>(4, ScriptedResponse::closed())
+                                                  << "toast:Connect Fail";
+}
+
 void TestLineController::failedConfigurationToastsAndDisconnects()
 {
+    QFETCH(QList<ScriptedResponse>, answers);
+    QFETCH(QString, toast);
     GlobalData::appData().userData.level = 1;
     controller->setSelectLine(line(3, "us", 1, 0));
     QList<VeskCoreStatus> seen;
@@ -351,14 +369,17 @@ void TestLineController::failedConfigurationToastsAndDisconnects()
         if (seen.isEmpty() || seen.last() != controller->vpnStatus())
             seen << controller->vpnStatus();
     });
-    server->push(ScriptedResponse::json(200, R"({"code":7,"msg":"Line not found"})"));
+    server->push(answers);
     QCoro::waitFor(controller->start());
-    QCOMPARE(fixture.presenter->calls, QStringList{"toast:Line not found"});
+    QCOMPARE(fixture.presenter->calls, QStringList{toast});
     QTRY_COMPARE(controller->vpnStatus(), VeskCoreStatus::disconnected);
     QCOMPARE(seen, (QList<VeskCoreStatus>{VeskCoreStatus::connecting, VeskCoreStatus::disconnecting,
                                           VeskCoreStatus::disconnected}));
+}
 
-    // A premium line for an expired user (the auto-connect road): the premium dialog, nothing sent.
+// A premium line for an expired user (the auto-connect road): the premium dialog, nothing sent.
+void TestLineController::premiumLineForExpiredUserSendsNothing()
+{
     GlobalData::appData().userData.level = 0;
     controller->setSelectLine(line(4, "us", 2, 0));
     server->requests.clear();

@@ -1,5 +1,6 @@
 #include "controller/rule_sets.h"
 #include "model/app_data.h"
+#include "support/log_capture.h"
 
 #include <QtTest>
 
@@ -20,6 +21,9 @@ private Q_SLOTS:
     void rewrite_data();
     void rewrite();
     void rewriteKeepsFormAndOrder();
+    void coreDomain_data();
+    void coreDomain();
+    void oddWebsitesLeftOutWithALine();
     void badConfigurations_data();
     void badConfigurations();
     void copyAssetsStopsAtFailingRow();
@@ -59,6 +63,13 @@ void TestRuleSets::rewrite_data()
         << 2 << QStringList{"x.org"} << QStringList{"nope", "youtube"}
         << R"([{"domain":["x.org"],"outbound":"select"},{"rule_set":["nope","youtube"],"outbound":"select"}])"
         << "youtube.srs" << "direct";
+    QTest::newRow("bypass sites as the core reads them, odd ones left out")
+        << 1 << QStringList{"news.example ", "https://www.Example.com/path", "*.example.com", "no such site", "NEWS.example"}
+        << QStringList{} << R"([{"domain":["news.example","www.example.com","example.com"],"outbound":"direct"}])"
+        << "server" << "select";
+    QTest::newRow("no site left: no domain rule")
+        << 2 << QStringList{"a b", "*"} << QStringList{"ai"} << R"([{"rule_set":["ai"],"outbound":"select"}])"
+        << "ai.srs" << "direct";
 }
 
 void TestRuleSets::rewrite()
@@ -111,6 +122,62 @@ void TestRuleSets::rewriteKeepsFormAndOrder()
         keys << QString::fromStdString(it.key());
     QCOMPARE(keys, (QStringList{"log", "inbounds", "outbounds", "route", "experimental"}));
     QCOMPARE(QString::fromStdString(j["experimental"].begin().key()), QStringLiteral("cache_file"));
+}
+
+// entry as typed, what the core is given (empty: left out)
+void TestRuleSets::coreDomain_data()
+{
+    QTest::addColumn<QString>("entry");
+    QTest::addColumn<QString>("domain");
+    const QString label63(63, u'a');
+    const QString name253 = QStringList(4, label63).join(u'.').left(253);
+    QTest::newRow("bare domain") << "example.com" << "example.com";
+    QTest::newRow("upper case") << "News.Example.COM" << "news.example.com";
+    QTest::newRow("blanks around") << "  news.example \t" << "news.example";
+    QTest::newRow("scheme and path") << "https://www.example.com/a/b?c=d#e" << "www.example.com";
+    QTest::newRow("user info and port") << "ftp://ann:secret@files.example.net:2121/x" << "files.example.net";
+    QTest::newRow("port without scheme") << "example.com:8443" << "example.com";
+    QTest::newRow("Unicode name") << "bücher.de" << "xn--bcher-kva.de";
+    QTest::newRow("Unicode in capitals") << "BÜCHER.de" << "xn--bcher-kva.de";
+    QTest::newRow("wildcard is the domain itself") << "*.example.com" << "example.com";
+    QTest::newRow("trailing dot") << "example.com." << "example.com";
+    QTest::newRow("single label") << "intranet" << "intranet";
+    QTest::newRow("253 characters") << name253 << name253;
+    QTest::newRow("254 characters") << name253 + u'a' << "";
+    QTest::newRow("label of 64") << QString(64, u'a') + ".com" << "";
+    QTest::newRow("blank inside") << "news example.com" << "";
+    QTest::newRow("empty label") << "a..example.com" << "";
+    QTest::newRow("leading hyphen") << "-a.example.com" << "";
+    QTest::newRow("wildcard inside") << "www.*.example.com" << "";
+    QTest::newRow("wildcard alone") << "*." << "";
+    QTest::newRow("blanks only") << "   " << "";
+    QTest::newRow("address in brackets") << "http://[::1]:80/" << "";
+    QTest::newRow("punctuation") << "exa!mple.com" << "";
+}
+
+void TestRuleSets::coreDomain()
+{
+    QFETCH(QString, entry);
+    QFETCH(QString, domain);
+    QCOMPARE(RuleSets::coreDomain(entry), domain);
+}
+
+// The list keeps what was typed; the configuration only what a core reads, with one line per entry
+// left out.
+void TestRuleSets::oddWebsitesLeftOutWithALine()
+{
+    LogCapture log;
+    AppData a;
+    a.bypasserType = 1;
+    const QString tooLong = QString(254, u'a');
+    a.bypassSiteList = {"bücher.de", "not a site", tooLong, "ok.example"};
+    const Json out = Json::parse(RuleSets::rewriteConfig(kServerConfig, a, "/srs").toStdString());
+    QCOMPARE(out["route"]["rules"].back(), Json::parse(R"({"domain":["xn--bcher-kva.de","ok.example"],"outbound":"direct"})"));
+    QCOMPARE(a.bypassSiteList.size(), 4);
+    const QStringList lines = log.lines("vesk.rules");
+    QCOMPARE(lines.size(), 2);
+    QVERIFY(lines[0].contains(QStringLiteral("\"not a site\"")));
+    QVERIFY(lines[1].contains(tooLong));
 }
 
 void TestRuleSets::badConfigurations_data()

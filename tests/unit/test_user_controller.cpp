@@ -62,6 +62,7 @@ private Q_SLOTS:
     void freshInstallation();
     void storedTokenRefreshes();
     void storedTokenReadAfterTheControllers();
+    void freshGuestSignInLeavesBeforeThePlaceIsKnown();
     void signInBodies_data();
     void signInBodies();
     void loginSuccessStoresAndRefreshes();
@@ -221,6 +222,41 @@ void TestUserController::storedTokenReadAfterTheControllers() {
         QCOMPARE(r.header("Authorization"), QByteArray("Bearer kept-session"));
     QCOMPARE(store->token, QStringLiteral("kept-session"));
     QCOMPARE(store->writes, 0);
+}
+
+// The credential store is read after the window, and the guest sign-in waits for it; the geolocation
+// does not. Its answer, however quick, must not be in a fresh installation's sign-in (body or device
+// header): the place goes in once the sign-in has left.
+void TestUserController::freshGuestSignInLeavesBeforeThePlaceIsKnown() {
+    ScriptedHttpServer geo;
+    geo.setFallback(ScriptedResponse::json(
+        200, R"({"ip":"127.0.0.2","city":"Loopville","country_code":"NL","latitude":52.5,"longitude":4.5})"));
+    fixture.start(server->base());
+    AppConfig::setForTests("geo/ipapiCo", geo.base());
+    server->setFallback(ScriptedResponse::json(200, R"({"code":1,"msg":"not now"})"));
+    AppHttp::setWaitScaleForTests(0.01);
+    setMachineIdPathForTests(dir.filePath("machine-id"));
+    MemoryCredentials* store = fixture.restoreWithHeldToken(QString());
+    server->requests.clear();
+    log->clear();
+
+    controller = InstanceRegistry::put(std::make_unique<UserController>());
+    QTRY_VERIFY(!geo.requests.isEmpty()); // the geolocation starts at once
+    QTest::qWait(100);                    // and has answered by now
+    QVERIFY(server->requests.isEmpty());
+    runDetached(GlobalData::readToken(), lcTest(), "token read");
+    store->holdReads = false;
+    QTRY_VERIFY(log->anyContains("guest sign-in failed"));
+    const auto logins = requestsTo("/v1/user/login");
+    QCOMPARE(logins.size(), 1);
+    const Json header = Json::parse(QByteArray::fromBase64(logins.first().header("device")).toStdString());
+    for (const Json& device : {bodyOf(logins.first())["device"], header}) {
+        for (const char* place : {"ipAddress", "city", "countryCode"})
+            QVERIFY2(!device.contains(place) || device[place].is_null(), place);
+        QCOMPARE(device["lat"], Json(0.0));
+    }
+    QTRY_COMPARE(GlobalData::appData().userDevice.ipAddress, std::optional<QString>(QStringLiteral("127.0.0.2")));
+    QCOMPARE(GlobalData::appData().userDevice.lat, 52.5);
 }
 
 // road, expected loginType, account, the keys in order
