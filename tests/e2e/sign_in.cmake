@@ -10,8 +10,9 @@ if(TARGET vesk_webview AND TARGET vesk_service_harness AND VESK_XVFB_RUN AND VES
   add_dependencies(test_provider_windows vesk_webview)
   add_test(NAME test_provider_windows COMMAND ${VESK_XVFB_RUN} -a -s "-screen 0 1600x1024x24"
     env QT_QPA_PLATFORM=xcb $<TARGET_FILE:test_provider_windows>)
+  # Alone: its keys and the engine's first paint are slow to arrive on a crowded machine.
   # The browser engine itself frees some of its objects through a base type; that is its own matter.
-  set_tests_properties(test_provider_windows PROPERTIES LABELS e2e TIMEOUT 290 ENVIRONMENT
+  set_tests_properties(test_provider_windows PROPERTIES LABELS e2e TIMEOUT 290 RUN_SERIAL TRUE ENVIRONMENT
     "VESK_BUILD_DIR=${CMAKE_BINARY_DIR};ASAN_OPTIONS=detect_leaks=0:abort_on_error=0:new_delete_type_mismatch=0")
 endif()
 
