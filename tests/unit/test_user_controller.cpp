@@ -216,7 +216,8 @@ void TestUserController::storedTokenReadAfterTheControllers() {
     store->holdReads = false;
     QTRY_VERIFY(log->anyContains("message refresh failed"));
     QCOMPARE(requestsTo("/v1/user/login").size(), 0);
-    QCOMPARE(server->requests[0].path, QByteArray("/v1/user")); // the account's work first
+    // Both go out once the token is known; on separate connections they may arrive in either order.
+    QVERIFY(requestsTo("/v1/user").size() > 0);
     QVERIFY(requestsTo("/v2/vpn/line/list").size() > 0);
     for (const RecordedRequest& r : server->requests)
         QCOMPARE(r.header("Authorization"), QByteArray("Bearer kept-session"));
