@@ -2,6 +2,9 @@
 #include "service_harness.h"
 
 #include <QFile>
+#include <QSqlDatabase>
+#include <QSqlError>
+#include <QSqlQuery>
 #include <QTest>
 
 class TestServiceProcess : public QObject {
@@ -9,6 +12,7 @@ class TestServiceProcess : public QObject {
 
 private Q_SLOTS:
     void restartKeepsAccounts();
+    void olderDatabaseOpens();
     void refusesToStart_data();
     void refusesToStart();
 };
@@ -36,6 +40,63 @@ void TestServiceProcess::restartKeepsAccounts() {
     QCOMPARE(again.data["eid"], registered.data["eid"]);
     // Messages are seeded with the new database only.
     QCOMPARE(client.get(QStringLiteral("/v1/message"), ServiceClient::token(again)).data["list"].size(), 3u);
+    QCOMPARE(service.stop(), 0);
+}
+
+// A database of the layout before devices belonged to accounts (one record a uuid) opens: each device
+// goes to the account of its latest session, which finds it again by its uuid.
+void TestServiceProcess::olderDatabaseOpens() {
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    ServiceProcess service(dir.path());
+    service.writeSettings();
+    QVERIFY2(service.start(), service.output().constData());
+    const QString email = uniqueName("older-") + QStringLiteral("@example.com");
+    const QString uuid = QStringLiteral("older-device");
+    Answer registered =
+        ServiceClient(service.base()).signIn("regEmail", email, QStringLiteral("password1"), uuid);
+    QCOMPARE(registered.code(), 0);
+    QCOMPARE(service.stop(), 0);
+
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("older"));
+        db.setDatabaseName(service.dbPath());
+        QVERIFY(db.open());
+        const QString columns = QStringLiteral(
+            "eid, model, osVersion, language, deviceCountryCode, brand, osType, appVersionName, "
+            "appVersionCode, osName, ipAddress, isp, countryCode, country, region, city, deviceName, "
+            "deviceCountry, uuid, packageName, flavor, lat, lon, update_time");
+        const QString older[] = {
+            QStringLiteral("PRAGMA foreign_keys = OFF"),
+            QStringLiteral(R"(CREATE TABLE older_devices (
+                eid INTEGER PRIMARY KEY AUTOINCREMENT,
+                model TEXT, osVersion TEXT, language TEXT, deviceCountryCode TEXT, brand TEXT, osType TEXT,
+                appVersionName TEXT, appVersionCode INTEGER, osName TEXT, ipAddress TEXT, isp TEXT,
+                countryCode TEXT, country TEXT, region TEXT, city TEXT, deviceName TEXT, deviceCountry TEXT,
+                uuid TEXT UNIQUE, packageName TEXT, flavor TEXT, lat REAL, lon REAL,
+                update_time INTEGER NOT NULL))"),
+            QStringLiteral("INSERT INTO older_devices (%1) SELECT %1 FROM devices").arg(columns),
+            QStringLiteral("DROP TABLE devices"),
+            QStringLiteral("ALTER TABLE older_devices RENAME TO devices"),
+        };
+        QSqlQuery q(db);
+        for (const QString& statement : older)
+            QVERIFY2(q.exec(statement), qPrintable(q.lastError().text()));
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("older"));
+
+    QVERIFY2(service.start(), service.output().constData());
+    ServiceClient client(service.base());
+    QCOMPARE(client.get(QStringLiteral("/v1/user"), ServiceClient::token(registered)).data["id"],
+             registered.data["id"]);
+    Answer again = client.signIn("email", email, QStringLiteral("password1"), uuid);
+    QCOMPARE(again.code(), 0);
+    QCOMPARE(again.data["eid"], registered.data["eid"]);
+    // Another account on the same installation has a device record of its own.
+    Answer guest = client.guest(uuid);
+    QCOMPARE(guest.code(), 0);
+    QVERIFY(guest.data["eid"] != registered.data["eid"]);
+    QCOMPARE(client.get(QStringLiteral("/v1/user"), ServiceClient::token(again)).code(), 0);
     QCOMPARE(service.stop(), 0);
 }
 
