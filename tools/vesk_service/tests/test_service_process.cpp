@@ -7,6 +7,21 @@
 #include <QSqlQuery>
 #include <QTest>
 
+namespace {
+
+// Starts `service` with the default settings, registers `email` (password "password1") on the device
+// `uuid`, and stops the service again.
+void registerThenStop(ServiceProcess& service, const QString& email, const QString& uuid,
+                      Answer& registered) {
+    service.writeSettings();
+    QVERIFY2(service.start(), service.output().constData());
+    registered = ServiceClient(service.base()).signIn("regEmail", email, QStringLiteral("password1"), uuid);
+    QCOMPARE(registered.code(), 0);
+    QCOMPARE(service.stop(), 0); // ends cleanly on SIGTERM
+}
+
+} // namespace
+
 class TestServiceProcess : public QObject {
     Q_OBJECT
 
@@ -21,15 +36,12 @@ void TestServiceProcess::restartKeepsAccounts() {
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
     ServiceProcess service(dir.path());
-    service.writeSettings();
-    QVERIFY2(service.start(), service.output().constData());
     const QString email = uniqueName("restart-") + QStringLiteral("@example.com");
-    Answer registered =
-        ServiceClient(service.base())
-            .signIn("regEmail", email, QStringLiteral("password1"), QStringLiteral("restart-device"));
-    QCOMPARE(registered.code(), 0);
+    Answer registered;
+    registerThenStop(service, email, QStringLiteral("restart-device"), registered);
+    if (QTest::currentTestFailed())
+        return;
     const QString token = ServiceClient::token(registered);
-    QCOMPARE(service.stop(), 0); // ends cleanly on SIGTERM
 
     QVERIFY2(service.start(), service.output().constData());
     ServiceClient client(service.base());
@@ -49,14 +61,12 @@ void TestServiceProcess::olderDatabaseOpens() {
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
     ServiceProcess service(dir.path());
-    service.writeSettings();
-    QVERIFY2(service.start(), service.output().constData());
     const QString email = uniqueName("older-") + QStringLiteral("@example.com");
     const QString uuid = QStringLiteral("older-device");
-    Answer registered =
-        ServiceClient(service.base()).signIn("regEmail", email, QStringLiteral("password1"), uuid);
-    QCOMPARE(registered.code(), 0);
-    QCOMPARE(service.stop(), 0);
+    Answer registered;
+    registerThenStop(service, email, uuid, registered);
+    if (QTest::currentTestFailed())
+        return;
 
     {
         QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("older"));
