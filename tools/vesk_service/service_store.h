@@ -168,6 +168,7 @@ private:
     std::optional<Account> oneAccount(const QString& where, std::initializer_list<QVariant> values);
     void createSchema();
     void migrateDevices();
+    void seedMessages();
     void purgeExpired(qint64 now);
     void begin();
     void commit();

@@ -9,6 +9,21 @@
 
 using Fields = QList<QPair<QString, QString>>;
 
+namespace {
+
+// A success, or the refusal a row expects: a non-zero code with that text.
+void checkOutcome(const Answer& a, const QString& refusal) {
+    QCOMPARE(a.status, 200);
+    if (refusal.isEmpty()) {
+        QCOMPARE(a.code(), 0);
+    } else {
+        QVERIFY(a.code() != 0);
+        QCOMPARE(a.msg(), refusal);
+    }
+}
+
+} // namespace
+
 class TestServiceApi : public QObject {
     Q_OBJECT
 
@@ -50,6 +65,9 @@ private:
     };
     Member member();
     QString guestToken();
+    // A provider's sign-in as the client sends it: the grant as the account, the provider's other token
+    // as the password, and the generated address the service ignores.
+    Answer providerLogin(const char* type, const QString& account, const QString& password);
     QString remember(const QString& secret) {
         if (!secret.isEmpty())
             m_secrets << secret;
@@ -75,6 +93,15 @@ TestServiceApi::Member TestServiceApi::member() {
 
 QString TestServiceApi::guestToken() {
     return remember(ServiceClient::token(m_client->guest(uniqueName("guest-"))));
+}
+
+Answer TestServiceApi::providerLogin(const char* type, const QString& account, const QString& password) {
+    return m_client->login({{"loginType", type},
+                            {"account", account.toStdString()},
+                            {"password", password.toStdString()},
+                            {"email", "abcdefghij@VeskVPN"},
+                            {"device", ServiceClient::device(uniqueName("dev-"))},
+                            {"referrer", "Windows"}});
 }
 
 void TestServiceApi::initTestCase() {
@@ -198,13 +225,9 @@ void TestServiceApi::registration() {
     QFETCH(QString, refusal);
     const qint64 before = QDateTime::currentMSecsSinceEpoch();
     Answer a = m_client->signIn("regEmail", email, password, uniqueName("dev-"));
-    QCOMPARE(a.status, 200);
-    if (!refusal.isEmpty()) {
-        QVERIFY(a.code() != 0);
-        QCOMPARE(a.msg(), refusal);
+    checkOutcome(a, refusal);
+    if (QTest::currentTestFailed() || !refusal.isEmpty())
         return;
-    }
-    QCOMPARE(a.code(), 0);
     remember(ServiceClient::token(a));
     QCOMPARE(text(a.data["role"]), QStringLiteral("user"));
     QCOMPARE(text(a.data["email"]), email);
@@ -439,13 +462,9 @@ void TestServiceApi::lineConfig() {
     const QString token = asMember ? member().token : guestToken();
     Answer a = m_client->post(QStringLiteral("/vpn/line/config/v3"),
                               {{"id", lineId}, {"level", 0}, {"appType", "pc"}, {"type", 0}}, token);
-    QCOMPARE(a.status, 200);
-    if (!refusal.isEmpty()) {
-        QVERIFY(a.code() != 0);
-        QCOMPARE(a.msg(), refusal);
+    checkOutcome(a, refusal);
+    if (QTest::currentTestFailed() || !refusal.isEmpty())
         return;
-    }
-    QCOMPARE(a.code(), 0);
     QCOMPARE(keysOf(a.data), QStringList{"configData"});
     const QByteArray plain = aesDecrypt(QByteArray::fromStdString(a.data["configData"].get<std::string>()),
                                         HarnessSecrets::aesKey, HarnessSecrets::aesIv);
@@ -580,12 +599,7 @@ void TestServiceApi::googleToken() {
     const QString accessToken = remember(text(tokens.body["access_token"]));
 
     const auto googleLogin = [&](const QString& account) {
-        return m_client->login({{"loginType", "google"},
-                                {"account", account.toStdString()},
-                                {"password", accessToken.toStdString()},
-                                {"email", "abcdefghij@VeskVPN"},
-                                {"device", ServiceClient::device(uniqueName("dev-"))},
-                                {"referrer", "Windows"}});
+        return providerLogin("google", account, accessToken);
     };
     QVERIFY(googleLogin(code).code() != 0); // an authorization code is no identity token
     Answer signedIn = googleLogin(idToken);
@@ -614,14 +628,7 @@ void TestServiceApi::appleSignIn() {
     const QString idToken = remember(fragment.queryItemValue("id_token"));
     QVERIFY(!code.isEmpty() && !idToken.isEmpty());
 
-    const auto appleLogin = [&](const QString& account) {
-        return m_client->login({{"loginType", "mac"},
-                                {"account", account.toStdString()},
-                                {"password", idToken.toStdString()},
-                                {"email", "abcdefghij@VeskVPN"},
-                                {"device", ServiceClient::device(uniqueName("dev-"))},
-                                {"referrer", "Windows"}});
-    };
+    const auto appleLogin = [&](const QString& account) { return providerLogin("mac", account, idToken); };
     QCOMPARE(appleLogin(QStringLiteral("0123456789abcdef")).msg(),
              QStringLiteral("Apple sign-in failed, please try again"));
     Answer signedIn = appleLogin(code);
