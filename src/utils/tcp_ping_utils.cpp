@@ -1,102 +1,109 @@
 #include "utils/tcp_ping_utils.h"
 
 #include "platform/ping_tool.h"
-#include "platform/tcp_handshake.h"
+#include "platform/tcp_connect.h"
 
-#include <QCoreApplication>
 #include <QElapsedTimer>
-#include <QTcpSocket>
+#include <QHostInfo>
+#include <QObject>
 
 #include <cmath>
 #include <coroutine>
-#include <memory>
+#include <optional>
 
 namespace {
 
-// One connection attempt: its figure in nanoseconds, from before the connect to after the close, or
-// nothing when it failed. The answer is timed where the socket reports it: the handshake's round trip
-// as the system measured it is added to the time the name took, so a loop busy with thousands of
-// other sockets, reaching this one late, does not lengthen it. Only when the system cannot tell is
-// the answer timed by our own clock. No limit of our own: the operating system's connect time-out
-// applies.
-//
-// The awaiting coroutine is resumed from a posted event of the socket, never from inside one of the
-// socket's signals, and the socket is deleted later still: closing or deleting it in its own
-// emission can stall it. Posted events, not zero-length timers: a sweep has one attempt per line, and
-// every timer costs the loop a walk through its timer list.
-class Attempt {
+// The awaitables below hold no state of their own, so they copy freely (g++ 12 copies an awaited
+// lvalue); the state is in the object that makes them, which stays where it is while awaited.
+
+// A host name's addresses, looked up by Qt's resolver as its sockets do.
+class NameLookup {
 public:
-    Attempt(const QString& host, quint16 port)
-        : m_socket(new QTcpSocket) {
-        QObject::connect(m_socket, &QAbstractSocket::hostFound, m_socket,
-                         [this] { m_resolvedNs = m_clock.nsecsElapsed(); });
-        QObject::connect(m_socket, &QAbstractSocket::connected, m_socket, [this] { answered(true); });
-        QObject::connect(m_socket, &QAbstractSocket::errorOccurred, m_socket, [this] { answered(false); });
-        m_clock.start();
-        m_socket->connectToHost(host, port);
-    }
-    Attempt(const Attempt&) = delete;
-    Attempt& operator=(const Attempt&) = delete;
-    ~Attempt() {
-        if (!m_socket)
-            return;
-        // Not awaited to its end: the posted finish must not reach this object.
-        QCoreApplication::removePostedEvents(m_socket, QEvent::MetaCall);
-        finishSocket();
+    explicit NameLookup(QString name) : m_name(std::move(name)) {}
+    NameLookup(const NameLookup&) = delete;
+    NameLookup& operator=(const NameLookup&) = delete;
+    ~NameLookup() {
+        if (m_lookup >= 0)
+            QHostInfo::abortHostLookup(m_lookup);
     }
 
-    // Resumes its awaiter once the attempt has its figure, or has failed. Holds no ownership, so the
-    // awaitable copies freely.
-    struct Answer {
-        Attempt* attempt;
+    struct Addresses {
+        NameLookup* lookup;
         bool await_ready() const noexcept { return false; }
-        void await_suspend(std::coroutine_handle<> waiter) noexcept { attempt->m_waiter = waiter; }
-        std::optional<qint64> await_resume() const noexcept { return attempt->m_figureNs; }
+        void await_suspend(std::coroutine_handle<> waiter) const { lookup->start(waiter); }
+        QList<QHostAddress> await_resume() const { return lookup->m_addresses; }
     };
-    Answer answer() { return {this}; }
+    Addresses addresses() { return {this}; }
 
 private:
-    void answered(bool connected) {
-        if (m_answered)
-            return; // a peer that closes at once: an error after "connected"
-        m_answered = true;
-        if (connected) {
-            const qint64 seenNs = m_clock.nsecsElapsed();
-            qint64 figure = seenNs;
-            if (const auto handshake = tcpHandshakeTime(m_socket->socketDescriptor())) {
-                const qint64 systemNs = m_resolvedNs + std::chrono::nanoseconds(*handshake).count();
-                figure = std::min(seenNs, systemNs);
-            }
-            m_figureNs = figure;
-        }
-        QMetaObject::invokeMethod(m_socket, [this] { finish(); }, Qt::QueuedConnection);
+    void start(std::coroutine_handle<> waiter) {
+        // The result always comes from the loop, even from the resolver's cache.
+        m_lookup = QHostInfo::lookupHost(m_name, &m_context, [this, waiter](const QHostInfo& info) {
+            m_lookup = -1;
+            m_addresses = info.addresses();
+            waiter.resume();
+        });
     }
 
-    void finish() {
-        if (m_figureNs) {
-            QElapsedTimer closing;
-            closing.start();
-            m_socket->abort();
-            *m_figureNs += closing.nsecsElapsed();
-        }
-        finishSocket();
-        m_waiter.resume(); // ends this object's life: nothing after it
-    }
-
-    void finishSocket() {
-        m_socket->disconnect();
-        m_socket->abort();
-        m_socket->deleteLater();
-        m_socket = nullptr;
-    }
-
-    QTcpSocket* m_socket;
-    QElapsedTimer m_clock;
-    qint64 m_resolvedNs = 0;
-    bool m_answered = false;
-    std::optional<qint64> m_figureNs;
-    std::coroutine_handle<> m_waiter;
+    QString m_name;
+    QObject m_context; // gone with the awaiting coroutine: no result reaches it then
+    int m_lookup = -1;
+    QList<QHostAddress> m_addresses;
 };
+
+// One connect to one address and its close.
+class Connect {
+public:
+    Connect(QHostAddress address, quint16 port) : m_address(std::move(address)), m_port(port) {}
+    Connect(const Connect&) = delete;
+    Connect& operator=(const Connect&) = delete;
+
+    struct Figure {
+        Connect* connect;
+        bool await_ready() const noexcept { return false; }
+        void await_suspend(std::coroutine_handle<> waiter) const { connect->start(waiter); }
+        std::optional<std::chrono::nanoseconds> await_resume() const noexcept { return connect->m_figure; }
+    };
+    Figure figure() { return {this}; }
+
+private:
+    void start(std::coroutine_handle<> waiter) {
+        m_attempt.emplace(m_address, m_port, [this, waiter](std::optional<std::chrono::nanoseconds> figure) {
+            m_figure = figure;
+            waiter.resume(); // ends the attempt's life: nothing after it
+        });
+    }
+
+    QHostAddress m_address;
+    quint16 m_port;
+    std::optional<TcpConnectAttempt> m_attempt;
+    std::optional<std::chrono::nanoseconds> m_figure;
+};
+
+// One attempt: its figure in nanoseconds, from before the connect, with the name's resolution, to
+// after the close, or nothing when it failed. The addresses of a name are tried in turn, as Qt's
+// sockets do, until one answers. The connect's own time is the handshake's as the socket reported
+// it (see TcpConnectAttempt), so a loop busy with thousands of other tests does not lengthen it.
+QCoro::Task<std::optional<qint64>> attempt(QString host, quint16 port)
+{
+    QElapsedTimer clock;
+    clock.start();
+    QList<QHostAddress> addresses;
+    if (QHostAddress literal; literal.setAddress(host)) {
+        addresses.push_back(literal);
+    } else {
+        NameLookup lookup(host);
+        addresses = co_await lookup.addresses();
+    }
+    for (const QHostAddress& address : addresses) {
+        const qint64 startNs = clock.nsecsElapsed();
+        Connect connect(address, port);
+        const std::optional<std::chrono::nanoseconds> figure = co_await connect.figure();
+        if (figure)
+            co_return startNs + figure->count();
+    }
+    co_return std::nullopt;
+}
 
 } // namespace
 
@@ -105,8 +112,7 @@ QCoro::Task<qint64> TcpPingUtils::ping(QString host, qint64 port)
     if (port < 0 || port > 65535)
         co_return kFailed;
     for (int i = 0; i < 2; ++i) {
-        const auto attempt = std::make_unique<Attempt>(host, static_cast<quint16>(port));
-        const std::optional<qint64> ns = co_await attempt->answer();
+        const std::optional<qint64> ns = co_await attempt(host, static_cast<quint16>(port));
         if (ns)
             co_return *ns / 1'000'000;
     }

@@ -1,9 +1,19 @@
 #include "platform/ping_tool.h"
+#include "platform/tcp_connect.h"
 #include "utils/tcp_ping_utils.h"
 
 #include <QtTest>
 #include <QTcpServer>
 #include <QThread>
+
+#include <qcoro/qcorotask.h>
+
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+using namespace std::chrono_literals;
 
 class FakePing final : public PingTool {
 public:
@@ -23,6 +33,8 @@ private Q_SLOTS:
     void icmpRules();
     void tcpPing();
     void tcpFigureLeavesOutTheLoopsDelay();
+    void tcpTestsAtOnceEachGetTheirOwnAnswer();
+    void connectTimeLimitsShareOneTimer();
     void realPingOfLoopback();
 };
 
@@ -137,6 +149,8 @@ void TestLatency::tcpPing()
     QVERIFY(server.listen(QHostAddress::LocalHost));
     const qint64 ms = QCoro::waitFor(TcpPingUtils::ping("127.0.0.1", server.serverPort()));
     QVERIFY2(ms >= 0 && ms < 10000, qPrintable(QString::number(ms)));
+    // A name: resolved first, its time part of the figure.
+    QVERIFY(QCoro::waitFor(TcpPingUtils::ping("localhost", server.serverPort())) < TcpPingUtils::kFailed);
 
     // A peer that closes at once still counts as reached.
     QTcpServer closer;
@@ -164,6 +178,109 @@ void TestLatency::tcpFigureLeavesOutTheLoopsDelay() {
     QThread::msleep(heldMs);
     const qint64 ms = QCoro::waitFor(std::move(test));
     QVERIFY2(ms < heldMs, qPrintable(QString::number(ms)));
+}
+
+// Hundreds of tests at once, open and refused ports interleaved, more answers than one read of the
+// sockets' readiness takes: each test ends with its own peer's answer.
+void TestLatency::tcpTestsAtOnceEachGetTheirOwnAnswer()
+{
+    QTcpServer open;
+    open.setListenBacklogSize(SOMAXCONN); // never accepted: the system completes the handshakes
+    QVERIFY(open.listen(QHostAddress::LocalHost));
+    QTcpServer gone;
+    QVERIFY(gone.listen(QHostAddress::LocalHost));
+    const quint16 refused = gone.serverPort();
+    gone.close();
+
+    constexpr int kTests = 600;
+    std::vector<qint64> figures(kTests, -1);
+    int ended = 0;
+    for (int i = 0; i < kTests; ++i) {
+        const quint16 port = i % 2 ? refused : open.serverPort();
+        [](qint64& figure, int& ended, quint16 port) -> QCoro::Task<> {
+            figure = co_await TcpPingUtils::ping(QStringLiteral("127.0.0.1"), port);
+            ++ended;
+        }(figures[i], ended, port);
+    }
+    QTRY_COMPARE_WITH_TIMEOUT(ended, kTests, 20000);
+    for (int i = 0; i < kTests; ++i) {
+        if (i % 2)
+            QCOMPARE(figures[i], TcpPingUtils::kFailed);
+        else
+            QVERIFY2(figures[i] >= 0 && figures[i] < TcpPingUtils::kFailed, qPrintable(QString::number(i)));
+    }
+}
+
+namespace {
+
+// A loopback listener whose accept queue is full: the system drops every further SYN, so a connect to
+// it stays unanswered until the system's own limit, minutes away.
+class UnansweringPeer {
+public:
+    UnansweringPeer() {
+        m_listener = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+        sockaddr_in address{};
+        address.sin_family = AF_INET;
+        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        socklen_t size = sizeof address;
+        m_ok = m_listener >= 0 && ::bind(m_listener, reinterpret_cast<sockaddr*>(&address), size) == 0 &&
+               ::listen(m_listener, 0) == 0 &&
+               ::getsockname(m_listener, reinterpret_cast<sockaddr*>(&address), &size) == 0;
+        m_port = ntohs(address.sin_port);
+        m_filler = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+        m_ok = m_ok && m_filler >= 0 && ::connect(m_filler, reinterpret_cast<sockaddr*>(&address), size) == 0;
+    }
+    ~UnansweringPeer() {
+        ::close(m_filler);
+        ::close(m_listener);
+    }
+    bool ok() const { return m_ok; }
+    quint16 port() const { return m_port; }
+
+private:
+    int m_listener = -1;
+    int m_filler = -1;
+    quint16 m_port = 0;
+    bool m_ok = false;
+};
+
+} // namespace
+
+// Attempts given different limits: each fails at its own, the timer they share brought forward for an
+// earlier one and set again for the next; an attempt destroyed first is never told.
+void TestLatency::connectTimeLimitsShareOneTimer()
+{
+    UnansweringPeer peer;
+    QVERIFY(peer.ok());
+    QElapsedTimer clock;
+    clock.start();
+    struct Told {
+        qint64 atMs = -1;
+        bool connected = false;
+    };
+    Told slowTold, quickTold, droppedTold;
+    const auto tell = [&clock](Told& told) {
+        return [&clock, &told](std::optional<std::chrono::nanoseconds> figure) {
+            told.atMs = clock.elapsed();
+            told.connected = figure.has_value();
+        };
+    };
+    constexpr qint64 kSlowMs = 1500;
+    constexpr qint64 kQuickMs = 100;
+    TcpConnectAttempt slow(QHostAddress::LocalHost, peer.port(), tell(slowTold), std::chrono::milliseconds(kSlowMs));
+    TcpConnectAttempt quick(QHostAddress::LocalHost, peer.port(), tell(quickTold), std::chrono::milliseconds(kQuickMs));
+    auto dropped = std::make_unique<TcpConnectAttempt>(QHostAddress::LocalHost, peer.port(), tell(droppedTold),
+                                                       std::chrono::milliseconds(kQuickMs));
+    dropped.reset();
+
+    QTRY_VERIFY_WITH_TIMEOUT(quickTold.atMs >= 0, 5000);
+    QVERIFY(!quickTold.connected);
+    QVERIFY2(quickTold.atMs >= kQuickMs, qPrintable(QString::number(quickTold.atMs)));
+    QCOMPARE(slowTold.atMs, qint64(-1));
+    QTRY_VERIFY_WITH_TIMEOUT(slowTold.atMs >= 0, 10000);
+    QVERIFY(!slowTold.connected);
+    QVERIFY2(slowTold.atMs >= kSlowMs, qPrintable(QString::number(slowTold.atMs)));
+    QCOMPARE(droppedTold.atMs, qint64(-1));
 }
 
 void TestLatency::realPingOfLoopback()
