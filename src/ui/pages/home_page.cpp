@@ -233,17 +233,14 @@ void HomePage::relayoutList() {
 
 void HomePage::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
-    if (m_dirty)
+    if (m_shown.pending())
         refresh();
 }
 
 void HomePage::refresh() {
     // Nothing is redrawn for a hidden window; the first showing catches up.
-    if (!isVisible() && m_list->built()) {
-        m_dirty = true;
+    if (!m_shown.due(this, m_list->built()))
         return;
-    }
-    m_dirty = false;
     applyStyles();
     refreshUser();
     refreshLine();

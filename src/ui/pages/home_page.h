@@ -3,6 +3,7 @@
 #include "bean/vpn_line_section.h"
 #include "ui/pages/connect_button.h"
 #include "ui/pages/line_list_view.h"
+#include "ui/widget/shown_refresh.h"
 
 #include <QPointer>
 #include <QWidget>
@@ -72,5 +73,5 @@ private:
     QLabel* m_up;
     QLabel* m_down;
     LineListView* m_list;
-    bool m_dirty = true;
+    ShownRefresh m_shown;
 };
