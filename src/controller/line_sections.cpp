@@ -17,7 +17,9 @@ QString LineSections::areaName(const QString& area)
 
 qint64 LineSections::protocolType(const Json& protocol)
 {
-    return jsonConvert().convert<qint64>(protocol.value("type", Json())).value_or(0);
+    if (!protocol.is_object() || !protocol.contains("type"))
+        return 0;
+    return jsonConvert().convert<qint64>(protocol["type"]).value_or(0);
 }
 
 QList<VpnLineSection> LineSections::renamed() const

@@ -26,7 +26,7 @@ public:
 
     // The display name of an area ("Auto Select" for "auto"); throws for an area with no country.
     static QString areaName(const QString& area);
-    // The "type" of a protocol record, 0 when it has none.
+    // The "type" of a protocol record, 0 when it has none (or is no record).
     static qint64 protocolType(const Json& protocol);
     static bool fits(const VpnLine& line, qint64 type);
     // The line to choose instead of `current` for the protocol type; none when it fits or when there
