@@ -1,39 +1,42 @@
 #pragma once
 
-#include "controller/base_controller.h"
 #include "common/event_bus.h"
+#include "controller/base_controller.h"
+#include "controller/sign_in_roads.h"
+#include "controller/user_messages.h"
+#include "controller/version_check.h"
 #include "model/message_data.h"
 #include "model/update_model.h"
 #include "model/user_data.h"
 #include "model/user_session.h"
-#include "utils/ip_util/ip_utils.h"
 
 #include <qcoro/qcorotask.h>
-
-class AppUpdater;
-
-
 
 #include <functional>
 #include <memory>
 #include <optional>
 
-// The account: keeps the client signed in, runs every sign-in road, holds the user, the sessions and
-// the messages, the free-time reward, the purchase and support pages and the version check.
+class AppUpdater;
+class DevicePlace;
+class FreeTimeReward;
+
+// The account the pages see: keeps the client signed in and holds the user and the sessions. The
+// sign-in roads, the device's place, the messages, the free-time reward, the purchase and support
+// pages and the version check are parts of their own, owned here and announced as this one's updates.
 class UserController : public BaseController {
     Q_OBJECT
 public:
     explicit UserController(QObject* parent = nullptr);
     ~UserController() override;
 
-    const QList<MessageItem>& messageList() const { return m_messageList; }
-    bool hasNewMsg() const { return m_hasNewMsg; }
+    const QList<MessageItem>& messageList() const { return m_messages->list(); }
+    bool hasNewMsg() const { return m_messages->hasNew(); }
     const UserData& userData() const;
     const UserSession& userSession() const;
-    const std::optional<UpdateModel>& updateDialog() const { return m_update; }
+    const std::optional<UpdateModel>& updateDialog() const { return m_version->offered(); }
 
-    void setMessageList(QList<MessageItem> list);
-    void setHasNewMsg(bool value);
+    void setMessageList(QList<MessageItem> list) { m_messages->setList(std::move(list)); }
+    void setHasNewMsg(bool value) { m_messages->setHasNew(value); }
     void setUserData(const UserData& data);
     void setUserSession(const UserSession& session);
 
@@ -45,16 +48,22 @@ public:
     void getData();
     QCoro::Task<> getUserInfo();
     QCoro::Task<> getUserSession();
-    QCoro::Task<> getMessage();
-    void read(qint64 id);
+    QCoro::Task<> getMessage() { return m_messages->load(); }
+    void read(qint64 id) { m_messages->read(id); }
 
     // clearInputs empties the three text fields after a successful sign-in.
     QCoro::Task<> loginUsername(QString email, QString password, bool signIn,
-                                std::function<void()> clearInputs = {});
-    QCoro::Task<> loginGoogleOrApple(QString account, QString password, QString email, bool google);
-    QCoro::Task<> loginQrCode(QString checkToken);
-    QCoro::Task<> logout();
-    QCoro::Task<> loginDelete();
+                                std::function<void()> clearInputs = {})
+    {
+        return m_roads->loginUsername(std::move(email), std::move(password), signIn, std::move(clearInputs));
+    }
+    QCoro::Task<> loginGoogleOrApple(QString account, QString password, QString email, bool google)
+    {
+        return m_roads->loginGoogleOrApple(std::move(account), std::move(password), std::move(email), google);
+    }
+    QCoro::Task<> loginQrCode(QString checkToken) { return m_roads->loginQrCode(std::move(checkToken)); }
+    QCoro::Task<> logout() { return m_roads->logout(); }
+    QCoro::Task<> loginDelete() { return m_roads->loginDelete(); }
     QCoro::Task<> kickOut(UserSessionItem item);
 
     QCoro::Task<> getFreeTime();
@@ -64,38 +73,29 @@ public:
 
     QCoro::Task<> toRecharge();
     QCoro::Task<> toSupport();
-    QCoro::Task<> checkUpdate(bool manual);
+    QCoro::Task<> checkUpdate(bool manual) { return m_version->check(manual); }
 
     bool isLogin() const;
 
     // The application updater the update action hands the feed to (the platform's by default).
-    AppUpdater& updater();
+    AppUpdater& updater() { return m_version->updater(); }
     void setUpdater(std::unique_ptr<AppUpdater> updater);
 
     // The sign-in body of a road, keys in wire order; null account when there is no uuid.
     static Json loginBody(const QString& loginType, const std::optional<QString>& account,
                           const std::optional<QString>& password = std::nullopt,
-                          const std::optional<QString>& email = std::nullopt);
+                          const std::optional<QString>& email = std::nullopt)
+    {
+        return SignInRoads::loginBody(loginType, account, password, email);
+    }
     // The version-check body from the device description and the current locale.
-    static Json versionBody();
+    static Json versionBody() { return VersionCheck::body(); }
 
 private:
-    QCoro::Task<> signIn(Json body);
-    QCoro::Task<> openWebPage(bool recharge);
-    void runUpdate(const UpdateModel& model);
-    // The geolocation's result goes into the device description, then the line list is refreshed.
-    void applyPlace(const IpModel& ip);
-    // The start-up sign-in has left with the device as it was: a place held back goes in now.
-    void releasePlace();
-
-    QList<MessageItem> m_messageList;
-    bool m_hasNewMsg = false;
-    std::optional<UpdateModel> m_update;
+    SignInRoads* m_roads;
+    DevicePlace* m_place;
+    UserMessages* m_messages;
+    FreeTimeReward* m_freeTime;
+    VersionCheck* m_version;
     EventBus::Subscription m_userUpdate;
-    std::unique_ptr<AppUpdater> m_updater;
-    // Until the start-up sign-in has gone out (it waits for the stored token, read after the first
-    // frame) a geolocation answer waits here, so that the sign-in carries no place, as it would
-    // have had it not waited.
-    bool m_holdPlace = true;
-    std::optional<IpModel> m_heldPlace;
 };

@@ -5,27 +5,9 @@
 #include "ui/style/text_style.h"
 
 #include <QLabel>
-#include <QPainter>
 #include <QPointer>
 #include <QPushButton>
 #include <QVBoxLayout>
-
-namespace {
-class Card : public QWidget {
-public:
-    using QWidget::QWidget;
-
-protected:
-    void paintEvent(QPaintEvent*) override {
-        QPainter p(this);
-        p.setRenderHint(QPainter::Antialiasing);
-        p.setPen(Qt::NoPen);
-        p.setBrush(Qt::white);
-        p.drawRoundedRect(QRectF(rect()), PremiumDialog::kRadius, PremiumDialog::kRadius);
-    }
-};
-
-} // namespace
 
 QPushButton* PremiumDialog::makeUpgradeButton(const QString& text, const QString& objectName, QWidget* parent) {
     auto* upgrade = new QPushButton(text, parent);
@@ -49,11 +31,10 @@ PremiumDialog* PremiumDialog::showPremium(QWidget* context, std::function<void()
 }
 
 PremiumDialog::PremiumDialog(std::function<void()> onUpgrade, QWidget* parent)
-    : QWidget(parent)
+    : RouteCard(Qt::transparent, 0, parent) // the white card and the close picture below it
     , m_onUpgrade(std::move(onUpgrade))
-    , m_card(new Card(this)) {
+    , m_card(new RoundedCard(Qt::white, kRadius, this)) {
     setObjectName(QStringLiteral("premiumDialog"));
-    setAttribute(Qt::WA_TranslucentBackground);
     setFixedWidth(kWidth);
     const S s = S::current();
 
@@ -98,13 +79,4 @@ PremiumDialog::PremiumDialog(std::function<void()> onUpgrade, QWidget* parent)
         dismiss();
     });
     connect(m_close, &QAbstractButton::clicked, this, [this] { dismiss(); });
-}
-
-DialogRoute* PremiumDialog::route() const {
-    return qobject_cast<DialogRoute*>(parentWidget());
-}
-
-bool PremiumDialog::dismiss() {
-    DialogRoute* r = route();
-    return r && r->closeRoute();
 }

@@ -1,10 +1,11 @@
 #pragma once
 
+#include "ui/dialog/dialog_route.h"
+
 #include <QWidget>
 
 #include <functional>
 
-class DialogRoute;
 class QAbstractButton;
 class QLabel;
 
@@ -12,7 +13,7 @@ class QLabel;
 // explanation and the yellow upgrade button, and a close picture below it. A press beside it closes it.
 class QPushButton;
 
-class PremiumDialog : public QWidget {
+class PremiumDialog : public RouteCard {
     Q_OBJECT
 public:
     static constexpr int kWidth = 300;
@@ -31,8 +32,6 @@ public:
 
     explicit PremiumDialog(std::function<void()> onUpgrade, QWidget* parent = nullptr);
 
-    bool dismiss();
-    DialogRoute* route() const;
 
     QWidget* card() const { return m_card; }
     QLabel* textLabel() const { return m_text; }

@@ -2,6 +2,7 @@
 
 #include "generated/l10n/l10n.h"
 #include "ui/dialog/dialog_route.h"
+#include "ui/dialog/vip_dialog.h"
 #include "ui/style/icons.h"
 #include "ui/style/text_style.h"
 #include "ui/widget/my_btn.h"
@@ -11,29 +12,12 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QPainter>
 #include <QVBoxLayout>
 
 namespace {
 
 constexpr int kIconSize = 24;
 
-class IconButton : public QAbstractButton {
-public:
-    explicit IconButton(QWidget* parent)
-        : QAbstractButton(parent) {
-        setFixedSize(kIconSize, kIconSize);
-        setCursor(Qt::PointingHandCursor);
-    }
-
-protected:
-    void paintEvent(QPaintEvent*) override {
-        QPainter p(this);
-        p.drawPixmap(0, 0,
-                     Icons::tinted(Icons::icon(IconName::Close), size(),
-                                   QColor::fromRgba(RewardDialog::kTextColor), devicePixelRatioF()));
-    }
-};
 
 QLabel* textLine(const QString& text, QWidget* parent, const char* name) {
     auto* label = new QLabel(text, parent);
@@ -70,10 +54,9 @@ RewardDialog* RewardDialog::showReward(QWidget* context, const RewardTexts& text
 }
 
 RewardDialog::RewardDialog(const RewardTexts& texts, std::function<void()> onGoPremium, QWidget* parent)
-    : QWidget(parent)
+    : RouteCard(Qt::white, kRadius, parent)
     , m_onGoPremium(std::move(onGoPremium)) {
     setObjectName(QStringLiteral("rewardDialog"));
-    setAttribute(Qt::WA_TranslucentBackground);
     setFixedSize(kWidth, kHeight);
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(10, 20, 10, 20);
@@ -88,7 +71,7 @@ RewardDialog::RewardDialog(const RewardTexts& texts, std::function<void()> onGoP
     m_title->setTextFormat(Qt::PlainText);
     m_title->setAlignment(Qt::AlignCenter);
     MyTextStyle::medium(kTextColor, kTextSize).applyTo(m_title);
-    m_closeIcon = new IconButton(titleRow);
+    m_closeIcon = makeCloseIconButton(QColor::fromRgba(kTextColor), kIconSize, titleRow);
     m_closeIcon->setObjectName(QStringLiteral("rewardCloseIcon"));
     titleGrid->addWidget(m_title, 0, 0);
     titleGrid->addWidget(m_closeIcon, 0, 0, Qt::AlignRight | Qt::AlignVCenter);
@@ -152,21 +135,4 @@ RewardDialog::RewardDialog(const RewardTexts& texts, std::function<void()> onGoP
     column->addStretch(1);
 
     connect(m_closeIcon, &QAbstractButton::clicked, this, [this] { dismiss(); });
-}
-
-DialogRoute* RewardDialog::route() const {
-    return qobject_cast<DialogRoute*>(parentWidget());
-}
-
-bool RewardDialog::dismiss() {
-    DialogRoute* r = route();
-    return r && r->closeRoute();
-}
-
-void RewardDialog::paintEvent(QPaintEvent*) {
-    QPainter p(this);
-    p.setRenderHint(QPainter::Antialiasing);
-    p.setPen(Qt::NoPen);
-    p.setBrush(Qt::white);
-    p.drawRoundedRect(QRectF(rect()), kRadius, kRadius);
 }

@@ -1,12 +1,13 @@
 #pragma once
 
+#include "ui/dialog/dialog_route.h"
+
 #include <QPointer>
 #include <QString>
 #include <QWidget>
 
 #include <functional>
 
-class DialogRoute;
 class QAbstractButton;
 class QLabel;
 
@@ -24,7 +25,7 @@ struct RewardTexts {
 RewardTexts rewardTextsFor(qint64 millis);
 
 // The free-time reward dialog: a 350 x 500 card over the window; a press beside it closes it.
-class RewardDialog : public QWidget {
+class RewardDialog : public RouteCard {
     Q_OBJECT
 public:
     static constexpr int kWidth = 350;
@@ -41,18 +42,12 @@ public:
 
     RewardDialog(const RewardTexts& texts, std::function<void()> onGoPremium, QWidget* parent = nullptr);
 
-    // Closes the dialog (and deletes it later). False when it is not open.
-    bool dismiss();
-    DialogRoute* route() const;
 
     QLabel* titleLabel() const { return m_title; }
     QLabel* durationLabel() const { return m_duration; }
     QAbstractButton* closeIcon() const { return m_closeIcon; }
     QAbstractButton* closeButton() const { return m_closeButton; }
     QAbstractButton* goPremiumButton() const { return m_goPremium; }
-
-protected:
-    void paintEvent(QPaintEvent* event) override;
 
 private:
     std::function<void()> m_onGoPremium;

@@ -159,16 +159,13 @@ AccountPage::AccountPage(QWidget* parent)
 
 void AccountPage::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
-    if (m_dirty)
+    if (m_shown.pending())
         refresh();
 }
 
 void AccountPage::refresh() {
-    if (!isVisible() && !m_heading->text().isEmpty()) {
-        m_dirty = true;
+    if (!m_shown.due(this, !m_heading->text().isEmpty()))
         return;
-    }
-    m_dirty = false;
     const S s = S::current();
     const UserData user = m_user ? m_user->userData() : UserData();
     m_heading->setText(s.accountInformation());

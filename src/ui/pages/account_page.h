@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ui/widget/shown_refresh.h"
+
 #include <QPointer>
 #include <QWidget>
 
@@ -50,5 +52,5 @@ private:
     ListRow* m_changePassword;
     ListRow* m_delete;
     ListRow* m_exit;
-    bool m_dirty = true;
+    ShownRefresh m_shown;
 };

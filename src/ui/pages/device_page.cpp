@@ -111,16 +111,13 @@ bool DevicePage::isOwnSession(const UserSessionItem& item, const std::optional<q
 
 void DevicePage::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
-    if (m_dirty)
+    if (m_shown.pending())
         refresh();
 }
 
 void DevicePage::refresh() {
-    if (!isVisible() && m_builtOnce) {
-        m_dirty = true;
+    if (!m_shown.due(this, m_builtOnce))
         return;
-    }
-    m_dirty = false;
     const S s = S::current();
     m_title->setTitle(s.deviceManage());
     m_emptyText->setText(s.noDevicePleaseRefreshAndTryAgain());

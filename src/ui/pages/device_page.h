@@ -1,6 +1,7 @@
 #pragma once
 
 #include "model/user_session.h"
+#include "ui/widget/shown_refresh.h"
 
 #include <QPointer>
 #include <QWidget>
@@ -54,5 +55,5 @@ private:
     std::optional<qint64> m_builtEid;
     QString m_builtLocale;
     bool m_builtOnce = false;
-    bool m_dirty = true;
+    ShownRefresh m_shown;
 };

@@ -8,6 +8,7 @@
 #include "ui/pages/login_widgets.h"
 #include "ui/widget/form_keys.h"
 #include "ui/widget/navigator.h"
+#include "utils/error_text.h"
 
 #include <QEvent>
 #include <QHBoxLayout>
@@ -24,9 +25,6 @@ int& tickMs() {
     return ms;
 }
 
-QString failureText(const std::exception& e) {
-    return QString::fromUtf8(e.what());
-}
 } // namespace
 
 void ForgotPage::setTickMsForTests(int ms) {
@@ -102,7 +100,7 @@ QCoro::Task<> ForgotPage::sendCode() {
     try {
         co_await AppApi::sendCode(std::move(body));
     } catch (const std::exception& e) {
-        Presenter::instance().showToast(failureText(e));
+        Presenter::instance().showToast(errorText(e));
         co_return;
     }
     if (self)
@@ -146,7 +144,7 @@ QCoro::Task<> ForgotPage::updatePwd() {
         if (Navigator* nav = self ? Navigator::of(self) : nullptr)
             nav->pop();
     } catch (const std::exception& e) {
-        Presenter::instance().showToast(failureText(e));
+        Presenter::instance().showToast(errorText(e));
     }
     Presenter::instance().dismissLoading();
 }

@@ -102,16 +102,13 @@ MsgPage::~MsgPage() = default;
 
 void MsgPage::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
-    if (m_dirty)
+    if (m_shown.pending())
         refresh();
 }
 
 void MsgPage::refresh() {
-    if (!isVisible() && m_builtOnce) {
-        m_dirty = true;
+    if (!m_shown.due(this, m_builtOnce))
         return;
-    }
-    m_dirty = false;
     const QList<MessageItem> list = m_user ? m_user->messageList() : QList<MessageItem>();
     if (m_builtOnce && list == m_built)
         return;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "model/message_data.h"
+#include "ui/widget/shown_refresh.h"
 
 #include <QPointer>
 #include <QWidget>
@@ -50,5 +51,5 @@ private:
     QWidget* m_body = nullptr;
     QList<MessageItem> m_built;
     bool m_builtOnce = false;
-    bool m_dirty = true;
+    ShownRefresh m_shown;
 };

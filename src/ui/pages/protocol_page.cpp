@@ -12,12 +12,6 @@
 #include <QVBoxLayout>
 
 namespace {
-qint64 typeOf(const Json& map) {
-    if (!map.is_object() || !map.contains("type"))
-        return 0;
-    return jsonConvert().convert<qint64>(map["type"]).value_or(0);
-}
-
 QString textOf(const Json& map, const char* key) {
     if (!map.is_object() || !map.contains(key) || !map[key].is_string())
         return {};
@@ -62,7 +56,7 @@ void ProtocolPage::fill() {
     m_protocolList = buildChoices();
     for (const Json& map : std::as_const(m_protocolList)) {
         auto* row = new ListRow;
-        row->setObjectName(QStringLiteral("protocol_%1").arg(typeOf(map)));
+        row->setObjectName(QStringLiteral("protocol_%1").arg(LineSections::protocolType(map)));
         row->setChevronVisible(false);
         row->setTitleStyle(MyTextStyle::semiBold(0xFF000000, 15));
         row->setTitle(textOf(map, "title"));
@@ -89,7 +83,7 @@ void ProtocolPage::choose(const Json& choice) {
 
 void ProtocolPage::refresh() {
     titleBar()->setTitle(S::current().protocol());
-    const qint64 current = m_line ? typeOf(m_line->protocol()) : 0;
+    const qint64 current = m_line ? LineSections::protocolType(m_line->protocol()) : 0;
     for (int i = 0; i < m_radios.size(); ++i)
-        m_radios[i]->setChecked(typeOf(m_protocolList[i]) == current);
+        m_radios[i]->setChecked(LineSections::protocolType(m_protocolList[i]) == current);
 }

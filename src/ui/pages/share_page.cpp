@@ -20,6 +20,7 @@
 #include "ui/widget/picture.h"
 #include "ui/widget/qr_view.h"
 #include "ui/widget/rounded_card.h"
+#include "utils/error_text.h"
 
 #include <QClipboard>
 #include <QDir>
@@ -239,16 +240,13 @@ void SharePage::showEvent(QShowEvent* event) {
         m_initDone = true;
         initData();
     }
-    if (m_dirty)
+    if (m_shown.pending())
         refresh();
 }
 
 void SharePage::refresh() {
-    if (!isVisible() && !m_text->text().isEmpty()) {
-        m_dirty = true;
+    if (!m_shown.due(this, !m_text->text().isEmpty()))
         return;
-    }
-    m_dirty = false;
     const S s = S::current();
     const UserData user = m_user ? m_user->userData() : UserData();
     m_text->setText(s.afterYourFriend());
@@ -320,7 +318,7 @@ QCoro::Task<> SharePage::submit() {
     } catch (const AppHttpError& e) {
         Presenter::instance().showToast(e.text());
     } catch (const std::exception& e) {
-        Presenter::instance().showToast(QString::fromUtf8(e.what()));
+        Presenter::instance().showToast(errorText(e));
     }
     Presenter::instance().dismissLoading();
 }

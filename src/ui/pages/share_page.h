@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ui/widget/shown_refresh.h"
+
 #include <QPointer>
 #include <QWidget>
 
@@ -76,5 +78,5 @@ private:
     ElidedLabel* m_link;
     QAbstractButton* m_copy;
     bool m_initDone = false;
-    bool m_dirty = true;
+    ShownRefresh m_shown;
 };

@@ -60,18 +60,15 @@ ListRow* SubPage::sectionHeader(const QString& objectName, QWidget* parent) {
 }
 
 void SubPage::requestRefresh() {
-    if (!isVisible()) {
-        m_dirty = true;
+    if (!m_shown.due(this))
         return;
-    }
-    m_dirty = false;
     ++m_refreshes;
     refresh();
 }
 
 void SubPage::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
-    if (m_dirty)
+    if (m_shown.pending())
         requestRefresh();
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ui/widget/shown_refresh.h"
+
 #include <QPointer>
 #include <QWidget>
 
@@ -51,7 +53,7 @@ private:
     QScrollArea* m_scroll;
     QWidget* m_body;
     QVBoxLayout* m_column;
-    bool m_dirty = true;
+    ShownRefresh m_shown;
     int m_refreshes = 0;
     bool m_started = true;
 };

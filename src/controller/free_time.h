@@ -1,0 +1,19 @@
+#pragma once
+
+#include <QObject>
+
+#include <qcoro/qcorotask.h>
+
+// The free time the backend grants once: the user is refreshed and the reward dialog shown.
+class FreeTimeReward : public QObject {
+    Q_OBJECT
+public:
+    using QObject::QObject;
+
+    QCoro::Task<> claim();
+    static void show(qint64 millis);
+
+Q_SIGNALS:
+    // Time was granted: the user's expiry has moved.
+    void granted();
+};

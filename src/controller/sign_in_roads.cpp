@@ -1,0 +1,123 @@
+#include "controller/sign_in_roads.h"
+
+#include "common/global_data.h"
+#include "common/instance_registry.h"
+#include "controller/common_controller.h"
+#include "controller/presenter.h"
+#include "controller/user_log.h"
+#include "http/app_api.h"
+#include "utils/error_text.h"
+
+#include <QPointer>
+
+namespace {
+void toHome()
+{
+    if (auto* common = InstanceRegistry::find<CommonController>())
+        common->toPage(QStringLiteral("home"));
+}
+} // namespace
+
+Json SignInRoads::loginBody(const QString& loginType, const std::optional<QString>& account,
+                            const std::optional<QString>& password, const std::optional<QString>& email)
+{
+    const auto text = [](const std::optional<QString>& v) { return v ? Json(v->toStdString()) : Json(nullptr); };
+    const UserDevice& device = GlobalData::appData().userDevice;
+    Json body = Json::object();
+    body["loginType"] = loginType.toStdString();
+    body["account"] = text(account);
+    if (password)
+        body["password"] = text(password);
+    if (email)
+        body["email"] = text(email);
+    body["device"] = device.toJson();
+    body["referrer"] = text(device.osType);
+    return body;
+}
+
+QCoro::Task<> SignInRoads::signIn(Json body)
+{
+    QPointer<SignInRoads> self(this);
+    Presenter::instance().showLoading();
+    try {
+        const UserData answer = co_await AppApi::login(body);
+        if (self) {
+            Q_EMIT self->signedIn(answer);
+            toHome();
+        }
+    } catch (const std::exception& e) {
+        Presenter::instance().showToast(errorText(e));
+    }
+    Presenter::instance().dismissLoading();
+}
+
+QCoro::Task<> SignInRoads::loginUsername(QString email, QString password, bool signInFlag,
+                                         std::function<void()> clearInputs)
+{
+    if (email.isEmpty()) {
+        Presenter::instance().showToast(QStringLiteral("Username can not empty"));
+        co_return;
+    }
+    if (password.isEmpty()) {
+        Presenter::instance().showToast(QStringLiteral("Password can not empty"));
+        co_return;
+    }
+    QPointer<SignInRoads> self(this);
+    Presenter::instance().showLoading();
+    try {
+        const UserData answer = co_await AppApi::login(
+            loginBody(signInFlag ? QStringLiteral("email") : QStringLiteral("regEmail"), email, password));
+        if (self) {
+            Q_EMIT self->signedIn(answer);
+            if (clearInputs)
+                clearInputs();
+            toHome();
+        }
+    } catch (const std::exception& e) {
+        Presenter::instance().showToast(errorText(e));
+    }
+    Presenter::instance().dismissLoading();
+}
+
+QCoro::Task<> SignInRoads::loginGoogleOrApple(QString account, QString password, QString email, bool google)
+{
+    co_await signIn(loginBody(google ? QStringLiteral("google") : QStringLiteral("mac"), account, password, email));
+}
+
+QCoro::Task<> SignInRoads::loginQrCode(QString checkToken)
+{
+    co_await signIn(loginBody(QStringLiteral("qrcode"), checkToken));
+}
+
+QCoro::Task<> SignInRoads::logout()
+{
+    QPointer<SignInRoads> self(this);
+    Presenter::instance().showLoading();
+    try {
+        const UserData answer =
+            co_await AppApi::login(loginBody(QStringLiteral("logout"), GlobalData::appData().userDevice.uuid));
+        if (self)
+            Q_EMIT self->signedIn(answer);
+    } catch (const std::exception& e) {
+        qCWarning(lcUser).noquote() << "sign-out failed:" << errorText(e);
+    }
+    Presenter::instance().dismissLoading();
+    toHome();
+}
+
+QCoro::Task<> SignInRoads::loginDelete()
+{
+    QPointer<SignInRoads> self(this);
+    Presenter::instance().showLoading();
+    try {
+        const UserData answer =
+            co_await AppApi::login(loginBody(QStringLiteral("delete"), GlobalData::appData().userDevice.uuid));
+        if (self) {
+            Q_EMIT self->signedIn(answer);
+            Presenter::instance().replaceMainPage();
+        }
+    } catch (const std::exception& e) {
+        qCWarning(lcUser).noquote() << "account deletion failed:" << errorText(e);
+    }
+    Presenter::instance().dismissLoading();
+}

@@ -1,0 +1,78 @@
+#include "controller/version_check.h"
+
+#include "common/global_data.h"
+#include "controller/presenter.h"
+#include "controller/user_log.h"
+#include "generated/l10n/l10n.h"
+#include "http/app_api.h"
+#include "platform/updater.h"
+#include "utils/error_text.h"
+
+#include <QPointer>
+
+#include <qcoro/qcorotimer.h>
+
+#include <chrono>
+
+VersionCheck::VersionCheck(QObject* parent) : QObject(parent) {}
+
+VersionCheck::~VersionCheck() = default;
+
+Json VersionCheck::body()
+{
+    return AppApi::versionBody(GlobalData::appData());
+}
+
+QCoro::Task<> VersionCheck::check(bool manual)
+{
+    QPointer<VersionCheck> self(this);
+    try {
+        const UpdateModel answer = co_await AppApi::updateVersion(body());
+        if (!self)
+            co_return;
+        if (answer.hasNewVersion.value_or(false)) {
+            m_update = answer;
+            const QString title = S::current().newVersionAvailable() + QStringLiteral(" v") + answer.newAppVersion;
+            Presenter::instance().showUpdateDialog(title, answer.updateContent.value_or(QString()),
+                                                   answer.isForce.value_or(false),
+                                                   [self, answer] {
+                                                       if (self)
+                                                           self->runUpdate(answer);
+                                                   });
+        } else if (manual) {
+            Presenter::instance().showToast(S::current().itIsAlreadyTheLatestVersion());
+        }
+    } catch (const std::exception& e) {
+        qCInfo(lcUser).noquote() << "version check failed:" << errorText(e);
+    }
+}
+
+void VersionCheck::runUpdate(const UpdateModel& model)
+{
+    if (model.isForce.has_value() && !*model.isForce)
+        Presenter::instance().dismissUpdateDialog();
+    [](QPointer<VersionCheck> self, QString feed) -> QCoro::Task<> {
+        try {
+            if (!self)
+                co_return;
+            co_await self->updater().setFeedUrl(feed);
+            co_await QCoro::sleepFor(std::chrono::milliseconds(100));
+            if (self)
+                self->updater().checkForUpdatesInForeground(); // catches its own failures
+        } catch (const std::exception& e) {
+            qCWarning(lcUser).noquote() << "updater:" << errorText(e);
+        }
+    }(this, model.appUrl.value_or(QString()));
+}
+
+AppUpdater& VersionCheck::updater()
+{
+    if (!m_updater)
+        m_updater = std::make_unique<QtAppUpdater>();
+    return *m_updater;
+}
+
+void VersionCheck::setUpdater(std::unique_ptr<AppUpdater> updater)
+{
+    m_updater = std::move(updater);
+}
