@@ -3,6 +3,7 @@
 // dante-server (danted) as peer SOCKS5 proxies, all on loopback. Then the connection rate: short
 // connections through each proxy to an origin that sends one byte at once, with the median and 99th
 // percentile time from connecting to that first byte. Prints the figures and the ratios at the end.
+// With VESK_CORE_BEFORE naming an earlier vesk_core, that one is measured in the same run as well.
 #include <benchmark/benchmark.h>
 
 #include <asio/co_spawn.hpp>
@@ -20,6 +21,7 @@
 #include <atomic>
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -129,13 +131,19 @@ public:
     }
 
     // Its own copy of the core in a temporary folder, so ending cores by path reaches nothing else.
-    bool startCore(asio::io_context&) {
+    bool startCore(asio::io_context& io) { return startCoreFrom(VESK_CORE_EXECUTABLE, io); }
+    // The core named by VESK_CORE_BEFORE, an earlier build to compare with in the same run.
+    bool startEarlierCore(asio::io_context& io) {
+        const char* earlier = std::getenv("VESK_CORE_BEFORE");
+        return earlier && *earlier && startCoreFrom(earlier, io);
+    }
+    bool startCoreFrom(const std::filesystem::path& executable, asio::io_context&) {
         char pattern[] = "/tmp/vesk_core_bench.XXXXXX";
         if (!::mkdtemp(pattern))
             return false;
         m_dir = pattern;
         const auto exe = m_dir / "vesk_core";
-        std::filesystem::copy_file(VESK_CORE_EXECUTABLE, exe);
+        std::filesystem::copy_file(executable, exe);
         std::ofstream(m_dir / "config.json") << R"({"inbounds": [{"type": "mixed", "tag": "mixed-in",
             "listen": "127.0.0.1", "listen_port": 0}], "outbounds": [{"type": "direct", "tag": "direct"}]})";
         int out[2];
@@ -414,6 +422,11 @@ void BM_VeskCoreSocks5(benchmark::State& state) {
     throughProxy(state, "vesk_core", &ProxyProcess::startCore, "vesk_core did not start");
 }
 
+void BM_VeskCoreBefore(benchmark::State& state) {
+    throughProxy(state, "vesk_core before", &ProxyProcess::startEarlierCore,
+                 "VESK_CORE_BEFORE does not name a core that starts");
+}
+
 void BM_Microsocks(benchmark::State& state) {
     throughProxy(state, "microsocks", &ProxyProcess::startMicrosocks,
                  "microsocks did not start (Debian package microsocks)");
@@ -433,6 +446,7 @@ void runs(benchmark::internal::Benchmark* b) {
 
 BENCHMARK(BM_Direct)->Apply(runs);
 BENCHMARK(BM_VeskCoreSocks5)->Apply(runs);
+BENCHMARK(BM_VeskCoreBefore)->Apply(runs);
 BENCHMARK(BM_Dante)->Apply(runs);
 BENCHMARK(BM_Microsocks)->Apply(runs);
 
@@ -456,6 +470,9 @@ int main(int argc, char** argv) {
         ratio("vesk_core", "direct");
         ratio("vesk_core", "dante");
         ratio("vesk_core", "microsocks");
+        ratio("vesk_core before", "direct");
+        ratio("vesk_core before", "dante");
+        ratio("vesk_core", "vesk_core before");
     }
     std::printf("\n%d short connections, %d at a time, to an origin that sends one byte at once:\n",
                 rateConnections, rateParallel);
@@ -466,6 +483,10 @@ int main(int argc, char** argv) {
         std::printf("  vesk_core / dante rate = %.2f, p99 %.2f\n",
                     g_rates["vesk_core"].perSecond / g_rates["dante"].perSecond,
                     g_rates["vesk_core"].p99Ms / g_rates["dante"].p99Ms);
+    if (g_rates.count("vesk_core") && g_rates.count("vesk_core before"))
+        std::printf("  vesk_core / vesk_core before rate = %.2f, p99 %.2f\n",
+                    g_rates["vesk_core"].perSecond / g_rates["vesk_core before"].perSecond,
+                    g_rates["vesk_core"].p99Ms / g_rates["vesk_core before"].p99Ms);
     if (g_rates.count("vesk_core") && g_rates.count("microsocks"))
         std::printf("  vesk_core / microsocks rate = %.2f, p99 %.2f\n",
                     g_rates["vesk_core"].perSecond / g_rates["microsocks"].perSecond,

@@ -178,7 +178,7 @@ awaitable<void> serveConnect(tcp::socket& client, InputBuffer& in, const HttpHea
     const auto& outbound = env.config.outbounds[env.config.route(*destination)];
     tcp::socket remote(client.get_executor());
     const auto watched = watch.also(remote);
-    const ConnectFailure failure = co_await connectOutbound(outbound, *destination, remote);
+    const ConnectFailure failure = co_await connectOutbound(outbound, *destination, remote, env.registrar);
     if (env.debug)
         debugLine("http connect " + destination->text() + " via " + outbound.tag + ": " +
                   failureText(failure));
@@ -266,7 +266,7 @@ awaitable<void> serveHttp(tcp::socket& client, InputBuffer& in, const InboundCon
             if (upstream->key != key || !upstream->socket.is_open()) {
                 upstream->close();
                 const ConnectFailure failure =
-                    co_await connectOutbound(outbound, *destination, upstream->socket);
+                    co_await connectOutbound(outbound, *destination, upstream->socket, env.registrar);
                 if (env.debug) {
                     debugLine("http " + request.part1 + " " + destination->text() + " via " + outbound.tag +
                               ": " + failureText(failure));

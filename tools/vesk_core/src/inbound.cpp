@@ -16,7 +16,7 @@ awaitable<void> serveSocks(tcp::socket& client, InputBuffer& in, const InboundCo
     const auto& outbound = env.config.outbounds[env.config.route(*destination)];
     tcp::socket remote(client.get_executor());
     const auto watched = watch.also(remote);
-    const ConnectFailure failure = co_await connectOutbound(outbound, *destination, remote);
+    const ConnectFailure failure = co_await connectOutbound(outbound, *destination, remote, env.registrar);
     if (env.debug)
         debugLine("socks " + destination->text() + " via " + outbound.tag + ": " + failureText(failure));
     std::error_code ec;

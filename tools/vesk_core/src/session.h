@@ -12,6 +12,8 @@ struct SessionEnv {
     const CoreConfig& config;
     TrafficCounters& traffic;
     bool debug = false;
+    // The accepting thread's executor, which opens every socket (see connectOutbound).
+    asio::any_io_executor registrar;
 };
 
 constexpr std::size_t headBufferSize = 64 * 1024; // the largest request or response head accepted
