@@ -57,6 +57,11 @@ CoreRuntime::CoreRuntime(CoreConfig config, bool debug, unsigned threads)
         // where running out of descriptors would fail it.
         const asio::steady_timer ready(*m_contexts.back());
     }
+    // The test for a descriptor shortage runs once now, while descriptors are free: the sanitizer
+    // build's type checker needs a pipe the first time it meets the system error category, and an
+    // accept that failed for want of descriptors must not be that first time (the checker would end
+    // the core there instead of the shortage being reported and waited out).
+    platform::outOfDescriptors(asio::error::would_block);
 }
 
 CoreRuntime::~CoreRuntime() {
