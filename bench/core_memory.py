@@ -7,7 +7,9 @@ CONNECT tunnels), and 10 s after every tunnel has closed. Each tunnel leads to a
 holds the connection and sends nothing.
 
     cmake --preset release && cmake --build build/release --target vesk_core
-    bench/core_memory.py [--tunnels 1000] [--core build/release/data/assets/bin/vesk_core]
+    bench/core_memory.py [--tunnels 1000] [--core build/release/data/assets/bin/vesk_core] [--before CORE]
+
+--before measures an earlier build of the core the same way, first, in the same run.
 """
 import argparse
 import os
@@ -160,20 +162,23 @@ def main():
     parser = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
     parser.add_argument("--tunnels", type=int, default=1000)
     parser.add_argument("--core", default=os.path.join(ROOT, "build/release/data/assets/bin/vesk_core"))
+    parser.add_argument("--before", help="an earlier vesk_core to measure beside it")
     args = parser.parse_args()
     soft, hard = resource.getrlimit(resource.RLIMIT_NOFILE)
     resource.setrlimit(resource.RLIMIT_NOFILE, (hard, hard))  # both ends of every tunnel are here
     sink = Sink()
     results = {}
-    with tempfile.TemporaryDirectory(prefix="vesk_core_memory.") as workdir:
-        core, core_port = start_core(args.core, workdir)
-        try:
-            results["vesk_core"] = measure("vesk_core", core.pid, core_port,
-                                           [("SOCKS5", socks5_tunnel), ("HTTP CONNECT", connect_tunnel)],
-                                           args.tunnels, sink)
-        finally:
-            core.terminate()
-            core.wait()
+    cores = [("vesk_core before", args.before)] if args.before else []
+    for name, executable in cores + [("vesk_core", args.core)]:
+        with tempfile.TemporaryDirectory(prefix="vesk_core_memory.") as workdir:
+            core, core_port = start_core(executable, workdir)
+            try:
+                results[name] = measure(name, core.pid, core_port,
+                                        [("SOCKS5", socks5_tunnel), ("HTTP CONNECT", connect_tunnel)],
+                                        args.tunnels, sink)
+            finally:
+                core.terminate()
+                core.wait()
     if shutil.which("microsocks"):
         micro, micro_port = start_microsocks()
         try:
@@ -194,6 +199,9 @@ def main():
         print(f"  vesk_core HTTP CONNECT / microsocks SOCKS5 = {core_connect / micro_socks:.2f}")
         back = (results["vesk_core"]["after 10 s"] - results["vesk_core"]["start"]) / 1024
         print(f"  vesk_core 10 s after close - at rest       = {back:+.2f} MiB (after 64 tunnels)")
+    if "vesk_core before" in results:
+        before = (results["vesk_core before"]["after 10 s"] - results["vesk_core before"]["start"]) / 1024
+        print(f"  vesk_core before: 10 s after close - at rest = {before:+.2f} MiB (after 64 tunnels)")
     return 0
 
 

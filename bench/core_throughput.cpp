@@ -3,6 +3,9 @@
 // dante-server (danted) as peer SOCKS5 proxies, all on loopback. Then the connection rate: short
 // connections through each proxy to an origin that sends one byte at once, with the median and 99th
 // percentile time from connecting to that first byte. Prints the figures and the ratios at the end.
+// With VESK_CORE_BEFORE naming an earlier vesk_core, that one is measured in the same run as well.
+// For each proxy process it also prints the CPU time its threads took per GiB and the time they were
+// ready to run but waited for a CPU: on a loaded machine that wait, not the proxy, sets the figure.
 #include <benchmark/benchmark.h>
 
 #include <asio/co_spawn.hpp>
@@ -20,13 +23,16 @@
 #include <atomic>
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <map>
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include <fcntl.h>
@@ -129,13 +135,19 @@ public:
     }
 
     // Its own copy of the core in a temporary folder, so ending cores by path reaches nothing else.
-    bool startCore(asio::io_context&) {
+    bool startCore(asio::io_context& io) { return startCoreFrom(VESK_CORE_EXECUTABLE, io); }
+    // The core named by VESK_CORE_BEFORE, an earlier build to compare with in the same run.
+    bool startEarlierCore(asio::io_context& io) {
+        const char* earlier = std::getenv("VESK_CORE_BEFORE");
+        return earlier && *earlier && startCoreFrom(earlier, io);
+    }
+    bool startCoreFrom(const std::filesystem::path& executable, asio::io_context&) {
         char pattern[] = "/tmp/vesk_core_bench.XXXXXX";
         if (!::mkdtemp(pattern))
             return false;
         m_dir = pattern;
         const auto exe = m_dir / "vesk_core";
-        std::filesystem::copy_file(VESK_CORE_EXECUTABLE, exe);
+        std::filesystem::copy_file(executable, exe);
         std::ofstream(m_dir / "config.json") << R"({"inbounds": [{"type": "mixed", "tag": "mixed-in",
             "listen": "127.0.0.1", "listen_port": 0}], "outbounds": [{"type": "direct", "tag": "direct"}]})";
         int out[2];
@@ -213,6 +225,27 @@ public:
 
     std::uint16_t port() const { return m_port; }
 
+    // Time its threads ran and time they were ready to run but waited for a CPU, in seconds, from
+    // the kernel's per-thread schedstat (danted's forked workers are not counted).
+    struct CpuTimes {
+        double ran = 0;
+        double waited = 0;
+    };
+    CpuTimes cpuTimes() const {
+        CpuTimes total;
+        std::error_code ec;
+        const std::filesystem::path tasks = "/proc/" + std::to_string(m_pid) + "/task";
+        for (const auto& task : std::filesystem::directory_iterator(tasks, ec)) {
+            std::ifstream stat(task.path() / "schedstat");
+            double ranNs = 0, waitedNs = 0;
+            if (stat >> ranNs >> waitedNs) {
+                total.ran += ranNs / 1e9;
+                total.waited += waitedNs / 1e9;
+            }
+        }
+        return total;
+    }
+
 private:
     // Starts a peer without its output and waits until it listens on m_port.
     bool spawnQuiet(std::vector<char*>& argv, asio::io_context& io) {
@@ -283,16 +316,25 @@ awaitable<void> send(tcp::endpoint target, std::optional<std::uint16_t> viaSocks
     ++done;
 }
 
-std::map<std::string, double> g_megabytesPerSecond;
+// Bytes and seconds per peer and connection count, summed over repetitions, so that rounds run in an
+// interleaved order (--benchmark_enable_random_interleaving) give one figure each.
+struct Moved {
+    double bytes = 0;
+    double seconds = 0;
+    double proxyRan = 0;    // CPU seconds of the proxy's threads
+    double proxyWaited = 0; // seconds its threads were ready but waited for a CPU
+};
+std::map<std::string, Moved> g_moved;
 
 void transfer(benchmark::State& state, const std::string& peer, std::optional<std::uint16_t> proxyPort,
-              IoPool& pool, Sink& sink) {
+              IoPool& pool, Sink& sink, const ProxyProcess* proxy = nullptr) {
     const int connectionCount = int(state.range(0));
     const std::string name = peer + " x" + std::to_string(connectionCount);
     const auto data = std::make_unique<char[]>(bufferSize);
     std::fill_n(data.get(), bufferSize, 'v');
     const auto address = asio::ip::make_address("127.0.0.1");
     double seconds = 0;
+    const auto cpuBefore = proxy ? proxy->cpuTimes() : ProxyProcess::CpuTimes();
     for (auto _ : state) {
         std::atomic<int> done{0};
         std::atomic<bool> failed{false};
@@ -318,9 +360,14 @@ void transfer(benchmark::State& state, const std::string& peer, std::optional<st
         }
     }
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * totalBytes));
-    const double mbps = double(state.iterations()) * double(totalBytes) / seconds / 1e6;
-    state.counters["MB/s"] = mbps;
-    g_megabytesPerSecond[name] = mbps;
+    state.counters["MB/s"] = double(state.iterations()) * double(totalBytes) / seconds / 1e6;
+    g_moved[name].bytes += double(state.iterations()) * double(totalBytes);
+    g_moved[name].seconds += seconds;
+    if (proxy) {
+        const auto cpuAfter = proxy->cpuTimes();
+        g_moved[name].proxyRan += cpuAfter.ran - cpuBefore.ran;
+        g_moved[name].proxyWaited += cpuAfter.waited - cpuBefore.waited;
+    }
 }
 
 struct Fixture {
@@ -405,13 +452,18 @@ void throughProxy(benchmark::State& state, const std::string& name,
         state.SkipWithError(missing);
         return;
     }
-    transfer(state, name, proxy.port(), fixture().pool, fixture().sink);
+    transfer(state, name, proxy.port(), fixture().pool, fixture().sink, &proxy);
     if (state.range(0) == 1)
         connectionRate(name, proxy.port());
 }
 
 void BM_VeskCoreSocks5(benchmark::State& state) {
     throughProxy(state, "vesk_core", &ProxyProcess::startCore, "vesk_core did not start");
+}
+
+void BM_VeskCoreBefore(benchmark::State& state) {
+    throughProxy(state, "vesk_core before", &ProxyProcess::startEarlierCore,
+                 "VESK_CORE_BEFORE does not name a core that starts");
 }
 
 void BM_Microsocks(benchmark::State& state) {
@@ -424,29 +476,63 @@ void BM_Dante(benchmark::State& state) {
                  "danted did not start (Debian package dante-server)");
 }
 
-// 1, 8 and 100 connections, three runs each, timed by the transfers themselves.
-void runs(benchmark::internal::Benchmark* b) {
-    b->Arg(1)->Arg(8)->Arg(100)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(3);
+// Rounds of 1, 8 and 100 connections: within a round each connection count goes through every peer
+// in turn, so that on a busy machine the peers compared share the same moments of load.
+void registerRounds(int rounds) {
+    const std::pair<const char*, void (*)(benchmark::State&)> peers[] = {
+        {"BM_Direct", BM_Direct},
+        {"BM_VeskCoreSocks5", BM_VeskCoreSocks5},
+        {"BM_VeskCoreBefore", BM_VeskCoreBefore},
+        {"BM_Dante", BM_Dante},
+        {"BM_Microsocks", BM_Microsocks},
+    };
+    for (int round = 1; round <= rounds; ++round) {
+        for (const int connections : {1, 8, 100}) {
+            for (const auto& [name, run] : peers) {
+                benchmark::RegisterBenchmark((std::string(name) + "/round:" + std::to_string(round)).c_str(),
+                                             run)
+                    ->Arg(connections)
+                    ->Unit(benchmark::kMillisecond)
+                    ->UseManualTime()
+                    ->Iterations(1);
+            }
+        }
+    }
 }
 
 } // namespace
 
-BENCHMARK(BM_Direct)->Apply(runs);
-BENCHMARK(BM_VeskCoreSocks5)->Apply(runs);
-BENCHMARK(BM_Dante)->Apply(runs);
-BENCHMARK(BM_Microsocks)->Apply(runs);
-
 int main(int argc, char** argv) {
     ::signal(SIGPIPE, SIG_IGN);
     benchmark::Initialize(&argc, argv);
+    int rounds = 3; // --rounds=N
+    for (int i = 1; i < argc; ++i) {
+        if (std::string_view(argv[i]).starts_with("--rounds=")) {
+            rounds = std::max(1, std::atoi(argv[i] + 9));
+            std::copy(argv + i + 1, argv + argc, argv + i);
+            --argc;
+            --i;
+        }
+    }
     if (benchmark::ReportUnrecognizedArguments(argc, argv))
         return 1;
+    registerRounds(rounds);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
-    const auto& r = g_megabytesPerSecond;
+    std::map<std::string, double> r; // MB/s
+    for (const auto& [name, moved] : g_moved)
+        r[name] = moved.bytes / moved.seconds / 1e6;
     std::printf("\n1 GiB over 1, 8 and 100 connections, %u io threads in this program:\n", threadCount());
-    for (const auto& [name, mbps] : r)
-        std::printf("  %-16s %9.1f MB/s\n", name.c_str(), mbps);
+    for (const auto& [name, mbps] : r) {
+        const Moved& m = g_moved[name];
+        const double gib = m.bytes / double(totalBytes);
+        if (m.proxyRan > 0 && !name.starts_with("dante"))
+            std::printf(
+                "  %-22s %9.1f MB/s   proxy per GiB: %.2f s on a CPU, %.2f s ready but waiting for one\n",
+                name.c_str(), mbps, m.proxyRan / gib, m.proxyWaited / gib);
+        else
+            std::printf("  %-22s %9.1f MB/s\n", name.c_str(), mbps);
+    }
     for (const char* n : {" x1", " x8", " x100"}) {
         const auto ratio = [&](const char* a, const char* b) {
             const std::string x = std::string(a) + n, y = std::string(b) + n;
@@ -456,6 +542,9 @@ int main(int argc, char** argv) {
         ratio("vesk_core", "direct");
         ratio("vesk_core", "dante");
         ratio("vesk_core", "microsocks");
+        ratio("vesk_core before", "direct");
+        ratio("vesk_core before", "dante");
+        ratio("vesk_core", "vesk_core before");
     }
     std::printf("\n%d short connections, %d at a time, to an origin that sends one byte at once:\n",
                 rateConnections, rateParallel);
@@ -466,6 +555,10 @@ int main(int argc, char** argv) {
         std::printf("  vesk_core / dante rate = %.2f, p99 %.2f\n",
                     g_rates["vesk_core"].perSecond / g_rates["dante"].perSecond,
                     g_rates["vesk_core"].p99Ms / g_rates["dante"].p99Ms);
+    if (g_rates.count("vesk_core") && g_rates.count("vesk_core before"))
+        std::printf("  vesk_core / vesk_core before rate = %.2f, p99 %.2f\n",
+                    g_rates["vesk_core"].perSecond / g_rates["vesk_core before"].perSecond,
+                    g_rates["vesk_core"].p99Ms / g_rates["vesk_core before"].p99Ms);
     if (g_rates.count("vesk_core") && g_rates.count("microsocks"))
         std::printf("  vesk_core / microsocks rate = %.2f, p99 %.2f\n",
                     g_rates["vesk_core"].perSecond / g_rates["microsocks"].perSecond,

@@ -7,6 +7,7 @@
 #include <asio/co_spawn.hpp>
 #include <asio/executor_work_guard.hpp>
 #include <asio/ip/v6_only.hpp>
+#include <asio/post.hpp>
 #include <asio/steady_timer.hpp>
 
 #include <cstdio>
@@ -46,7 +47,7 @@ void reportEscaped(const std::exception_ptr& error) {
 
 CoreRuntime::CoreRuntime(CoreConfig config, bool debug, unsigned threads)
     : m_config(std::move(config))
-    , m_env{m_config, m_traffic, debug} {
+    , m_env{m_config, m_traffic, debug, m_registrar->get_executor()} {
     if (threads == 0)
         threads = std::max(1u, std::thread::hardware_concurrency());
     for (unsigned i = 0; i < threads; ++i) {
@@ -56,18 +57,25 @@ CoreRuntime::CoreRuntime(CoreConfig config, bool debug, unsigned threads)
         // where running out of descriptors would fail it.
         const asio::steady_timer ready(*m_contexts.back());
     }
+    // The test for a descriptor shortage runs once now, while descriptors are free: the sanitizer
+    // build's type checker needs a pipe the first time it meets the system error category, and an
+    // accept that failed for want of descriptors must not be that first time (the checker would end
+    // the core there instead of the shortage being reported and waited out).
+    platform::outOfDescriptors(asio::error::would_block);
 }
 
 CoreRuntime::~CoreRuntime() {
-    // Pending accepts on the first context hold sockets of the others, so it goes first.
+    // Pending accepts and hand-overs on the accepting context hold sockets of the others, so it goes
+    // first.
     m_listeners.clear();
+    m_registrar.reset();
     for (auto& context : m_contexts)
         context.reset();
 }
 
 void CoreRuntime::listen() {
     const auto open = [this](const tcp::endpoint& endpoint, const std::string& what) {
-        tcp::acceptor acceptor(*m_contexts.front());
+        tcp::acceptor acceptor(*m_registrar);
         std::error_code ec;
         acceptor.open(endpoint.protocol(), ec);
         if (!ec)
@@ -110,7 +118,7 @@ std::string CoreRuntime::startLine() const {
 }
 
 void CoreRuntime::run(const std::function<void()>& started) {
-    asio::io_context& main = *m_contexts.front();
+    asio::io_context& main = *m_registrar;
 
     for (auto& listener : m_listeners)
         asio::co_spawn(main, acceptLoop(*listener), reportEscaped);
@@ -125,9 +133,10 @@ void CoreRuntime::run(const std::function<void()>& started) {
         guards.push_back(asio::make_work_guard(*context));
     if (started)
         started();
+    guards.push_back(asio::make_work_guard(main));
     std::vector<std::thread> threads;
-    for (std::size_t i = 1; i < m_contexts.size(); ++i)
-        threads.emplace_back([context = m_contexts[i].get()] { context->run(); });
+    for (auto& context : m_contexts)
+        threads.emplace_back([context = context.get()] { context->run(); });
     main.run();
     for (auto& t : threads)
         t.join();
@@ -151,11 +160,15 @@ awaitable<void> CoreRuntime::acceptLoop(Listener& l) {
             co_await pause.async_wait(ecAwaitable(ec));
             continue;
         }
-        SessionWatch& watch = *m_watches[index];
-        if (l.inbound)
-            asio::co_spawn(target, serveInbound(std::move(socket), *l.inbound, m_env, watch), reportEscaped);
-        else
-            asio::co_spawn(target, serveStatistics(std::move(socket), m_traffic, watch), reportEscaped);
+        // The connection's coroutine frame is made on its own thread, not among the socket records here.
+        asio::post(target, [this, &target, &l, &watch = *m_watches[index],
+                            socket = std::move(socket)]() mutable {
+            if (l.inbound)
+                asio::co_spawn(target, serveInbound(std::move(socket), *l.inbound, m_env, watch),
+                               reportEscaped);
+            else
+                asio::co_spawn(target, serveStatistics(std::move(socket), m_traffic, watch), reportEscaped);
+        });
     }
 }
 
@@ -176,6 +189,7 @@ awaitable<void> CoreRuntime::giveBackMemory() {
 }
 
 void CoreRuntime::stop() {
+    m_registrar->stop();
     for (auto& context : m_contexts)
         context->stop();
 }

@@ -22,8 +22,10 @@ public:
     using std::runtime_error::runtime_error;
 };
 
-// The running core: one io_context per thread; connections are spread over them as they are accepted
-// and stay on the context they were given, so a connection's coroutines never run concurrently.
+// The running core: one io_context per io thread; connections are spread over them as they are accepted
+// and stay on the context they were given, so a connection's coroutines never run concurrently. The
+// listeners run on a context of their own on the calling thread, which also opens every socket (so
+// the reactors' records of them lie together) and serves no connection.
 class CoreRuntime {
 public:
     CoreRuntime(CoreConfig config, bool debug, unsigned threads = 0); // 0: one per hardware thread
@@ -47,6 +49,7 @@ private:
 
     CoreConfig m_config;
     TrafficCounters m_traffic;
+    std::unique_ptr<asio::io_context> m_registrar = std::make_unique<asio::io_context>(1);
     SessionEnv m_env;
     std::vector<std::unique_ptr<asio::io_context>> m_contexts;
     std::vector<std::unique_ptr<SessionWatch>> m_watches; // one per context, in the same order

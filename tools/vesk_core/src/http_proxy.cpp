@@ -1,6 +1,5 @@
 #include "destination.h"
 #include "http_message.h"
-#include "outbound.h"
 #include "relay.h"
 #include "session.h"
 
@@ -166,6 +165,17 @@ struct Upstream {
     }
 };
 
+awaitable<std::error_code> answerConnect(tcp::socket& client, ConnectFailure failure, tcp::socket&) {
+    if (failure != ConnectFailure::none) {
+        co_await sendError(client, httpStatus(failure), failureText(failure));
+        co_return std::error_code();
+    }
+    static constexpr std::string_view established = "HTTP/1.1 200 Connection established\r\n\r\n";
+    std::error_code ec;
+    co_await asio::async_write(client, asio::buffer(established), ecAwaitable(ec));
+    co_return ec;
+}
+
 awaitable<void> serveConnect(tcp::socket& client, InputBuffer& in, const HttpHead& request,
                              const InboundConfig& inbound, const SessionEnv& env, ConnectionWatch& watch) {
     const auto authority = parseAuthority(request.part2, std::nullopt);
@@ -174,25 +184,7 @@ awaitable<void> serveConnect(tcp::socket& client, InputBuffer& in, const HttpHea
         co_await sendError(client, 400, "CONNECT needs a target host:port");
         co_return;
     }
-    watch.noLimit(); // connecting has its own time limit
-    const auto& outbound = env.config.outbounds[env.config.route(*destination)];
-    tcp::socket remote(client.get_executor());
-    const auto watched = watch.also(remote);
-    const ConnectFailure failure = co_await connectOutbound(outbound, *destination, remote);
-    if (env.debug)
-        debugLine("http connect " + destination->text() + " via " + outbound.tag + ": " +
-                  failureText(failure));
-    if (failure != ConnectFailure::none) {
-        co_await sendError(client, httpStatus(failure), failureText(failure));
-        co_return;
-    }
-    static constexpr std::string_view established = "HTTP/1.1 200 Connection established\r\n\r\n";
-    std::error_code ec;
-    co_await asio::async_write(client, asio::buffer(established), ecAwaitable(ec));
-    if (ec)
-        co_return;
-    watch.idleLimit(inbound.idleTimeout);
-    co_await relay(client, remote, env.traffic, watch, &in);
+    co_await serveTunnel(client, in, *destination, "http connect", answerConnect, inbound, env, watch);
 }
 
 } // namespace
@@ -265,12 +257,9 @@ awaitable<void> serveHttp(tcp::socket& client, InputBuffer& in, const InboundCon
         for (int attempt = 0;; ++attempt) {
             if (upstream->key != key || !upstream->socket.is_open()) {
                 upstream->close();
+                const std::string what = "http " + request.part1;
                 const ConnectFailure failure =
-                    co_await connectOutbound(outbound, *destination, upstream->socket);
-                if (env.debug) {
-                    debugLine("http " + request.part1 + " " + destination->text() + " via " + outbound.tag +
-                              ": " + failureText(failure));
-                }
+                    co_await connectRouted(outbound, *destination, upstream->socket, what, env);
                 if (failure != ConnectFailure::none) {
                     co_await sendError(client, httpStatus(failure), failureText(failure));
                     co_return;

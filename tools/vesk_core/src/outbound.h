@@ -7,8 +7,9 @@
 namespace vesk::core {
 
 // Connects `socket` to the destination through the outbound: straight, through an upstream SOCKS5
-// server, or not at all (block). Gives up after connectTimeout.
+// server, or not at all (block). Gives up after connectTimeout. The socket is opened on `registrar`'s
+// thread (see openSocket in outbound.cpp).
 awaitable<ConnectFailure> connectOutbound(const OutboundConfig& outbound, const Destination& destination,
-                                          tcp::socket& socket);
+                                          tcp::socket& socket, const asio::any_io_executor& registrar);
 
 } // namespace vesk::core

@@ -88,8 +88,10 @@ void TestCoreProxy::initTestCase() {
             {"--debug"}),
         m_exit.standardError().constData());
     const quint16 exitPort = m_exit.ports().at(0);
-    QVERIFY2(m_direct.start(entryConfig("direct", exitPort)), m_direct.standardError().constData());
-    QVERIFY2(m_select.start(entryConfig("select", exitPort)), m_select.standardError().constData());
+    QVERIFY2(m_direct.start(entryConfig("direct", exitPort), {"--debug"}),
+             m_direct.standardError().constData());
+    QVERIFY2(m_select.start(entryConfig("select", exitPort), {"--debug"}),
+             m_select.standardError().constData());
 }
 
 void TestCoreProxy::forwardsEachProtocol_data() {
@@ -117,6 +119,7 @@ void TestCoreProxy::forwardsEachProtocol() {
         QSKIP("no IPv6 loopback here");
     CoreProcess& entry = throughExit ? m_select : m_direct;
     const qsizetype exitLog = m_exit.standardOutput().size();
+    const qsizetype entryLog = entry.standardOutput().size();
     const QByteArray path = "/hello/" + QByteArray::number(via);
 
     const HttpReply reply = fetch(entry.ports().at(0), Via(via), host, m_origin->port(), path);
@@ -125,6 +128,14 @@ void TestCoreProxy::forwardsEachProtocol() {
     const QByteArray authority =
         (host.contains(':') ? "[" + host + "]" : host) + ":" + QByteArray::number(m_origin->port());
     QCOMPARE(reply.body, "origin GET " + path + " host=" + authority + " body=");
+    // Each protocol names the connection it made, the route taken and how it went.
+    QByteArray protocol = "http GET ";
+    if (Via(via) == Via::socks5)
+        protocol = "socks ";
+    else if (Via(via) == Via::httpConnect)
+        protocol = "http connect ";
+    const QByteArray route = throughExit ? "select" : "direct";
+    QVERIFY(entry.waitForOutput(protocol + authority + " via " + route + ": connected", entryLog));
     if (throughExit) {
         // The exit core names each connection it made; a name travels to it unresolved.
         QVERIFY(m_exit.waitForOutput("socks " + authority + " via direct: connected", exitLog));
