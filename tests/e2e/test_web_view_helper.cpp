@@ -189,7 +189,7 @@ void TestWebViewHelper::loadsOnlyWhatTheClientAllows() {
     QTRY_VERIFY_WITH_TIMEOUT(offered.contains("/loginCallback"), 30000);
     QCOMPARE(offered, (QStringList{"/start", "/page", "/loginCallback"}));
     QCOMPARE(messages, QStringList{"hello from the page"});
-    QTest::qWait(300);
+    QTest::qWait(300); // quiet period: the refused callback is never loaded
     QVERIFY(!server.paths().contains("/loginCallback?code=s3cr3t-c0de"));
     QCOMPARE(server.paths().mid(0, 2), (QByteArrayList{"/start", "/page"}));
 

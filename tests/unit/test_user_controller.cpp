@@ -208,8 +208,8 @@ void TestUserController::storedTokenReadAfterTheControllers() {
     controller = InstanceRegistry::put(std::make_unique<UserController>());
     InstanceRegistry::put(std::make_unique<LineController>()); // asks for the line list at once
     GlobalData::saveAppData();
-    QTest::qWait(100);
-    QCOMPARE(server->requests.size(), 0); // nothing goes out without the token
+    QTest::qWait(100); // quiet period: nothing goes out without the token
+    QCOMPARE(server->requests.size(), 0);
     QCOMPARE(store->writes, 0);
 
     runDetached(GlobalData::readToken(), lcTest(), "token read");
@@ -243,7 +243,7 @@ void TestUserController::freshGuestSignInLeavesBeforeThePlaceIsKnown() {
 
     controller = InstanceRegistry::put(std::make_unique<UserController>());
     QTRY_VERIFY(!geo.requests.isEmpty()); // the geolocation starts at once
-    QTest::qWait(100);                    // and has answered by now
+    QTRY_VERIFY(log->anyContains("place held until the sign-in has left")); // and has answered
     QVERIFY(server->requests.isEmpty());
     runDetached(GlobalData::readToken(), lcTest(), "token read");
     store->holdReads = false;
@@ -389,7 +389,7 @@ void TestUserController::unauthorizedSignsInOnce()
         QTRY_VERIFY(!requestsTo("/v1/user/get_free_time").isEmpty()); // loginSuccess ran
     }
     QTRY_VERIFY(!AppHttp::guestSignInRunning());
-    QTest::qWait(50); // a second guest sign-in would have gone out by now
+    QTest::qWait(50); // quiet period: no second guest sign-in
     QStringList sent;
     for (const RecordedRequest& r : requestsTo("/v1/user/login"))
         sent << QString::fromStdString(bodyOf(r)["loginType"].get<std::string>());
