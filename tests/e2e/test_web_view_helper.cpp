@@ -1,5 +1,6 @@
 // The client's web view over its helper process, with the real helper and a page server on loopback:
 // what a window may load, what comes back from the page, and how a window ends. Runs under Xvfb.
+#include "common/const.h"
 #include "core_processes.h"
 #include "platform/web_view_process.h"
 #include "platform/web_view_protocol.h"
@@ -91,6 +92,7 @@ private Q_SLOTS:
 
     void availability_data();
     void availability();
+    void defaultHelperLookedForWhenUsed();
     void loadsOnlyWhatTheClientAllows();
     void endOfTheHelperIsTheClose_data();
     void endOfTheHelperIsTheClose();
@@ -168,6 +170,17 @@ void TestWebViewHelper::availability() {
     options.userDataFolder = data->filePath(QStringLiteral("profile"));
     // A helper that cannot run is a failure of the attempt, never a window.
     QVERIFY_THROWS_EXCEPTION(std::runtime_error, web.open(options));
+}
+
+// The client makes its web view before the application knows the folder it lies in: the helper beside
+// the core is looked for when it is used, not when the web view is made.
+void TestWebViewHelper::defaultHelperLookedForWhenUsed() {
+    Paths::setAssetsOverrideForTests(data->filePath(QStringLiteral("nowhere")));
+    HelperWebView web;
+    QVERIFY(!web.isAvailable());
+    Paths::setAssetsOverrideForTests(QFileInfo(helper).absolutePath() + QStringLiteral("/.."));
+    QVERIFY(web.isAvailable());
+    Paths::setAssetsOverrideForTests(QString());
 }
 
 void TestWebViewHelper::loadsOnlyWhatTheClientAllows() {

@@ -1,5 +1,6 @@
 #include "bean/user_update.h"
 #include "controller/common_controller.h"
+#include "controller/device_place.h"
 #include "controller/line_controller.h"
 #include "controller/user_controller.h"
 #include "controller_fixture.h"
@@ -243,7 +244,7 @@ void TestUserController::freshGuestSignInLeavesBeforeThePlaceIsKnown() {
 
     controller = InstanceRegistry::put(std::make_unique<UserController>());
     QTRY_VERIFY(!geo.requests.isEmpty()); // the geolocation starts at once
-    QTRY_VERIFY(log->anyContains("place held until the sign-in has left")); // and has answered
+    QTRY_VERIFY(controller->findChild<DevicePlace*>()->holds()); // and has answered
     QVERIFY(server->requests.isEmpty());
     runDetached(GlobalData::readToken(), lcTest(), "token read");
     store->holdReads = false;
