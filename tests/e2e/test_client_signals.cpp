@@ -209,7 +209,7 @@ void TestClientSignals::endRequestWhileConnected() {
     startClient(*process, userFolder(QString::fromLatin1(QTest::currentDataTag()), true));
     QByteArray output;
     const qint64 corePid = waitConnected(*process, output);
-    QVERIFY2(corePid > 0, (output + process->readAll()).constData());
+    QVERIFY2(corePid > 0, QByteArray(output + process->readAll()).constData());
 
     QCOMPARE(::kill(static_cast<pid_t>(process->processId()), signal), 0);
     QVERIFY(process->waitForFinished(30000));
@@ -226,7 +226,7 @@ void TestClientSignals::killedClientsCoreEndedAtNextStart() {
     startClient(*first, userFolder(QStringLiteral("killed"), true));
     QByteArray firstOutput;
     const qint64 corePid = waitConnected(*first, firstOutput);
-    QVERIFY2(corePid > 0, (firstOutput + first->readAll()).constData());
+    QVERIFY2(corePid > 0, QByteArray(firstOutput + first->readAll()).constData());
     first->kill();
     QVERIFY(first->waitForFinished(10000));
     QTest::qWait(300); // quiet period: the killed client's core is left behind, still carrying traffic
