@@ -25,6 +25,7 @@ const QHash<QString, QString>& defaults() {
         {QStringLiteral("google/authorize"), QStringLiteral("https://accounts.google.com/o/oauth2/v2/auth")},
         {QStringLiteral("google/token"), QStringLiteral("https://oauth2.googleapis.com/token")},
         {QStringLiteral("apple/authorize"), QStringLiteral("https://appleid.apple.com/auth/authorize")},
+        {QStringLiteral("core/statisticsPort"), QStringLiteral("9090")},
     };
     return table;
 }
@@ -116,6 +117,9 @@ QString AppConfig::googleToken() {
 }
 QString AppConfig::appleAuthorize() {
     return value(QStringLiteral("apple/authorize"));
+}
+QString AppConfig::statisticsPort() {
+    return value(QStringLiteral("core/statisticsPort"));
 }
 QString AppConfig::aesKey() {
     return value(QStringLiteral("aes/key"));

@@ -20,6 +20,7 @@
 //   identifier                                   (empty when unset) google/clientSecret  Google client secret
 //   (secret, empty when unset) apple/serviceId      Apple service identifier (empty when unset)
 //   update/publicKey     public key that update packages are verified with          (empty when unset)
+//   core/statisticsPort  port of the core's statistics stream (the configuration's)  9090
 //
 // Values are never logged; only the path of the file that was read is.
 
@@ -41,6 +42,7 @@ public:
     static QString googleAuthorize();
     static QString googleToken();
     static QString appleAuthorize();
+    static QString statisticsPort();
     static QString aesKey();
     static QString aesIv();
     static QString googleClientId();

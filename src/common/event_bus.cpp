@@ -27,6 +27,12 @@ EventBus::Subscription EventBus::subscribe(std::type_index type, QObject* contex
     return s;
 }
 
+std::size_t EventBus::listenerCount(std::type_index type) const
+{
+    return std::size_t(std::count_if(m_listeners.begin(), m_listeners.end(),
+                                     [type](const auto& l) { return l->type == type; }));
+}
+
 void EventBus::drain()
 {
     m_scheduled = false;

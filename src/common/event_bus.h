@@ -49,6 +49,9 @@ public:
                          [h = std::move(handler)](const std::any& a) { h(std::any_cast<const E&>(a)); });
     }
 
+    // The listeners of E: each subscription counts until it is cancelled or destroyed.
+    template <class E> std::size_t listenerCount() const { return listenerCount(std::type_index(typeid(E))); }
+
 private:
     struct Listener {
         quint64 id;
@@ -67,6 +70,7 @@ private:
     void post(std::type_index type, std::any event);
     Subscription subscribe(std::type_index type, QObject* context, std::function<void(const std::any&)> fn);
     void drain();
+    std::size_t listenerCount(std::type_index type) const;
 
     std::deque<Pending> m_queue;
     std::vector<std::shared_ptr<Listener>> m_listeners;

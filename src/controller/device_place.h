@@ -18,6 +18,8 @@ public:
     QCoro::Task<> locate();
     // The start-up sign-in has left with the device as it was: a place held back goes in now.
     void release();
+    // Whether an answer is held back for the start-up sign-in.
+    bool holds() const { return m_held.has_value(); }
 
 Q_SIGNALS:
     // The place is in the device description.

@@ -1,5 +1,6 @@
 #include "controller/traffic_monitor.h"
 
+#include "common/app_config.h"
 #include "common/detached.h"
 #include "controller/line_log.h"
 #include "platform/network_info.h"
@@ -96,7 +97,7 @@ QCoro::Task<QNetworkReply*> TrafficMonitor::request()
 {
     qCInfo(lcLine).noquote() << "getTraffic>>>>>>>";
     const QString host = wifiIpv4Address().value_or(QStringLiteral("127.0.0.1"));
-    const QString address = QStringLiteral("http://%1:9090/traffic").arg(host);
+    const QString address = QStringLiteral("http://%1:%2/traffic").arg(host, AppConfig::statisticsPort());
     qCInfo(lcLine).noquote() << "traffic ip: " + address;
     QNetworkRequest request{QUrl(address)};
     request.setRawHeader("Content-Type", "application/json; charset=UTF-8");

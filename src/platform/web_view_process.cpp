@@ -41,7 +41,7 @@ QString HelperWebView::defaultProgram() {
 }
 
 bool HelperWebView::isAvailable() const {
-    const QFileInfo helper(m_program);
+    const QFileInfo helper(program());
     return helper.isFile() && helper.isExecutable();
 }
 
@@ -89,7 +89,7 @@ WebViewWindow* HelperWebView::open(const WebViewOptions& options) {
         else
             arguments << QStringLiteral("--%1").arg(QLatin1String(protocol::kClearOption));
     }
-    return new HelperWebWindow(m_program, arguments);
+    return new HelperWebWindow(program(), arguments);
 }
 
 // ---- HelperWebWindow ----------------------------------------------------------------------------

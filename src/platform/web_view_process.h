@@ -12,7 +12,9 @@ class QProcess;
 // facility is not available.
 class HelperWebView : public WebView {
 public:
-    explicit HelperWebView(QString program = defaultProgram());
+    // Without a program: defaultProgram(), looked for at each use, so that a web view made before the
+    // application knows its folder (the client makes it first thing) still finds it.
+    explicit HelperWebView(QString program = {});
 
     // vesk_webview in the assets' bin folder.
     static QString defaultProgram();
@@ -27,6 +29,7 @@ public:
 private:
     // Drops the folder's data unless a window holds it; answers whether it did.
     static bool removeUnlessHeld(const QString& folder);
+    QString program() const { return m_program.isEmpty() ? defaultProgram() : m_program; }
 
     QString m_program;
     QSet<QString> m_clearOnNextOpen;

@@ -10,11 +10,6 @@ if(TARGET vesk_service AND TARGET vesk_core)
   add_test(NAME test_journey
     COMMAND bash ${CMAKE_CURRENT_LIST_DIR}/journey/journey.sh ${CMAKE_BINARY_DIR} $<TARGET_FILE:vesk_journey>)
   set_tests_properties(test_journey PROPERTIES LABELS "e2e;journey" TIMEOUT 290)
-  # In a network namespace of its own the journey has its own ports 9090 and 20080; without one it
-  # shares them with the other tests.
-  execute_process(COMMAND unshare --net --pid --fork --mount-proc true
-    RESULT_VARIABLE VESK_NO_NAMESPACE OUTPUT_QUIET ERROR_QUIET)
-  if(NOT VESK_NO_NAMESPACE EQUAL 0)
-    set_tests_properties(test_journey PROPERTIES RESOURCE_LOCK port9090)
-  endif()
+  # Every port of the run is a free one but the fresh client's proxy port, the default 20080: in the
+  # network namespace journey.sh makes where the machine allows it, the journey has that to itself.
 endif()

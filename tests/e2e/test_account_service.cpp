@@ -148,11 +148,11 @@ void TestAccountService::screenshots_data() {
     PageFixture::screenshotLocales({"en", "ar"});
 }
 
-// Pictures for a person to look at (VESK_SCREENSHOTS=<folder>): every page of the tab, the message
+// Pictures for a person to look at (VESK_SCREENSHOT_DIR=<folder>): every page of the tab, the message
 // page and the invite page as they show the service's data.
 void TestAccountService::screenshots() {
     if (!m_page.prepareScreenshots())
-        QSKIP("set VESK_SCREENSHOTS to a folder to write the screenshots");
+        QSKIP("VESK_SCREENSHOT_DIR not set");
     signUp();
     signInElsewhere();
     if (QTest::currentTestFailed())

@@ -51,7 +51,7 @@ private:
     // A fresh user folder whose record holds the member's session, the chosen line and auto-connect.
     QProcessEnvironment userFolder(const QString& name, bool autoConnect);
     void startClient(QProcess& client, const QProcessEnvironment& env);
-    qint64 waitConnected(QProcess& client);
+    qint64 waitConnected(QProcess& client, QByteArray& output);
 
     std::unique_ptr<QTemporaryDir> dir;
     std::unique_ptr<ServiceProcess> service;
@@ -61,6 +61,7 @@ private:
     QString token;
     ordered_json line;
     quint16 proxyPort = 0;
+    quint16 statisticsPort = 0; // the configurations' statistics stream, on a port of this run's own
     QList<QProcess*> clients;
 };
 
@@ -105,7 +106,9 @@ void TestClientSignals::initTestCase() {
 
     QDir().mkpath(dir->filePath("service"));
     service = std::make_unique<ServiceProcess>(dir->filePath("service"));
-    service->writeSettings({QStringLiteral("lines/exitPort=%1").arg(exitPort)});
+    statisticsPort = freePort();
+    service->writeSettings({QStringLiteral("lines/exitPort=%1").arg(exitPort),
+                            QStringLiteral("lines/statisticsPort=%1").arg(statisticsPort)});
     QVERIFY(service->start());
 
     // A member (a fresh e-mail account has level 1) and a level-1 line of type 0.
@@ -154,7 +157,7 @@ QProcessEnvironment TestClientSignals::userFolder(const QString& name, bool auto
                      "/nowhere-3\n[google]\nauthorize=" + base + "/nowhere-4\ntoken=" + base +
                      "/nowhere-5\n[apple]\nauthorize=" + base +
                      "/nowhere-6\n[aes]\nkey=" + HarnessSecrets::aesKey + "\niv=" + HarnessSecrets::aesIv +
-                     "\n";
+                     "\n[core]\nstatisticsPort=" + QByteArray::number(statisticsPort) + "\n";
     writeFile(root + "/VeskVPN.ini", ini);
     env.insert("VESK_SETTINGS", root + "/VeskVPN.ini");
 
@@ -177,17 +180,19 @@ void TestClientSignals::startClient(QProcess& process, const QProcessEnvironment
     QVERIFY(process.waitForStarted());
 }
 
-// The core of this installation runs and serves the proxy port; the client watches the signals then.
-qint64 TestClientSignals::waitConnected(QProcess& process) {
-    QElapsedTimer clock;
-    clock.start();
-    while (clock.elapsed() < 60000 && process.state() == QProcess::Running &&
-           (processesOf(core).isEmpty() || !listening(proxyPort)))
-        QTest::qWait(100);
+// The core of this installation runs and serves the proxy port, and the client has taken "connected"
+// in: the interrupt watch is set up before that is announced, and the traffic read follows it.
+qint64 TestClientSignals::waitConnected(QProcess& process, QByteArray& output) {
+    const bool connected = QTest::qWaitFor(
+        [&] {
+            output += process.readAll();
+            return process.state() != QProcess::Running ||
+                   (output.contains("getTraffic>>>>>>>") && !processesOf(core).isEmpty() && listening(proxyPort));
+        },
+        60000);
     const QList<qint64> cores = processesOf(core);
-    if (cores.size() != 1)
+    if (!connected || process.state() != QProcess::Running || cores.size() != 1)
         return -1;
-    QTest::qWait(500); // "connected" is announced right after the start, the watch set up with it
     return cores.first();
 }
 
@@ -202,12 +207,13 @@ void TestClientSignals::endRequestWhileConnected() {
     QFETCH(int, signal);
     auto* process = clients.emplace_back(new QProcess);
     startClient(*process, userFolder(QString::fromLatin1(QTest::currentDataTag()), true));
-    const qint64 corePid = waitConnected(*process);
-    QVERIFY2(corePid > 0, process->readAll().constData());
+    QByteArray output;
+    const qint64 corePid = waitConnected(*process, output);
+    QVERIFY2(corePid > 0, QByteArray(output + process->readAll()).constData());
 
     QCOMPARE(::kill(static_cast<pid_t>(process->processId()), signal), 0);
     QVERIFY(process->waitForFinished(30000));
-    const QByteArray output = process->readAll();
+    output += process->readAll();
     QCOMPARE(process->exitStatus(), QProcess::NormalExit);
     QVERIFY2(process->exitCode() == 0, output.constData());
     QVERIFY(output.contains("exit: sigint"));
@@ -218,12 +224,13 @@ void TestClientSignals::endRequestWhileConnected() {
 void TestClientSignals::killedClientsCoreEndedAtNextStart() {
     auto* first = clients.emplace_back(new QProcess);
     startClient(*first, userFolder(QStringLiteral("killed"), true));
-    const qint64 corePid = waitConnected(*first);
-    QVERIFY2(corePid > 0, first->readAll().constData());
+    QByteArray firstOutput;
+    const qint64 corePid = waitConnected(*first, firstOutput);
+    QVERIFY2(corePid > 0, QByteArray(firstOutput + first->readAll()).constData());
     first->kill();
     QVERIFY(first->waitForFinished(10000));
-    QTest::qWait(300);
-    QVERIFY(!processEnded(corePid)); // left behind, still carrying traffic
+    QTest::qWait(300); // quiet period: the killed client's core is left behind, still carrying traffic
+    QVERIFY(!processEnded(corePid));
 
     // The next start, without auto-connect: the left core goes before the client sends anything.
     auto* next = clients.emplace_back(new QProcess);

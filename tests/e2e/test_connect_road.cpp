@@ -104,7 +104,10 @@ void TestConnectRoad::initTestCase()
 
     service = std::make_unique<ServiceProcess>(dir.filePath("service"));
     QDir().mkpath(dir.filePath("service"));
-    service->writeSettings({QStringLiteral("lines/exitPort=%1").arg(exitPort)});
+    // The configurations' statistics stream on a port of this run's own, which the client reads.
+    const quint16 statisticsPort = freePort();
+    service->writeSettings({QStringLiteral("lines/exitPort=%1").arg(exitPort),
+                            QStringLiteral("lines/statisticsPort=%1").arg(statisticsPort)});
     QVERIFY(service->start());
 
     QVERIFY(usePrivateAssets(build, dir.filePath("assets")));
@@ -112,6 +115,7 @@ void TestConnectRoad::initTestCase()
     fixture.start(service->base());
     AppConfig::setForTests("aes/key", HarnessSecrets::aesKey);
     AppConfig::setForTests("aes/iv", HarnessSecrets::aesIv);
+    AppConfig::setForTests("core/statisticsPort", QString::number(statisticsPort));
     VeskCoreClient::setRestartDelay(std::chrono::milliseconds(0));
     auto proxy = std::make_unique<RecordingProxy>();
     proxyResets = proxy->cleared;

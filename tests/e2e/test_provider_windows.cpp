@@ -148,20 +148,16 @@ void TestProviderWindows::tap(const char* button) {
 
 // The one helper running, or 0 when none started.
 qint64 TestProviderWindows::waitForHelper() {
-    QDeadlineTimer deadline(30000);
-    while (!deadline.hasExpired()) {
-        if (const QList<qint64> pids = processesOf(helper); pids.size() == 1)
-            return pids.first();
-        QTest::qWait(50);
-    }
-    return 0;
+    QList<qint64> pids;
+    if (!QTest::qWaitFor([&] { return (pids = processesOf(helper)).size() == 1; }, 30000))
+        return 0;
+    return pids.first();
 }
 
 // Where the helper's window is, once its first page has been painted.
 std::optional<QPoint> TestProviderWindows::paintedWindow(qint64 pid) {
-    QDeadlineTimer deadline(60000);
-    while (!deadline.hasExpired() && logs->linesStartingWith(kPainted).size() <= paintedBefore)
-        QTest::qWait(50);
+    if (!QTest::qWaitFor([this] { return logs->linesStartingWith(kPainted).size() > paintedBefore; }, 60000))
+        qWarning("the helper's first page was not painted");
     return helperWindowAt(pid);
 }
 
@@ -212,7 +208,7 @@ void TestProviderWindows::userClosesTheWindow() {
     // The close button at the right end of the 40-high bar.
     xdotool({"mousemove", QString::number(at->x() + 1280 - 20), QString::number(at->y() + 20), "click", "1"});
     QTRY_VERIFY_WITH_TIMEOUT(processesOf(helper).isEmpty(), 60000);
-    QTest::qWait(300);
+    QTest::qWait(300); // quiet period: no sign-in after the window was closed
     QCOMPARE(service->output().count("POST /v1/user/login"), logins);
     QCOMPARE(GlobalData::appData().token, before);
 }

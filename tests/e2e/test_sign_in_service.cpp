@@ -136,7 +136,7 @@ void TestSignInService::qrPollsEndWithThePage() {
     nav->pop(); // the back arrow's step
     QTRY_VERIFY(!InstanceRegistry::isRegistered<QrCodeController>());
     const int after = polls();
-    QTest::qWait(4500);
+    QTest::qWait(4500); // quiet period past two polls' time: no poll after the page went
     QCOMPARE(polls(), after);
     QVERIFY(!user->isLogin());
 }

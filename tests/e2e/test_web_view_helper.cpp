@@ -1,5 +1,6 @@
 // The client's web view over its helper process, with the real helper and a page server on loopback:
 // what a window may load, what comes back from the page, and how a window ends. Runs under Xvfb.
+#include "common/const.h"
 #include "core_processes.h"
 #include "platform/web_view_process.h"
 #include "platform/web_view_protocol.h"
@@ -91,6 +92,7 @@ private Q_SLOTS:
 
     void availability_data();
     void availability();
+    void defaultHelperLookedForWhenUsed();
     void loadsOnlyWhatTheClientAllows();
     void endOfTheHelperIsTheClose_data();
     void endOfTheHelperIsTheClose();
@@ -170,6 +172,17 @@ void TestWebViewHelper::availability() {
     QVERIFY_THROWS_EXCEPTION(std::runtime_error, web.open(options));
 }
 
+// The client makes its web view before the application knows the folder it lies in: the helper beside
+// the core is looked for when it is used, not when the web view is made.
+void TestWebViewHelper::defaultHelperLookedForWhenUsed() {
+    Paths::setAssetsOverrideForTests(data->filePath(QStringLiteral("nowhere")));
+    HelperWebView web;
+    QVERIFY(!web.isAvailable());
+    Paths::setAssetsOverrideForTests(QFileInfo(helper).absolutePath() + QStringLiteral("/.."));
+    QVERIFY(web.isAvailable());
+    Paths::setAssetsOverrideForTests(QString());
+}
+
 void TestWebViewHelper::loadsOnlyWhatTheClientAllows() {
     // The page sends the browser on to the callback as soon as it has said something.
     server.redirect("/start", "/page");
@@ -189,7 +202,7 @@ void TestWebViewHelper::loadsOnlyWhatTheClientAllows() {
     QTRY_VERIFY_WITH_TIMEOUT(offered.contains("/loginCallback"), 30000);
     QCOMPARE(offered, (QStringList{"/start", "/page", "/loginCallback"}));
     QCOMPARE(messages, QStringList{"hello from the page"});
-    QTest::qWait(300);
+    QTest::qWait(300); // quiet period: the refused callback is never loaded
     QVERIFY(!server.paths().contains("/loginCallback?code=s3cr3t-c0de"));
     QCOMPARE(server.paths().mid(0, 2), (QByteArrayList{"/start", "/page"}));
 

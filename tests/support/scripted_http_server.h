@@ -14,6 +14,7 @@
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QTimer>
+#include <QtCore/qtestsupport_core.h>
 
 struct ScriptedResponse {
     int status = 200;
@@ -68,6 +69,13 @@ public:
 
     QList<RecordedRequest> requests;
 
+    // Waits until no request has come for quietMs (at most timeoutMs in all): what the client had
+    // started has all arrived, however slow the machine. False when requests kept coming.
+    bool waitUntilQuiet(int quietMs = 200, int timeoutMs = 10000) {
+        return QTest::qWaitFor([this, quietMs] { return m_clock.elapsed() - m_lastArrivalMs >= quietMs; },
+                               timeoutMs);
+    }
+
     // A loopback port that nobody listens on (it was free a moment ago): connections are refused.
     static quint16 closedPort() {
         QTcpServer probe;
@@ -118,6 +126,7 @@ private:
             return; // the body is still coming
         request.body = buffer.mid(end + 4, length);
         request.arrivedMs = m_clock.elapsed();
+        m_lastArrivalMs = request.arrivedMs;
         m_buffers.remove(socket);
         requests.append(request);
 
@@ -152,5 +161,6 @@ private:
     ScriptedResponse m_fallback{404, R"({"code":404,"msg":"not scripted"})"};
     QHash<QTcpSocket*, QByteArray> m_buffers;
     QElapsedTimer m_clock;
+    qint64 m_lastArrivalMs = 0;
     QTcpServer m_server; // last: its sockets go first, while what their handlers touch still exists
 };

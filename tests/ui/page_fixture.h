@@ -9,6 +9,7 @@
 #include "controller/user_controller.h"
 #include "generated/l10n/l10n.h"
 #include "http/app_http.h"
+#include "support/screenshot_dir.h"
 #include "ui/dialog/confirm_dialog.h"
 #include "ui/dialog/dialog_route.h"
 #include "ui/main_window.h"
@@ -43,7 +44,7 @@ struct PageFixture {
         startOn(server->base());
         // The controller starts with a guest sign-in (refused by the fallback); the tests start after it.
         QTRY_VERIFY(!server->requests.isEmpty());
-        QTest::qWait(20);
+        QTRY_VERIFY(!AppHttp::guestSignInRunning());
         server->requests.clear();
         controllers.presenter->calls.clear();
         InstanceRegistry::put(std::make_unique<CommonController>());
@@ -106,16 +107,15 @@ struct PageFixture {
             QTest::newRow(locale) << QString::fromLatin1(locale);
     }
 
-    // False (the test skips) unless VESK_SCREENSHOTS names a folder; then the folder is made and the
-    // texts are in the row's language.
+    // False (the test skips) unless VESK_SCREENSHOT_DIR names a folder; then the folder is made and
+    // the texts are in the row's language.
     bool prepareScreenshots() {
         QFETCH(QString, locale);
-        shotDir = qEnvironmentVariable("VESK_SCREENSHOTS");
+        shotDir = screenshotDir();
         if (shotDir.isEmpty())
             return false;
         shotLocale = locale;
         setLocale(locale);
-        QDir().mkpath(shotDir);
         return true;
     }
 

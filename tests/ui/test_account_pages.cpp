@@ -415,7 +415,7 @@ void TestAccountPages::confirmationsSendNothingWhenCancelled() {
     else
         QTest::mouseClick(dialog->route(), Qt::LeftButton, {}, QPoint(3, 3));
     QTRY_VERIFY(!m_page.openConfirm());
-    QTest::qWait(50);
+    QTest::qWait(50); // quiet period: nothing is sent
     QCOMPARE(m_page.server->requests.size(), before);
     QVERIFY(!m_page.controllers.presenter->calls.contains(QStringLiteral("loading")));
 }
@@ -442,7 +442,7 @@ void TestAccountPages::signOutAndDeletion() {
     QCOMPARE(CommonController::pages().value(common->currentPage()), QStringLiteral("home"));
 
     // Deletion: the "delete" sign-in; a success replaces the main page.
-    QTest::qWait(100); // the refreshes the sign-out started have had their answers
+    QVERIFY(m_page.server->waitUntilQuiet()); // the refreshes the sign-out started have had their answers
     m_page.controllers.presenter->calls.clear();
     m_page.server->push(ScriptedResponse::json(200, PageFixture::ok("{\"token\":\"t2\",\"level\":0}")));
     QTest::mouseClick(page->findChild<QWidget*>(QStringLiteral("accountDelete")), Qt::LeftButton);
@@ -545,7 +545,7 @@ void TestAccountPages::screenshots_data() {
 
 void TestAccountPages::screenshots() {
     if (!m_page.prepareScreenshots())
-        QSKIP("set VESK_SCREENSHOTS to a folder to write the screenshots");
+        QSKIP("VESK_SCREENSHOT_DIR not set");
     UserData user;
     user.level = 1;
     user.userNumber = 88001234;

@@ -1,6 +1,7 @@
 #include "common/const.h"
 #include "generated/l10n/l10n.h"
 #include "recording_presenter.h"
+#include "support/screenshot_dir.h"
 #include "ui/dialog/confirm_dialog.h"
 #include "ui/dialog/dialog_route.h"
 #include "ui/dialog/ios_alert.h"
@@ -333,8 +334,13 @@ void TestDialogs::updaterProgressAndMessages() {
     Presenter::setInstance(nullptr);
 }
 
+// The dialogs drawn and saved: in VESK_SCREENSHOT_DIR for a person to look at, else in a folder of
+// the test's own that goes with it.
 void TestDialogs::screenshots() {
-    const QString dir = qEnvironmentVariable("VESK_SCREENSHOT_DIR", QDir::tempPath());
+    QTemporaryDir own;
+    QString dir = screenshotDir();
+    if (dir.isEmpty())
+        dir = own.path();
     {
         auto dialog = makeUpdate(
             false, QStringLiteral("Faster connections.\nA clearer line list.\nFixes for sign-in."));
@@ -413,8 +419,7 @@ void TestDialogs::sceneFadesIn() {
     const QImage window = m_window->grab().toImage();
     QCOMPARE(start.pixelColor(5, 5), window.pixelColor(5, 5));
     QVERIFY(route->content()->graphicsEffect());
-    QTest::qWait(450);
-    QVERIFY(!route->content()->graphicsEffect());
+    QTRY_VERIFY(!route->content()->graphicsEffect()); // the fade has ended
     const QColor dimmed = route->grab().toImage().pixelColor(5, 5);
     QVERIFY(dimmed.lightness() < window.pixelColor(5, 5).lightness() - 60);
     route->closeRoute();

@@ -7,6 +7,7 @@
 #include "ui/pages/forgot_page.h"
 #include "ui/pages/share_page.h"
 #include "ui/pages/sign_page.h"
+#include "ui/pages/sub_page.h"
 #include "ui/scale.h"
 #include "ui/widget/animations.h"
 
@@ -83,7 +84,17 @@ QWidget* TestFormKeys::open(const QString& form) {
     QApplication::setActiveWindow(m_page.window.get());
     if (!QTest::qWaitForWindowActive(m_page.window.get()))
         qWarning("the form's window is not active");
-    QTest::qWait(20); // past the pages' start-up timers
+    // Past the page's start-up timer.
+    const auto started = [form = m_form] {
+        if (auto* sign = qobject_cast<SignPage*>(form))
+            return sign->hasStarted();
+        if (auto* forgot = qobject_cast<ForgotPage*>(form))
+            return !forgot->codeLabel().isEmpty();
+        auto* sub = qobject_cast<SubPage*>(form);
+        return !sub || sub->hasStarted();
+    };
+    if (!QTest::qWaitFor(started))
+        qWarning("the form has not started");
     if (form == QLatin1String("sign up"))
         static_cast<SignPage*>(m_form)->setSignIn(false);
     return m_form;
@@ -187,7 +198,7 @@ void TestFormKeys::returnKey() {
     else
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Enter, Qt::KeypadModifier);
     QCOMPARE(m_clicks, (QMap<QString, int>{{pressed, 1}}));
-    QTest::qWait(20); // what the press started settles before the page goes
+    QVERIFY(m_page.server->waitUntilQuiet(50)); // what the press started settles before the page goes
 }
 
 QTEST_MAIN(TestFormKeys)

@@ -4,9 +4,11 @@
 #include "controller/user_controller.h"
 #include "generated/l10n/l10n.h"
 #include "platform/ping_tool.h"
+#include "support/screenshot_dir.h"
 #include "ui/main_window.h"
 #include "ui/pages/home_page.h"
 #include "ui/scale.h"
+#include "ui/widget/animations.h"
 #include "ui/widget/picture.h"
 #include "unit/controller_fixture.h"
 
@@ -471,16 +473,19 @@ void TestHomePage::screenshots_data() {
         QTest::newRow(locale) << QString::fromLatin1(locale);
 }
 
-// Pictures for a person to look at: VESK_SHOT_DIR=<folder> saves the page with a few sections.
+// Pictures for a person to look at: VESK_SCREENSHOT_DIR=<folder> saves the page with a few sections.
 void TestHomePage::screenshots() {
-    const QString dir = qEnvironmentVariable("VESK_SHOT_DIR");
+    const QString dir = screenshotDir();
     if (dir.isEmpty())
-        QSKIP("VESK_SHOT_DIR not set");
+        QSKIP("VESK_SCREENSHOT_DIR not set");
     QFETCH(QString, locale);
     GlobalData::appData().currentLocale = locale;
     S::load(Locale(locale));
     if (locale == QLatin1String("ar") || locale == QLatin1String("fa"))
         QGuiApplication::setLayoutDirection(Qt::RightToLeft);
+    // Each animation at its end at once (the connect button's, the list's): the picture shows the page
+    // at rest.
+    UiAnimations::setEnabled(false);
     HomePage* page = makePage();
     GlobalData::appData().userData.level = 1;
     VpnLine jp1 = line(1, QStringLiteral("jp"), 80);
@@ -496,8 +501,9 @@ void TestHomePage::screenshots() {
     lines->setSectionList(list);
     lines->setTraffic(Traffic{12.34, 256.0, QStringLiteral("kb/s"), QStringLiteral("kb/s")});
     lines->setVpnStatus(VeskCoreStatus::connected);
-    QTest::qWait(600);
+    QCoreApplication::processEvents();
     QVERIFY(page->grab().save(dir + QStringLiteral("/home_%1.png").arg(locale)));
+    UiAnimations::setEnabled(true);
 }
 
 namespace {

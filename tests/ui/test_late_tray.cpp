@@ -33,8 +33,8 @@ void TestLateTray::iconAppearsWithTheTray() {
     QSystemTrayIcon* tray = app->tray();
     QVERIFY(tray);
     QVERIFY(tray->isVisible());
-    QTest::qWait(300);
-    QVERIFY(tray->geometry().isEmpty()); // nowhere to embed it yet
+    QTest::qWait(300); // quiet period: nowhere to embed it yet, so it gets no place
+    QVERIFY(tray->geometry().isEmpty());
 
     QProcess host;
     host.start(trayer, {QStringLiteral("--edge"), QStringLiteral("top"), QStringLiteral("--align"),

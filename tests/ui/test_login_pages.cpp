@@ -4,6 +4,7 @@
 #include "controller/common_controller.h"
 #include "controller/qrcode_controller.h"
 #include "generated/l10n/l10n.h"
+#include "support/screenshot_dir.h"
 #include "ui/main_window.h"
 #include "ui/pages/forgot_page.h"
 #include "ui/pages/login_navigator.h"
@@ -21,13 +22,16 @@
 #include <QTextDocument>
 #include <QtTest>
 
+#include <functional>
 #include <stdexcept>
 
 namespace {
-// Past the pages' start-up delays: qWait alone may stop just before a timer that falls due at its end.
-void settle() {
-    QTest::qWait(20);
-    QCoreApplication::processEvents();
+// Past the page's start-up timer: the route's argument read, the send button's label set.
+void waitStarted(QWidget* page) {
+    if (auto* sign = qobject_cast<SignPage*>(page))
+        QTRY_VERIFY(sign->hasStarted());
+    else if (auto* forgot = qobject_cast<ForgotPage*>(page))
+        QTRY_VERIFY(!forgot->codeLabel().isEmpty());
 }
 
 Json bodyOf(const RecordedRequest& r) {
@@ -111,10 +115,9 @@ void TestLoginPages::cleanup() {
 
 QWidget* TestLoginPages::push(const QString& route, const QVariantMap& args) {
     QWidget* page = nav->pushNamed(route, args);
-    settle();
-    if (auto* sign = qobject_cast<SignPage*>(page); sign && args.value("type") == "reg")
-        if (!QTest::qWaitFor([sign] { return !sign->isSignIn(); }))
-            qWarning("the e-mail page stayed in sign-in mode");
+    waitStarted(page);
+    if (auto* sign = qobject_cast<SignPage*>(page); sign && args.value("type") == "reg" && sign->isSignIn())
+        qWarning("the e-mail page stayed in sign-in mode");
     return page;
 }
 
@@ -220,7 +223,7 @@ void TestLoginPages::signMode() {
     QFETCH(bool, registration);
     auto* page = qobject_cast<SignPage*>(nav->pushNamed("/login/sign", args));
     QVERIFY(page->isSignIn()); // until the route's argument is read
-    settle();
+    QTRY_VERIFY(page->hasStarted());
     QCOMPARE(page->isSignIn(), !registration);
     QCOMPARE(child<QLineEdit>("confirmInput")->isVisible(), registration);
     QCOMPARE(child<QWidget>("forgotLink")->isVisible(), !registration);
@@ -338,8 +341,8 @@ void TestLoginPages::sendCodeButton() {
     QCOMPARE(page->codeLabel(), QString()); // not ready in its first millisecond
     type("emailInput", "a@b.c");
     tap("sendCodeButton");
-    settle();
-    QCOMPARE(page->codeLabel(), S::current().sendCode());
+    QTRY_COMPARE(page->codeLabel(), S::current().sendCode());
+    QCoreApplication::processEvents();
     QVERIFY(requestsTo("/v1/send_email_code").isEmpty());
 }
 
@@ -376,7 +379,7 @@ void TestLoginPages::sendCodeRequests() {
                  Json::parse(QStringLiteral(R"({"email":"%1"})").arg(email).toStdString()));
     if (label == "60") {
         tap("sendCodeButton"); // counting: a tap does nothing
-        QTest::qWait(50);
+        QTest::qWait(50); // quiet period: no second code is asked for
         QCOMPARE(requestsTo("/v1/send_email_code").size(), 1);
     }
 }
@@ -401,9 +404,10 @@ void TestLoginPages::countdown() {
     type("emailInput", "a@b.c");
     server->push(ScriptedResponse::json(200, kOk));
     tap("sendCodeButton");
-    QTRY_COMPARE(qobject_cast<ForgotPage*>(nav->currentPage())->codeLabel(), "60");
+    const QPointer<QWidget> counting = nav->currentPage();
+    QTRY_COMPARE(qobject_cast<ForgotPage*>(counting.data())->codeLabel(), "60");
     nav->pop();
-    QTest::qWait(20);
+    QTRY_VERIFY(!counting);
     auto* again = qobject_cast<ForgotPage*>(push("/forgot"));
     QCOMPARE(again->codeLabel(), S::current().sendCode());
 }
@@ -533,11 +537,11 @@ void TestLoginPages::screenshots_data() {
         QTest::newRow(locale) << QString::fromLatin1(locale);
 }
 
-// Pictures for a person to look at: VESK_SHOT_DIR=<folder> saves the tab's pages in the whole window.
+// Pictures for a person to look at: VESK_SCREENSHOT_DIR=<folder> saves the tab's pages in the whole window.
 void TestLoginPages::screenshots() {
-    const QString dir = qEnvironmentVariable("VESK_SHOT_DIR");
+    const QString dir = screenshotDir();
     if (dir.isEmpty())
-        QSKIP("VESK_SHOT_DIR not set");
+        QSKIP("VESK_SCREENSHOT_DIR not set");
     QFETCH(QString, locale);
     nav.reset();
     GlobalData::appData().currentLocale = locale;
@@ -552,9 +556,13 @@ void TestLoginPages::screenshots() {
     InstanceRegistry::find<CommonController>()->toPage("login");
     auto* login = qobject_cast<Navigator*>(static_cast<MainWindow*>(window)->mainPage()->page("login"));
     QVERIFY(login);
-    const auto shot = [&](const QString& name) {
-        QTest::qWait(300);
-        window->grab().save(dir + QStringLiteral("/login_%1_%2.png").arg(name, locale));
+    // Once the page has started and what the picture is of has come.
+    const auto shot = [&](const QString& name, const std::function<bool()>& shown = {}) {
+        waitStarted(login->currentPage());
+        if (shown)
+            QTRY_VERIFY(shown());
+        QCoreApplication::processEvents();
+        QVERIFY(window->grab().save(dir + QStringLiteral("/login_%1_%2.png").arg(name, locale)));
     };
     shot("landing");
     login->pushNamed("/login/sign", {{"type", "login"}});
@@ -568,7 +576,8 @@ void TestLoginPages::screenshots() {
     shot("forgot");
     login->currentPage()->findChild<QLineEdit*>("emailInput")->setText("someone@example.com");
     login->currentPage()->findChild<QAbstractButton*>("sendCodeButton")->click();
-    shot("forgot_counting");
+    ForgotPage::setTickMsForTests(ForgotPage::kTickMs); // the countdown at "60" while it is pictured
+    shot("forgot_counting", [login] { return qobject_cast<ForgotPage*>(login->currentPage())->codeLabel() == "60"; });
     login->pop();
     auto* qr = qobject_cast<QrcodePage*>(login->pushNamed("/login/qrcode"));
     QTRY_VERIFY(qr->controller()->isPolling());

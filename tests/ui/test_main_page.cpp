@@ -4,11 +4,13 @@
 #include "controller/line_controller.h"
 #include "controller/user_controller.h"
 #include "generated/l10n/l10n.h"
+#include "support/screenshot_dir.h"
 #include "ui/main_window.h"
 #include "ui/pages/home_page.h"
 #include "ui/pages/login_navigator.h"
 #include "ui/pages/main_page.h"
 #include "ui/pages/placeholder_page.h"
+#include "ui/widget/animations.h"
 #include "ui/widget/sidebar_with_animation.h"
 #include "unit/controller_fixture.h"
 #include "vesk_app.h"
@@ -316,7 +318,7 @@ void TestMainPage::hiddenWindowDoesNotPaint() {
         line->setTraffic(Traffic{double(i), double(2 * i), QStringLiteral("kb/s"), QStringLiteral("kb/s")});
         QCoreApplication::processEvents();
     }
-    QTest::qWait(50);
+    QTest::qWait(50); // quiet period: no paint comes late
     QCOMPARE(main->paintCount(), before);
 }
 
@@ -385,7 +387,7 @@ void TestMainPage::tokenReadFollowsTheFirstFrame() {
     QVERIFY(GlobalData::appData().token != std::optional<QString>("kept-session"));
     store->holdReads = false;
     QTRY_COMPARE(GlobalData::appData().token, std::optional<QString>("kept-session"));
-    QTest::qWait(1100); // past the latest start: still one read
+    QTest::qWait(1100); // quiet period past the latest start: still one read
     QCOMPARE(store->reads, 1);
 }
 
@@ -402,32 +404,42 @@ void TestMainPage::screenshots_data() {
                                 << "premium";
 }
 
-// Pictures for a person to look at: VESK_SHOT_DIR=<folder> saves the window folded and unfolded.
+// Pictures for a person to look at: VESK_SCREENSHOT_DIR=<folder> saves the window folded and unfolded.
 void TestMainPage::screenshots() {
-    const QString dir = qEnvironmentVariable("VESK_SHOT_DIR");
+    const QString dir = screenshotDir();
     if (dir.isEmpty())
-        QSKIP("VESK_SHOT_DIR not set");
+        QSKIP("VESK_SCREENSHOT_DIR not set");
     QFETCH(QString, locale);
     QFETCH(QString, dialog);
+    // Each animation at its end at once: the pictures show where the window comes to rest.
+    UiAnimations::setEnabled(false);
     const auto app = startApp(locale);
     QWidget* window = app->window();
     auto* main = static_cast<MainWindow*>(window)->mainPage();
+    QTRY_VERIFY(static_cast<MainWindow*>(window)->paintCount() > 0);
     if (dialog.isEmpty()) {
-        QTest::qWait(300);
-        window->grab().save(dir + QStringLiteral("/main_%1_folded.png").arg(locale));
+        QCoreApplication::processEvents();
+        QVERIFY(window->grab().save(dir + QStringLiteral("/main_%1_folded.png").arg(locale)));
         QTest::mouseClick(main->sideBar()->foldButton(), Qt::LeftButton);
-        QTest::qWait(400);
-        window->grab().save(dir + QStringLiteral("/main_%1_unfolded.png").arg(locale));
+        QTRY_VERIFY(!main->sideBar()->collapsed());
+        QCoreApplication::processEvents();
+        QVERIFY(window->grab().save(dir + QStringLiteral("/main_%1_unfolded.png").arg(locale)));
     } else {
         if (dialog == QLatin1String("vip"))
             Presenter::instance().showVipDialog();
         else
             Presenter::instance().showPremiumDialog();
-        QTest::qWait(500);
-        for (QWidget* top : QApplication::topLevelWidgets())
-            if (top != window && top->isVisible() && top->inherits("DialogRoute"))
-                top->grab().save(dir + QStringLiteral("/dialog_%1_%2.png").arg(dialog, locale));
+        const auto open = [window] {
+            for (QWidget* top : QApplication::topLevelWidgets())
+                if (top != window && top->isVisible() && top->inherits("DialogRoute"))
+                    return top;
+            return static_cast<QWidget*>(nullptr);
+        };
+        QTRY_VERIFY(open());
+        QCoreApplication::processEvents();
+        QVERIFY(open()->grab().save(dir + QStringLiteral("/dialog_%1_%2.png").arg(dialog, locale)));
     }
+    UiAnimations::setEnabled(true);
 }
 
 QTEST_MAIN(TestMainPage)

@@ -261,7 +261,7 @@ void TestMsgPage::otherTypesHaveOneButton() {
     QCOMPARE(alert->buttons()[0]->text(), IosAlert::toolkitOk());
     QTest::mouseClick(alert->buttons()[0], Qt::LeftButton);
     QVERIFY(!openAlert(m_page.window.get()));
-    QTest::qWait(20);
+    QTest::qWait(20); // quiet period: nothing is opened
     for (const QString& call : m_page.controllers.presenter->calls)
         QVERIFY2(!call.startsWith(QStringLiteral("open:")), qPrintable(call));
     L10n::installToolkitTranslations(QStringLiteral("en"));
@@ -291,7 +291,7 @@ void TestMsgPage::withoutIdNeverMarked() {
     QTRY_VERIFY((alert = openAlert(m_page.window.get())));
     QTest::mouseClick(alert->buttons()[0], Qt::LeftButton);
     QVERIFY(GlobalData::appData().readMsgIds.isEmpty());
-    QTest::qWait(50);
+    QTest::qWait(50); // quiet period: nothing is sent
     QVERIFY(m_page.server->requests.isEmpty());
 }
 
@@ -301,7 +301,7 @@ void TestMsgPage::screenshots_data() {
 
 void TestMsgPage::screenshots() {
     if (!m_page.prepareScreenshots())
-        QSKIP("set VESK_SCREENSHOTS to a folder to write the screenshots");
+        QSKIP("VESK_SCREENSHOT_DIR not set");
     MsgPage* page = makePage();
     m_page.screenshot(QStringLiteral("msg_empty"));
     MessageItem a = message(1, 1, false, QStringLiteral("http://127.0.0.1:9/x"));

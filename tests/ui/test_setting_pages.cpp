@@ -1,4 +1,5 @@
 #include "bean/app_update.h"
+#include "common/event_bus.h"
 #include "common/preference_store.h"
 #include "controller/add_rule_controller.h"
 #include "controller/add_website_controller.h"
@@ -7,6 +8,7 @@
 #include "controller/user_controller.h"
 #include "generated/l10n/l10n.h"
 #include "platform/launch_at_login.h"
+#include "support/screenshot_dir.h"
 #include "ui/main_window.h"
 #include "ui/pages/add_rule_page.h"
 #include "ui/pages/add_website_page.h"
@@ -353,9 +355,8 @@ void TestSettingPages::languageTapChangesEverything() {
     auto* settings = qobject_cast<SettingNavigator*>(main->page(QStringLiteral("setting")));
     QVERIFY(settings);
     click(child(settings->currentPage(), QStringLiteral("languageRow")));
-    QTest::qWait(20);
+    QTRY_COMPARE(settings->currentPage()->objectName(), QStringLiteral("languagePage"));
     QWidget* languages = settings->currentPage();
-    QCOMPARE(languages->objectName(), QStringLiteral("languagePage"));
     QCOMPARE(qobject_cast<LanguagePage*>(languages)->rows().size(), 16);
     QVERIFY(
         qobject_cast<CheckMark*>(child(languages, QStringLiteral("language_en"))->trailing())->isChecked());
@@ -413,7 +414,10 @@ void TestSettingPages::bypasserCounts() {
     data.bypassSiteList = {QStringLiteral("a.com"), QStringLiteral("b.com"), QStringLiteral("c.com")};
     data.routeSiteList = {QStringLiteral("only.com")};
     lines->setBypasserType(1);
+    const std::size_t listening = GlobalData::eventBus().listenerCount<AppUpdate>();
     QWidget* page = push(QStringLiteral("/bypasser"));
+    const QPointer<QWidget> bypasser = page;
+    QCOMPARE(GlobalData::eventBus().listenerCount<AppUpdate>(), listening + 1);
     QCOMPARE(child(page, QStringLiteral("bypassSitesRow"))->title(), QStringLiteral("3 Websites Selected"));
     QCOMPARE(child(page, QStringLiteral("bypassRulesRow"))->title(), QStringLiteral("0 Rules Selected"));
     lines->setBypasserType(2);
@@ -441,9 +445,10 @@ void TestSettingPages::bypasserCounts() {
 
     // The page ends its subscription when it closes: later changes reach no page.
     nav->pop();
-    QTest::qWait(10);
+    QTRY_VERIFY(!bypasser);
+    QCOMPARE(GlobalData::eventBus().listenerCount<AppUpdate>(), listening);
     GlobalData::eventBus().fire(AppUpdate{});
-    QTest::qWait(10);
+    QCoreApplication::processEvents(); // delivered to the pages left (a call into the gone one fails ASan)
 }
 
 void TestSettingPages::rulesTickToTheFront() {
@@ -517,11 +522,11 @@ void TestSettingPages::screenshots_data() {
     QTest::newRow("ru") << "ru";
 }
 
-// Pictures for a person to look at: VESK_SHOT_DIR=<folder> saves every page of the tab.
+// Pictures for a person to look at: VESK_SCREENSHOT_DIR=<folder> saves every page of the tab.
 void TestSettingPages::screenshots() {
-    const QString dir = qEnvironmentVariable("VESK_SHOT_DIR");
+    const QString dir = screenshotDir();
     if (dir.isEmpty())
-        QSKIP("VESK_SHOT_DIR not set");
+        QSKIP("VESK_SCREENSHOT_DIR not set");
     QFETCH(QString, locale);
     common->setLocale(locale);
     QGuiApplication::setLayoutDirection(SubPage::directionFor(locale));
@@ -532,7 +537,9 @@ void TestSettingPages::screenshots() {
     lines->setBypasserType(1);
     makeNavigator();
     const auto shoot = [&](const QString& name) {
-        QTest::qWait(30);
+        auto* sub = qobject_cast<SubPage*>(nav->currentPage());
+        QTRY_VERIFY(!sub || sub->hasStarted());
+        QCoreApplication::processEvents();
         QVERIFY(
             nav->currentPage()->grab().save(QStringLiteral("%1/setting_%2_%3.png").arg(dir, name, locale)));
     };

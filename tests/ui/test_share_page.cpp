@@ -356,7 +356,7 @@ void TestSharePage::screenshots_data() {
 
 void TestSharePage::screenshots() {
     if (!m_page.prepareScreenshots())
-        QSKIP("set VESK_SCREENSHOTS to a folder to write the screenshots");
+        QSKIP("VESK_SCREENSHOT_DIR not set");
     UserData user;
     user.userNumber = 88001234;
     user.agentNum = 20;

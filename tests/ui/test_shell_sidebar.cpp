@@ -1,5 +1,7 @@
 #include "bean/menu_close.h"
+#include "common/event_bus.h"
 #include "common/global_data.h"
+#include "support/screenshot_dir.h"
 #include "ui/scale.h"
 #include "ui/style/icons.h"
 #include "ui/widget/animations.h"
@@ -261,14 +263,22 @@ void TestShellSidebar::emptyItemsThrow() {
     QCOMPARE(int(f.menu->items().size()), 5);
 }
 
+// The menu's listener goes with it: an event pending then, and one after, reach the listeners left and
+// not the gone menu (a call into it would also fail the sanitized run).
 void TestShellSidebar::subscriptionEndsWithMenu() {
+    EventBus& bus = GlobalData::eventBus();
+    int heard = 0;
+    QObject other;
+    const EventBus::Subscription stays = bus.on<MenuClose>(&other, [&heard](const MenuClose&) { ++heard; });
+    const std::size_t before = bus.listenerCount<MenuClose>();
     {
         Fixture f;
-        GlobalData::eventBus().fire(MenuClose{}); // pending when the menu goes
+        QCOMPARE(bus.listenerCount<MenuClose>(), before + 1);
+        bus.fire(MenuClose{}); // pending when the menu goes
     }
-    GlobalData::eventBus().fire(MenuClose{});
-    QTest::qWait(0);
-    QCoreApplication::processEvents();
+    QCOMPARE(bus.listenerCount<MenuClose>(), before);
+    bus.fire(MenuClose{});
+    QTRY_COMPARE(heard, 2);
 }
 
 // Set VESK_SCREENSHOT_DIR to look at the menu folded and unfolded in the window's frame.
@@ -306,7 +316,7 @@ void TestShellSidebar::cutLabelShowsItsTip() {
 }
 
 void TestShellSidebar::screenshots() {
-    const QString dir = qEnvironmentVariable("VESK_SCREENSHOT_DIR");
+    const QString dir = screenshotDir();
     if (dir.isEmpty())
         QSKIP("VESK_SCREENSHOT_DIR not set");
     WindowFrame frame;

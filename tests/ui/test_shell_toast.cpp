@@ -1,3 +1,4 @@
+#include "support/screenshot_dir.h"
 #include "ui/ui_presenter.h"
 #include "ui/widget/animations.h"
 #include "ui/widget/my_btn.h"
@@ -132,7 +133,7 @@ void TestShellToast::presenterWithoutWindowLogs() {
 
 // Set VESK_SCREENSHOT_DIR to look at a toast over the pill buttons, and at the loading overlay.
 void TestShellToast::screenshots() {
-    const QString dir = qEnvironmentVariable("VESK_SCREENSHOT_DIR");
+    const QString dir = screenshotDir();
     if (dir.isEmpty())
         QSKIP("VESK_SCREENSHOT_DIR not set");
     auto* row = new QWidget(m_window.get());

@@ -2,6 +2,7 @@
 #include "controller/common_controller.h"
 #include "controller/line_controller.h"
 #include "generated/l10n/l10n.h"
+#include "support/screenshot_dir.h"
 #include "ui/dialog/vip_dialog.h"
 #include "ui/main_window.h"
 #include "ui/pages/forgot_page.h"
@@ -231,7 +232,8 @@ void TestTextsFit::listTitles() {
     const auto check = [&](const QString& route) {
         QWidget* page = nav->currentPage();
         QTRY_VERIFY(page->isVisible());
-        QTest::qWait(30); // the pages that load 10 ms after opening
+        auto* sub = qobject_cast<SubPage*>(page);
+        QTRY_VERIFY(!sub || sub->hasStarted()); // the pages that load 10 ms after opening
         settle();
         for (ListRow* row : page->findChildren<ListRow*>()) {
             if (!row->isVisible() || row->title().isEmpty())
@@ -306,11 +308,11 @@ void TestTextsFit::screenshots_data() {
         QTest::newRow(locale) << QString::fromLatin1(locale);
 }
 
-// Pictures for a person to look at: VESK_SHOT_DIR=<folder> saves the pages measured above.
+// Pictures for a person to look at: VESK_SCREENSHOT_DIR=<folder> saves the pages measured above.
 void TestTextsFit::screenshots() {
-    const QString dir = qEnvironmentVariable("VESK_SHOT_DIR");
+    const QString dir = screenshotDir();
     if (dir.isEmpty())
-        QSKIP("VESK_SHOT_DIR not set");
+        QSKIP("VESK_SCREENSHOT_DIR not set");
     QFETCH(QString, locale);
     const auto save = [&](const QString& name) {
         settle();
@@ -341,8 +343,10 @@ void TestTextsFit::screenshots() {
     MainPage* main = static_cast<MainWindow*>(app->window())->mainPage();
     auto* common = InstanceRegistry::find<CommonController>();
     common->toPage(QStringLiteral("login"));
-    qobject_cast<Navigator*>(main->page(QStringLiteral("login")))->pushNamed(QStringLiteral("/forgot"));
-    QTest::qWait(50);
+    auto* forgot = qobject_cast<ForgotPage*>(
+        qobject_cast<Navigator*>(main->page(QStringLiteral("login")))->pushNamed(QStringLiteral("/forgot")));
+    QVERIFY(forgot);
+    QTRY_VERIFY(!forgot->codeLabel().isEmpty()); // the button's label comes just after the page
     save(QStringLiteral("forgot"));
 
     common->toPage(QStringLiteral("home"));

@@ -63,6 +63,9 @@ struct ControllerFixture {
         for (const char* key : {"geo/ipapiCo", "geo/geoJs", "geo/ipApi", "google/authorize", "google/token",
                                 "apple/authorize"})
             AppConfig::setForTests(QString::fromLatin1(key), refused);
+        // A connection's traffic read never reaches another run's core on the default port.
+        AppConfig::setForTests(QStringLiteral("core/statisticsPort"),
+                               QString::number(ScriptedHttpServer::closedPort()));
         presenter = RecordingPresenter::install();
     }
 

@@ -179,7 +179,7 @@ void TestAppData::tokenWithoutCredentialStore()
     GlobalData::appData().token = QStringLiteral("in-memory-only");
     GlobalData::saveAppData();
     GlobalData::flush();
-    QTest::qWait(10);
+    QTest::qWait(10); // quiet period: no later write carries the token
     QVERIFY(!storedRecord().contains(QStringLiteral("in-memory-only")));
     QCOMPARE(GlobalData::appData().token, std::optional<QString>("in-memory-only"));
 }
@@ -224,7 +224,7 @@ void TestAppData::tokenReadAfterTheRecord() {
     }(ready);
     QCoro::Task<> reading = GlobalData::readToken();
     QCoro::Task<> joining = GlobalData::readToken();
-    QTest::qWait(30);
+    QTest::qWait(30); // quiet period: the held read lets nobody through
     QVERIFY(!ready);
     QCOMPARE(mem->reads, 1);
 
@@ -236,7 +236,7 @@ void TestAppData::tokenReadAfterTheRecord() {
         GlobalData::flush();
         QVERIFY(storedRecord().contains(QStringLiteral("30081")));
     }
-    QTest::qWait(20);
+    QTest::qWait(20); // quiet period: nothing is written while the read is out
     QCOMPARE(mem->writes, 0); // an unknown token is neither written nor removed
     QCOMPARE(mem->token, stored);
 

@@ -221,7 +221,7 @@ void TestAppHttp::closedWithoutAnswerReachesOncePerAttempt() {
                             : outcomeOf(AppHttp::getInstance().post<Json>(path, Json{{"eid", 7}}));
     QVERIFY(!got.ok);
     QCOMPARE(got.error, QString());
-    QTest::qWait(100); // a request sent again by the transport would arrive late
+    QTest::qWait(100); // quiet period: no request sent again by the transport
     QCOMPARE(server->requests.size(), 4);
     for (const RecordedRequest& r : server->requests) {
         QCOMPARE(r.method, method);
@@ -283,8 +283,8 @@ void TestAppHttp::requestWithoutSessionWaitsForSignIn() {
     auto signIn = AppHttp::getInstance().post<Json>(QString::fromLatin1(AppHttp::kSignInPath));
     QTRY_COMPARE(server->requests.size(), 1);
     auto list = AppHttp::getInstance().post<Json>(QStringLiteral("/v2/vpn/line/list"));
-    QTest::qWait(100);
-    QCOMPARE(server->requests.size(), 1); // held behind the sign-in
+    QTest::qWait(100); // quiet period: the list is held behind the sign-in
+    QCOMPARE(server->requests.size(), 1);
     GlobalData::appData().token = QStringLiteral("brought-by-sign-in");
     QVERIFY(!outcomeOf(std::move(signIn)).ok);
     QVERIFY(outcomeOf(std::move(list)).ok);

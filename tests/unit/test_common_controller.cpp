@@ -146,7 +146,7 @@ void TestCommonController::toPage()
         return seen;
     };
     if (refresh.isEmpty()) {
-        QTest::qWait(50); // time for a request that must not come
+        QTest::qWait(50); // quiet period: no request
         QCOMPARE(server->requests.size(), 0);
     } else {
         QTRY_COMPARE(refreshes(), (QStringList{refresh, refresh}));

@@ -175,7 +175,7 @@ void TestLatency::tcpFigureLeavesOutTheLoopsDelay() {
     QVERIFY(server.listen(QHostAddress::LocalHost));
     constexpr qint64 heldMs = 400;
     auto test = TcpPingUtils::ping("127.0.0.1", server.serverPort()); // connecting now
-    QThread::msleep(heldMs);
+    QThread::msleep(heldMs); // the loop held up on purpose, not a wait for anything
     const qint64 ms = QCoro::waitFor(std::move(test));
     QVERIFY2(ms < heldMs, qPrintable(QString::number(ms)));
 }

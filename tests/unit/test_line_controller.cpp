@@ -280,7 +280,7 @@ void TestLineController::chooseLine()
         QCOMPARE(server->requests.first().body,
                  QByteArray(R"({"id":11,"level":)") + QByteArray::number(lineLevel) + R"(,"appType":"pc","type":0})");
     } else {
-        QTest::qWait(20);
+        QTest::qWait(20); // quiet period: no configuration is asked for
         QVERIFY(server->requests.isEmpty());
     }
 }
@@ -439,7 +439,7 @@ void TestLineController::sweepSkipsEmptyAddressesAndNotifiesOnce()
     QSignalSpy updates(controller, &BaseController::updated);
     controller->ping();
     QTRY_COMPARE(updates.size(), 1);
-    QTest::qWait(50);
+    QTest::qWait(50); // quiet period: no second notice
     QCOMPARE(updates.size(), 1);
     QVERIFY(controller->list()[0].pingValue < 10000);
     QCOMPARE(controller->list()[1].pingValue, 10000);
@@ -465,7 +465,8 @@ void TestLineController::sweepStartsOneTestOfTheRightKind() {
     QSignalSpy updates(controller, &BaseController::updated);
     controller->ping();
     QTRY_COMPARE(updates.size(), 1);
-    QTest::qWait(100); // a stray test would arrive late
+    QTRY_COMPARE(tcp.accepted, 3); // the listener takes the connections in on its own turns
+    QTest::qWait(100); // quiet period: no stray test
     PingTool::setInstance(nullptr);
     QCOMPARE(*asked, 3);
     QCOMPARE(tcp.accepted, 3);

@@ -162,7 +162,7 @@ void TestProviderSignIn::unavailableDoesNothing() {
     web->available = false;
     ProviderSignIn::signInWithGoogle();
     ProviderSignIn::signInWithApple();
-    QTest::qWait(50);
+    QTest::qWait(50); // quiet period: no window, no toast
     QVERIFY(web->calls.isEmpty());
     QVERIFY(fixture.presenter->calls.isEmpty());
 }
@@ -259,7 +259,7 @@ void TestProviderSignIn::googleExchangeAnswers() {
         QCOMPARE(providerLogins().first()["password"], Json(""));
     } else {
         QTRY_VERIFY(log->anyContains("Google code exchange failed"));
-        QTest::qWait(50);
+        QTest::qWait(50); // quiet period: no backend sign-in after the failure
         QVERIFY(providerLogins().isEmpty());
         QVERIFY(fixture.presenter->calls.isEmpty());
     }
@@ -310,7 +310,7 @@ void TestProviderSignIn::appleState() {
         QCOMPARE(login["account"], Json("apple-code"));
         QCOMPARE(login["password"], Json("apple-id"));
     } else {
-        QTest::qWait(100);
+        QTest::qWait(100); // quiet period: no backend sign-in with a foreign state
         QVERIFY(providerLogins().isEmpty());
         QVERIFY(fixture.presenter->calls.isEmpty());
     }
@@ -325,7 +325,7 @@ void TestProviderSignIn::appleAttemptsKeepTheirOwnState() {
     QVERIFY(first != second);
     // The first attempt's answer arriving in the second window is not that window's.
     QVERIFY(!web->windows[1]->offer(ProviderSignIn::callbackAddress() + "#code=c&id_token=i&state=" + first));
-    QTest::qWait(100);
+    QTest::qWait(100); // quiet period: the second window signs in nobody
     QVERIFY(providerLogins().isEmpty());
     QVERIFY(!web->windows[0]->offer(ProviderSignIn::callbackAddress() + "#code=c&id_token=i&state=" + first));
     QTRY_COMPARE(providerLogins().size(), 1);

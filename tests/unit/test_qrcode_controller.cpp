@@ -82,10 +82,12 @@ void TestQrCodeController::firstPollAfterTwoSeconds() {
     QCOMPARE(updates.size(), 2); // the check token, then the address
     QVERIFY(qr->isPolling());
 
-    QTest::qWait(1700);
-    QVERIFY(requestsTo("/v1/checkLoginQrCode").isEmpty());
-    QTRY_COMPARE_WITH_TIMEOUT(requestsTo("/v1/checkLoginQrCode").size(), 1, 2000);
+    QTRY_COMPARE_WITH_TIMEOUT(requestsTo("/v1/checkLoginQrCode").size(), 1, 4000);
     QVERIFY2(since.elapsed() >= 1900, qPrintable(QString::number(since.elapsed())));
+    // By the server's clock too: the poll came two seconds after the code was asked for.
+    const qint64 apart =
+        requestsTo("/v1/checkLoginQrCode").first().arrivedMs - requestsTo("/v1/getLoginQrCode").first().arrivedMs;
+    QVERIFY2(apart >= 1900, qPrintable(QString::number(apart)));
     QCOMPARE(bodyOf(requestsTo("/v1/checkLoginQrCode").first()), Json::parse(R"({"checkToken":"ct-1"})"));
 }
 
@@ -113,7 +115,7 @@ void TestQrCodeController::unconfirmedKeepsPolling() {
         QTRY_VERIFY(log->anyContains("poll answer without a boolean isExpired"));
     else
         QTRY_COMPARE(updates.size(), 1);
-    QTest::qWait(50);
+    QTest::qWait(50); // quiet period: no second update
     QCOMPARE(updates.size(), dropped ? 0 : 1);
     QVERIFY(qr->isPolling());
     QCOMPARE(closes.size(), 0);
@@ -134,7 +136,7 @@ void TestQrCodeController::confirmationSignsInOnce() {
     QCOMPARE(login["account"], Json("ct-1"));
     QVERIFY(!login.contains("password"));
     QTRY_COMPARE(fixture.presenter->calls, (QStringList{"loading", "toast:not now", "dismiss"}));
-    QTest::qWait(2300);
+    QTest::qWait(2300); // quiet period past the next poll's time: no poll after the sign-in
     QCOMPARE(requestsTo("/v1/checkLoginQrCode").size(), 1);
     QCOMPARE(closes.size(), 1);
 }
@@ -170,7 +172,7 @@ void TestQrCodeController::removalStopsPolling() {
     QTRY_COMPARE_WITH_TIMEOUT(requestsTo("/v1/checkLoginQrCode").size(), 1, 3000);
     QVERIFY(InstanceRegistry::remove<QrCodeController>());
     qr = nullptr;
-    QTest::qWait(2500);
+    QTest::qWait(2500); // quiet period past the next poll's time: no poll after the removal
     QCOMPARE(requestsTo("/v1/checkLoginQrCode").size(), 1);
 }
 

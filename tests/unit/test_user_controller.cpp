@@ -1,5 +1,6 @@
 #include "bean/user_update.h"
 #include "controller/common_controller.h"
+#include "controller/device_place.h"
 #include "controller/line_controller.h"
 #include "controller/user_controller.h"
 #include "controller_fixture.h"
@@ -208,8 +209,8 @@ void TestUserController::storedTokenReadAfterTheControllers() {
     controller = InstanceRegistry::put(std::make_unique<UserController>());
     InstanceRegistry::put(std::make_unique<LineController>()); // asks for the line list at once
     GlobalData::saveAppData();
-    QTest::qWait(100);
-    QCOMPARE(server->requests.size(), 0); // nothing goes out without the token
+    QTest::qWait(100); // quiet period: nothing goes out without the token
+    QCOMPARE(server->requests.size(), 0);
     QCOMPARE(store->writes, 0);
 
     runDetached(GlobalData::readToken(), lcTest(), "token read");
@@ -243,7 +244,7 @@ void TestUserController::freshGuestSignInLeavesBeforeThePlaceIsKnown() {
 
     controller = InstanceRegistry::put(std::make_unique<UserController>());
     QTRY_VERIFY(!geo.requests.isEmpty()); // the geolocation starts at once
-    QTest::qWait(100);                    // and has answered by now
+    QTRY_VERIFY(controller->findChild<DevicePlace*>()->holds()); // and has answered
     QVERIFY(server->requests.isEmpty());
     runDetached(GlobalData::readToken(), lcTest(), "token read");
     store->holdReads = false;
@@ -389,7 +390,7 @@ void TestUserController::unauthorizedSignsInOnce()
         QTRY_VERIFY(!requestsTo("/v1/user/get_free_time").isEmpty()); // loginSuccess ran
     }
     QTRY_VERIFY(!AppHttp::guestSignInRunning());
-    QTest::qWait(50); // a second guest sign-in would have gone out by now
+    QTest::qWait(50); // quiet period: no second guest sign-in
     QStringList sent;
     for (const RecordedRequest& r : requestsTo("/v1/user/login"))
         sent << QString::fromStdString(bodyOf(r)["loginType"].get<std::string>());

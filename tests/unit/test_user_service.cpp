@@ -14,6 +14,26 @@
 #include <QSettings>
 #include <QtTest>
 
+namespace {
+// What the service logs until it has logged nothing for quietMs: requests still on their way land
+// first, however slow the machine.
+QByteArray outputUntilQuiet(QProcess& service, int quietMs = 400) {
+    QByteArray output;
+    QElapsedTimer quiet;
+    quiet.start();
+    const QDeadlineTimer deadline(30000);
+    while (quiet.elapsed() < quietMs && !deadline.hasExpired()) {
+        QTest::qWait(20); // the pace of the looks
+        const QByteArray more = service.readAll();
+        if (!more.isEmpty()) {
+            output += more;
+            quiet.restart();
+        }
+    }
+    return output;
+}
+} // namespace
+
 class TestUserService : public QObject {
     Q_OBJECT
 private Q_SLOTS:
@@ -134,15 +154,18 @@ void TestUserService::registerThenSignIn()
 // first and is the only one; a 401 meanwhile (the line list sent with no session yet) starts no
 // second, so the first session stays valid.
 void TestUserService::freshStartSignsInOnce() {
-    QTest::qWait(500); // late answers of the tests before
-    service.readAll(); // what the service logged before
+    outputUntilQuiet(service); // the late requests of the tests before, and what the service logged
     begin();
     InstanceRegistry::put(std::make_unique<LineController>());
     QTRY_VERIFY_WITH_TIMEOUT(GlobalData::appData().token && !GlobalData::appData().token->isEmpty(), 30000);
     const QString first = *GlobalData::appData().token;
     QTRY_COMPARE_WITH_TIMEOUT(controller->userData().role, std::optional<QString>("guest"), 30000);
-    QTest::qWait(1500); // the geolocation's list refresh and any late answer
-    const QStringList log = QString::fromUtf8(service.readAll()).split(QLatin1Char('\n'));
+    // The line list has been asked for (a 401 while no session was known, or an answer).
+    QByteArray output;
+    QTRY_VERIFY_WITH_TIMEOUT((output += service.readAll()).contains("POST /v2/vpn/line/list"), 30000);
+    QTest::qWait(300); // quiet period: no second sign-in
+    output += service.readAll();
+    const QStringList log = QString::fromUtf8(output).split(QLatin1Char('\n'));
     QStringList requests;
     for (const QString& l : log) {
         const qsizetype at = l.indexOf(QRegularExpression(QStringLiteral("(GET|POST) /")));

@@ -27,7 +27,7 @@ constexpr const char* configTemplate = R"({
   },
   "experimental": {
     "cache_file": {"enabled": true},
-    "clash_api": {"external_controller": "127.0.0.1:9090"}
+    "clash_api": {"external_controller": "127.0.0.1:@STATISTICS_PORT@"}
   }
 }
 )";
@@ -61,7 +61,8 @@ bool readInteger(const ordered_json& entry, const char* key, qint64* out) {
 
 } // namespace
 
-std::optional<LineCatalog> LineCatalog::load(const QString& path, int exitPort, QString* error) {
+std::optional<LineCatalog> LineCatalog::load(const QString& path, int exitPort, int statisticsPort,
+                                             QString* error) {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
         *error = QStringLiteral("lines file %1 cannot be read").arg(path);
@@ -75,6 +76,7 @@ std::optional<LineCatalog> LineCatalog::load(const QString& path, int exitPort, 
 
     LineCatalog catalog;
     catalog.m_exitPort = exitPort;
+    catalog.m_statisticsPort = statisticsPort;
     for (const auto& entry : doc["list"]) {
         ServiceLine line;
         const bool ok = entry.is_object() && readInteger(entry, "id", &line.id) &&
@@ -118,5 +120,7 @@ ordered_json LineCatalog::listJson() const {
 }
 
 QByteArray LineCatalog::configText() const {
-    return QByteArray(configTemplate).replace("@EXIT_PORT@", QByteArray::number(m_exitPort));
+    return QByteArray(configTemplate)
+        .replace("@EXIT_PORT@", QByteArray::number(m_exitPort))
+        .replace("@STATISTICS_PORT@", QByteArray::number(m_statisticsPort));
 }

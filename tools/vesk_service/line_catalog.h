@@ -23,8 +23,9 @@ struct ServiceLine {
 // The line list and the core configuration of each line. Lines are read once, at start.
 class LineCatalog {
 public:
-    // `connPort` in the file is the text "EXIT_PORT" (or a number); the exit port replaces it.
-    static std::optional<LineCatalog> load(const QString& path, int exitPort, QString* error);
+    // `connPort` in the file is the text "EXIT_PORT" (or a number); the exit port replaces it. The
+    // configurations serve the core's statistics stream on 127.0.0.1:statisticsPort.
+    static std::optional<LineCatalog> load(const QString& path, int exitPort, int statisticsPort, QString* error);
 
     const std::vector<ServiceLine>& lines() const { return m_lines; }
     const ServiceLine* find(qint64 id) const;
@@ -40,4 +41,5 @@ public:
 private:
     std::vector<ServiceLine> m_lines;
     int m_exitPort = 0;
+    int m_statisticsPort = 0;
 };

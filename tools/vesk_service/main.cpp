@@ -89,7 +89,7 @@ int main(int argc, char** argv) {
         QCoreApplication::applicationDirPath() + QStringLiteral("/data/service/lines.json"), &error);
     if (!settings)
         return fail(error);
-    auto lines = LineCatalog::load(settings->linesFile, settings->exitPort, &error);
+    auto lines = LineCatalog::load(settings->linesFile, settings->exitPort, settings->statisticsPort, &error);
     if (!lines)
         return fail(error);
     std::unique_ptr<ServiceStore> store;

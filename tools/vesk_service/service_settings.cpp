@@ -4,6 +4,8 @@
 #include <QFileInfo>
 #include <QSettings>
 
+#include <utility>
+
 std::optional<ServiceSettings> ServiceSettings::load(const QString& path, const QString& defaultLinesFile,
                                                      QString* error) {
     if (!QFileInfo(path).isFile()) {
@@ -29,13 +31,17 @@ std::optional<ServiceSettings> ServiceSettings::load(const QString& path, const 
     const QString lines = ini.value(QStringLiteral("lines/file")).toString();
     s.linesFile = lines.isEmpty() ? defaultLinesFile : QDir::cleanPath(base.absoluteFilePath(lines));
 
-    bool ok = true;
-    if (ini.contains(QStringLiteral("lines/exitPort")))
-        s.exitPort = ini.value(QStringLiteral("lines/exitPort")).toString().toInt(&ok);
-    if (!ok || s.exitPort < 1 || s.exitPort > 65535) {
-        *error = QStringLiteral("settings: lines/exitPort must be a port number");
-        return std::nullopt;
+    for (const auto& [key, port] : {std::pair{QStringLiteral("lines/exitPort"), &s.exitPort},
+                                    std::pair{QStringLiteral("lines/statisticsPort"), &s.statisticsPort}}) {
+        bool ok = true;
+        if (ini.contains(key))
+            *port = ini.value(key).toString().toInt(&ok);
+        if (!ok || *port < 1 || *port > 65535) {
+            *error = QStringLiteral("settings: %1 must be a port number").arg(key);
+            return std::nullopt;
+        }
     }
+    bool ok = true;
 
     s.webBase = ini.value(QStringLiteral("web/base")).toString();
     while (s.webBase.endsWith(QLatin1Char('/')))

@@ -11,6 +11,7 @@ struct ServiceSettings {
     QByteArray aesIv;  // 16 bytes; never logged
     QString linesFile;
     int exitPort = 1081;
+    int statisticsPort = 9090; // where the configurations' cores serve their statistics stream
     QString webBase; // empty: this service's own address, known once it listens
 
     QString googleClientId;

@@ -58,6 +58,7 @@ SignPage::SignPage(QWidget* parent)
 
     // The route's arguments are the navigator's to give; they are read once the page is in place.
     QTimer::singleShot(kStartDelayMs, this, [this] {
+        m_started = true;
         setSignIn(Navigator::arguments(this).value(QStringLiteral("type")).toString() !=
                   QLatin1String("reg"));
     });

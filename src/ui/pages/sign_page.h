@@ -24,6 +24,8 @@ public:
     explicit SignPage(QWidget* parent = nullptr);
 
     bool isSignIn() const { return m_signIn; }
+    // Whether the route's argument has been read (kStartDelayMs after opening).
+    bool hasStarted() const { return m_started; }
     // Flips between sign-in and registration; the inputs keep their texts.
     void setSignIn(bool signIn);
 
@@ -38,6 +40,7 @@ private:
     QPointer<UserController> m_user;
     QPointer<CommonController> m_common;
     bool m_signIn = true;
+    bool m_started = false;
     QLineEdit* m_email;
     QLineEdit* m_password;
     QLineEdit* m_confirm;

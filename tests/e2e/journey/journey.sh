@@ -5,7 +5,7 @@
 # run. Afterwards it checks what only the outside can see: the exit code of the tray's Exit, the
 # core stopped before the process ended, no core left, the tunnel's exit reached (and a bypassed
 # website's server not), and no secret in any log of the run.
-#   journey.sh <build dir> <vesk_journey> [pictures dir]
+#   journey.sh <build dir> <vesk_journey> [pictures dir]   (default: $VESK_SCREENSHOT_DIR, else none)
 #   VESK_JOURNEY_KEEP=1   keep the run's folder (logs, settings) after a passing run
 set -euo pipefail
 ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/../../.." && pwd)"
@@ -49,7 +49,7 @@ CORE="$WORK/app/data/assets/bin/vesk_core"
 
 export QT_QPA_PLATFORM=xcb QT_LOGGING_RULES="vesk.*.debug=true" QTWEBENGINE_DISABLE_SANDBOX=1
 export ASAN_OPTIONS="${ASAN_OPTIONS:-detect_leaks=0}" # the process ends through exit(), as the client does
-export VESK_JOURNEY_SECRETS="$WORK/secrets-seen" VESK_JOURNEY_FAILURE_SHOTS="$WORK" VESK_JOURNEY_SHOTS="$SHOTS"
+export VESK_JOURNEY_SECRETS="$WORK/secrets-seen" VESK_JOURNEY_FAILURE_SHOTS="$WORK" VESK_SCREENSHOT_DIR="${SHOTS:-${VESK_SCREENSHOT_DIR:-}}"
 export KEYPASS="$STACK/keyring-pass"
 (umask 077; head -c 32 /dev/urandom | base64 > "$KEYPASS")
 

@@ -2,7 +2,7 @@
 // clicks and types on the widgets by their object names and reports each step on standard output.
 // journey.sh runs it against the local stack and checks what only the outside can see (the exit code,
 // the core processes left, the logs). Secrets seen during the run go to VESK_JOURNEY_SECRETS, never
-// to a log; pictures of the main screens go to VESK_JOURNEY_SHOTS when it is set.
+// to a log; pictures of the main screens go to VESK_SCREENSHOT_DIR when it is set.
 #include "app_main.h"
 #include "journey_steps.h"
 

@@ -1,4 +1,5 @@
 #include "journey_driver.h"
+#include "support/screenshot_dir.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -158,7 +159,7 @@ QWidget* mainWindow() {
 }
 
 QCoro::Task<> shot(QString name, QWidget* window) {
-    const QString dir = qEnvironmentVariable("VESK_JOURNEY_SHOTS");
+    const QString dir = screenshotDir();
     if (dir.isEmpty())
         co_return;
     co_await pause(500); // animations (the connect button, page slides, toasts) come to rest

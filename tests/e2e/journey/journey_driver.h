@@ -46,7 +46,7 @@ QString shownText(const QString& name);
 // The main window, once it exists.
 QWidget* mainWindow();
 
-// Saves a picture of the main window (or `window`) as <name>.png in VESK_JOURNEY_SHOTS; nothing
+// Saves a picture of the main window (or `window`) as <name>.png in VESK_SCREENSHOT_DIR; nothing
 // when that is unset.
 QCoro::Task<> shot(QString name, QWidget* window = nullptr);
 

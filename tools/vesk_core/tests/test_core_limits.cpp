@@ -89,7 +89,7 @@ void TestCoreLimits::unfinishedHandshakesAreClosed() {
 
     qsizetype trickledBytes = 0;
     while (clock.elapsed() < 14000) {
-        QTest::qWait(200);
+        QTest::qWait(200); // the trickle's pace: the closes are measured against time itself
         for (int i = 0; i < count; ++i) {
             if (cases[i].trickle && closedAt[i] < 0 && trickledBytes < trickled.size())
                 sockets[i].write(trickled.mid(trickledBytes++, 1));
@@ -117,7 +117,7 @@ void TestCoreLimits::idleTunnelsFollowTheConfiguration() {
     QElapsedTimer clock;
     clock.start();
     while (clock.elapsed() < 5000) {
-        QTest::qWait(700);
+        QTest::qWait(700); // the busy tunnel's pace, below its idle time-out: time itself is tested
         QVERIFY(roundTrip(busy)); // traffic keeps it open
         idle.readAll();
     }
@@ -169,7 +169,8 @@ void TestCoreLimits::descriptorShortageIsLoggedOnce() {
         QVERIFY(connectTo(*s, core.ports().at(0))); // the system's backlog takes it
         clients.push_back(std::move(s));
     }
-    QTest::qWait(1500);
+    QTRY_VERIFY_WITH_TIMEOUT(core.standardError().contains("vesk_core: accepting a connection failed"), 10000);
+    QTest::qWait(500); // quiet period: the failure is told once, not once a connection
     const QByteArray err = core.standardError();
     QCOMPARE(err.count("vesk_core: accepting a connection failed"), 1);
     QVERIFY2(!err.contains("busy"), err.constData()); // the client would take it for a held port

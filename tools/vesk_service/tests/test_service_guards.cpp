@@ -22,14 +22,10 @@ QString newAddress(const char* prefix) {
 // The code of the `nth` e-mail code line for `email` in the service's output.
 QString sentCode(ServiceProcess& service, const QString& email, int nth) {
     const QByteArray prefix = ("email code for " + email + ": ").toUtf8();
-    const QDeadlineTimer deadline(hangGuardMs);
-    while (!deadline.hasExpired()) {
-        const QByteArray out = service.output();
-        if (out.count(prefix) >= nth)
-            return QString::fromLatin1(out.mid(out.lastIndexOf(prefix) + prefix.size(), 6));
-        QTest::qWait(20);
-    }
-    return QString();
+    QByteArray out;
+    if (!QTest::qWaitFor([&] { return (out = service.output()).count(prefix) >= nth; }, hangGuardMs))
+        return QString();
+    return QString::fromLatin1(out.mid(out.lastIndexOf(prefix) + prefix.size(), 6));
 }
 
 Answer sendCode(ServiceClient& client, const QString& token, const QString& email) {
@@ -52,7 +48,7 @@ Answer onceServed(const std::function<Answer()>& attempt) {
     const QDeadlineTimer deadline(hangGuardMs);
     Answer a = attempt();
     while (a.status == 429 && !deadline.hasExpired()) {
-        QTest::qWait(50);
+        QTest::qWait(50); // the pace of the retries while the lock runs out
         a = attempt();
     }
     return a;
@@ -131,7 +127,7 @@ void TestServiceGuards::codeExpires() {
     const QString desktop = ServiceClient::token(s.client->guest(uniqueName("guest-")));
     QCOMPARE(sendCode(*s.client, desktop, email).code(), 0);
     const QString code = sentCode(*s.process, email, 1);
-    QTest::qWait(600);
+    QTest::qWait(600); // past the code's half-second life: time itself is what is tested
     QCOMPARE(resetWith(*s.client, desktop, email, code).msg(), QStringLiteral("Invalid verification code"));
 }
 
