@@ -48,6 +48,9 @@ void PreferenceStore::open()
 
 void PreferenceStore::setValue(const QString& key, const QString& text)
 {
+    // Most saves at start repeat what the file holds; writing it again would only wait on the disk.
+    if (const auto held = m_values.constFind(key); held != m_values.constEnd() && *held == text)
+        return;
     if (!m_values.contains(key))
         m_order.push_back(key);
     m_values.insert(key, text);

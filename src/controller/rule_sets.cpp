@@ -181,8 +181,16 @@ int copyAssets(const QString& assetsSrsDir, const QString& targetDir)
             qCWarning(lcRules).noquote() << "rule set" << row.path << "not copied:" << in.errorString();
             return copied;
         }
-        QSaveFile out(QDir(targetDir).filePath(row.path));
-        if (!out.open(QIODevice::WriteOnly) || out.write(in.readAll()) < 0 || !out.commit()) {
+        const QByteArray bytes = in.readAll();
+        const QString target = QDir(targetDir).filePath(row.path);
+        // Most starts find the copy of the last start; rewriting it would only wait on the disk.
+        QFile held(target);
+        if (held.size() == bytes.size() && held.open(QIODevice::ReadOnly) && held.readAll() == bytes) {
+            ++copied;
+            continue;
+        }
+        QSaveFile out(target);
+        if (!out.open(QIODevice::WriteOnly) || out.write(bytes) < 0 || !out.commit()) {
             qCWarning(lcRules).noquote() << "rule set" << row.path << "not copied:" << out.errorString();
             return copied;
         }

@@ -37,8 +37,8 @@ QString coreDomain(const QString& entry);
 // text is not JSON or lacks "experimental", "route" or "route"."rules".
 QString rewriteConfig(const QString& text, const AppData& appData, const QString& srsDirectory);
 
-// Copies every rule-set asset into the folder, in table order; stops at the first failing row.
-// Answers the number of files copied.
+// Copies every rule-set asset into the folder, in table order; stops at the first failing row. A file
+// the folder already holds with the same content is left as it is. Answers the number of files in place.
 int copyAssets(const QString& assetsSrsDir, const QString& targetDir);
 
 } // namespace RuleSets

@@ -2,6 +2,7 @@
 
 #include "common/app_config.h"
 #include "platform/package_info.h"
+#include "utils/crypto_library.h"
 
 #include <QDir>
 #include <QFile>
@@ -14,8 +15,6 @@
 #include <QXmlStreamReader>
 
 #include <qcoro/qcoronetworkreply.h>
-
-#include <openssl/evp.h>
 
 #include <memory>
 
@@ -157,20 +156,23 @@ std::optional<UpdateItem> newestUpdate(const QList<UpdateItem>& items, const QSt
 bool verifyEd25519(const QByteArray& message, const QByteArray& signature, const QByteArray& publicKey) {
     if (publicKey.size() != publicKeyBytes || signature.size() != signatureBytes)
         return false;
+    const CryptoLibrary::Functions* crypto = CryptoLibrary::functions();
+    if (!crypto)
+        return false;
     std::unique_ptr<EVP_PKEY, decltype(&EVP_PKEY_free)> key(
-        EVP_PKEY_new_raw_public_key(EVP_PKEY_ED25519, nullptr,
+        crypto->pkeyNewRawPublicKey(EVP_PKEY_ED25519, nullptr,
                                     reinterpret_cast<const unsigned char*>(publicKey.constData()),
                                     size_t(publicKey.size())),
-        &EVP_PKEY_free);
-    std::unique_ptr<EVP_MD_CTX, decltype(&EVP_MD_CTX_free)> ctx(EVP_MD_CTX_new(), &EVP_MD_CTX_free);
+        crypto->pkeyFree);
+    std::unique_ptr<EVP_MD_CTX, decltype(&EVP_MD_CTX_free)> ctx(crypto->mdCtxNew(), crypto->mdCtxFree);
     if (!key || !ctx)
         return false;
     // Ed25519 hashes internally: no digest is named, and the message is verified in one call.
-    return EVP_DigestVerifyInit(ctx.get(), nullptr, nullptr, nullptr, key.get()) == 1 &&
-           EVP_DigestVerify(ctx.get(), reinterpret_cast<const unsigned char*>(signature.constData()),
-                            size_t(signature.size()),
-                            reinterpret_cast<const unsigned char*>(message.constData()),
-                            size_t(message.size())) == 1;
+    return crypto->digestVerifyInit(ctx.get(), nullptr, nullptr, nullptr, key.get()) == 1 &&
+           crypto->digestVerify(ctx.get(), reinterpret_cast<const unsigned char*>(signature.constData()),
+                                size_t(signature.size()),
+                                reinterpret_cast<const unsigned char*>(message.constData()),
+                                size_t(message.size())) == 1;
 }
 
 QtAppUpdater::QtAppUpdater(QObject* parent)

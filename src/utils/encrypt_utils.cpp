@@ -1,11 +1,10 @@
 #include "utils/encrypt_utils.h"
 
 #include "common/app_config.h"
+#include "utils/crypto_library.h"
 
 #include <QByteArray>
 #include <QLoggingCategory>
-
-#include <openssl/evp.h>
 
 #include <memory>
 #include <stdexcept>
@@ -41,20 +40,23 @@ QByteArray decrypt(const QByteArray& cipher) {
     if (cipher.isEmpty() || cipher.size() % kBlock != 0)
         throw DecodeError("the input is not a whole, non-zero number of 16-byte blocks");
 
-    std::unique_ptr<EVP_CIPHER_CTX, decltype(&EVP_CIPHER_CTX_free)> ctx(EVP_CIPHER_CTX_new(),
-                                                                        &EVP_CIPHER_CTX_free);
+    const CryptoLibrary::Functions* crypto = CryptoLibrary::functions();
+    if (!crypto)
+        throw DecodeError("the cryptography library is not available");
+    std::unique_ptr<EVP_CIPHER_CTX, decltype(&EVP_CIPHER_CTX_free)> ctx(crypto->cipherCtxNew(),
+                                                                        crypto->cipherCtxFree);
     QByteArray plain(cipher.size() + kBlock, Qt::Uninitialized);
     int written = 0;
     int tail = 0;
     const auto* in = reinterpret_cast<const unsigned char*>(cipher.constData());
     auto* out = reinterpret_cast<unsigned char*>(plain.data());
     if (!ctx ||
-        EVP_DecryptInit_ex(ctx.get(), EVP_aes_128_cbc(), nullptr,
-                           reinterpret_cast<const unsigned char*>(key.constData()),
-                           reinterpret_cast<const unsigned char*>(iv.constData())) != 1 ||
-        EVP_CIPHER_CTX_set_padding(ctx.get(), 0) != 1 ||
-        EVP_DecryptUpdate(ctx.get(), out, &written, in, static_cast<int>(cipher.size())) != 1 ||
-        EVP_DecryptFinal_ex(ctx.get(), out + written, &tail) != 1)
+        crypto->decryptInit(ctx.get(), crypto->aes128Cbc(), nullptr,
+                            reinterpret_cast<const unsigned char*>(key.constData()),
+                            reinterpret_cast<const unsigned char*>(iv.constData())) != 1 ||
+        crypto->cipherCtxSetPadding(ctx.get(), 0) != 1 ||
+        crypto->decryptUpdate(ctx.get(), out, &written, in, static_cast<int>(cipher.size())) != 1 ||
+        crypto->decryptFinal(ctx.get(), out + written, &tail) != 1)
         throw DecodeError("the cipher failed");
     plain.truncate(written + tail);
 

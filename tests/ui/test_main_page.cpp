@@ -35,6 +35,7 @@ private Q_SLOTS:
     void badge_data();
     void badge();
     void messagePageIsFresh();
+    void tabPagesBuiltAtFirstVisit();
     void mirrored();
     void backRequests_data();
     void backRequests();
@@ -183,6 +184,38 @@ void TestMainPage::messagePageIsFresh() {
     common->toPage(QStringLiteral("msg"));
     QVERIFY(main->currentPage() != firstMsg.data());
     QCOMPARE(main->currentPage()->objectName(), QStringLiteral("msg"));
+    QCOMPARE(main->pageView()->count(), 6);
+}
+
+// Only the page shown is built with the window; each other tab is built when it is first shown (or
+// asked for), once, and keeps its state afterwards.
+void TestMainPage::tabPagesBuiltAtFirstVisit() {
+    auto main = makePage();
+    const auto builtTabs = [&] {
+        QStringList keys;
+        for (int i = 0; i < main->pageView()->count(); ++i)
+            if (!main->pageView()->widget(i)->objectName().isEmpty())
+                keys << main->pageView()->widget(i)->objectName();
+        return keys;
+    };
+    QCOMPARE(builtTabs(), QStringList{QStringLiteral("home")});
+    QVERIFY(qobject_cast<HomePage*>(main->currentPage()));
+    QVERIFY(main->findChildren<Navigator*>().isEmpty());
+
+    common->toPage(QStringLiteral("setting"));
+    QCOMPARE(main->currentPage()->objectName(), QStringLiteral("setting"));
+    QVERIFY(main->currentPage()->isVisible());
+    QCOMPARE(builtTabs(), (QStringList{QStringLiteral("home"), QStringLiteral("setting")}));
+    QWidget* settings = main->currentPage();
+    common->toPage(QStringLiteral("home"));
+    common->toPage(QStringLiteral("setting"));
+    QCOMPARE(main->currentPage(), settings);
+
+    QWidget* share = main->page(QStringLiteral("share"));
+    QCOMPARE(share->objectName(), QStringLiteral("share"));
+    QVERIFY(!share->isVisible());
+    common->toPage(QStringLiteral("share"));
+    QCOMPARE(main->currentPage(), share);
     QCOMPARE(main->pageView()->count(), 6);
 }
 

@@ -128,9 +128,22 @@ void TestAppData::savesAreStableAndOrdered()
     GlobalData::saveAppData();
     QTRY_VERIFY(!GlobalData::store()->hasPendingWrite()); // written in a later loop turn
     const QString first = storedRecord();
-    GlobalData::saveAppData();
+    const QDateTime written = QFileInfo(GlobalData::preferenceFilePath()).lastModified().addSecs(-60);
+    {
+        QFile file(GlobalData::preferenceFilePath());
+        QVERIFY(file.open(QIODevice::ReadWrite));
+        QVERIFY(file.setFileTime(written, QFileDevice::FileModificationTime));
+    }
+    GlobalData::saveAppData(); // the same record: nothing to write
+    QVERIFY(!GlobalData::store()->hasPendingWrite());
     GlobalData::flush();
     QCOMPARE(storedRecord(), first);
+    QCOMPARE(QFileInfo(GlobalData::preferenceFilePath()).lastModified(), written);
+    GlobalData::appData().proxyPort = QStringLiteral("20081"); // a change is written
+    GlobalData::saveAppData();
+    QVERIFY(GlobalData::store()->hasPendingWrite());
+    GlobalData::flush();
+    QVERIFY(storedRecord() != first);
 
     const Json doc = Json::parse(first.toStdString());
     QStringList keys;

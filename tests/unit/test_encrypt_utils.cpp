@@ -28,12 +28,18 @@ QString opensslEncrypt(const QByteArray& plain, bool nopad) {
     return QString::fromLatin1(openssl.readAllStandardOutput()).trimmed();
 }
 
+bool libcryptoMapped() {
+    QFile maps(QStringLiteral("/proc/self/maps"));
+    return maps.open(QIODevice::ReadOnly) && maps.readAll().contains("/libcrypto.so");
+}
+
 } // namespace
 
 class TestEncryptUtils : public QObject {
     Q_OBJECT
 private Q_SLOTS:
     void init();
+    void libcryptoLoadsAtFirstDecryption(); // first: it looks at the process before any decryption
     void decrypt_data();
     void decrypt();
     void unpaddedBase64();
@@ -44,6 +50,17 @@ void TestEncryptUtils::init() {
     AppConfig::resetForTests();
     AppConfig::setForTests(QStringLiteral("aes/key"), kKey);
     AppConfig::setForTests(QStringLiteral("aes/iv"), kIv);
+}
+
+// A start must not pay for libcrypto: it comes into the process with the first line configuration.
+void TestEncryptUtils::libcryptoLoadsAtFirstDecryption() {
+    if (!QFile::exists(QStringLiteral("/proc/self/maps")))
+        QSKIP("no /proc here");
+    QVERIFY(!libcryptoMapped());
+    const QString cipher = opensslEncrypt("{}", false);
+    QVERIFY(!cipher.isEmpty());
+    QCOMPARE(EncryptUtils::aesDecrypt(cipher), QStringLiteral("{}"));
+    QVERIFY(libcryptoMapped());
 }
 
 void TestEncryptUtils::decrypt_data() {

@@ -27,6 +27,7 @@ private Q_SLOTS:
     void badConfigurations_data();
     void badConfigurations();
     void copyAssetsStopsAtFailingRow();
+    void copyAssetsRewritesOnlyChangedFiles();
 };
 
 void TestRuleSets::table()
@@ -210,6 +211,41 @@ void TestRuleSets::copyAssetsStopsAtFailingRow()
     QCOMPARE(RuleSets::copyAssets(assets.path(), dir), 3);
     QVERIFY(QFile::exists(dir + "/google.srs"));
     QVERIFY(!QFile::exists(dir + "/proxy.srs"));
+}
+
+// A start that finds its last copy leaves it untouched, and a stale or broken copy is replaced.
+void TestRuleSets::copyAssetsRewritesOnlyChangedFiles()
+{
+    QTemporaryDir assets, target;
+    for (const SrsRow& row : RuleSets::table()) {
+        QFile f(assets.filePath(row.path));
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(row.tag.toUtf8());
+    }
+    const QString dir = target.path();
+    QCOMPARE(RuleSets::copyAssets(assets.path(), dir), 15);
+    const QDateTime old = QDateTime::currentDateTime().addDays(-1);
+    for (const SrsRow& row : RuleSets::table()) {
+        QFile f(QDir(dir).filePath(row.path));
+        QVERIFY(f.open(QIODevice::ReadWrite));
+        QVERIFY(f.setFileTime(old, QFileDevice::FileModificationTime));
+    }
+    QFile stale(QDir(dir).filePath(QStringLiteral("google.srs")));
+    QVERIFY(stale.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    stale.write("goog1e"); // same size, other bytes
+    stale.flush();
+    QVERIFY(stale.setFileTime(old, QFileDevice::FileModificationTime));
+    stale.close();
+    QFile::remove(QDir(dir).filePath(QStringLiteral("ai.srs")));
+
+    QCOMPARE(RuleSets::copyAssets(assets.path(), dir), 15);
+    for (const SrsRow& row : RuleSets::table()) {
+        QFile f(QDir(dir).filePath(row.path));
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        QCOMPARE(f.readAll(), row.tag.toUtf8());
+        const bool rewritten = row.path == QLatin1String("google.srs") || row.path == QLatin1String("ai.srs");
+        QCOMPARE(QFileInfo(f).lastModified() > old.addSecs(60), rewritten);
+    }
 }
 
 QTEST_GUILESS_MAIN(TestRuleSets)

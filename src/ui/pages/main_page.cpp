@@ -49,8 +49,10 @@ MainPage::MainPage(QWidget* parent, BackRequestHandler::CloseAction onClose)
     row->setSpacing(0);
     row->addWidget(m_strip);
     row->addWidget(m_pages, 1);
-    for (const QString& key : CommonController::pages())
-        m_pages->addWidget(key == QLatin1String("home") ? new HomePage : createTabPage(key));
+    // A tab page is built at its first visit; until then an empty widget keeps its position.
+    for (qsizetype i = 0; i < CommonController::pages().size(); ++i)
+        m_pages->addWidget(new QWidget);
+    m_built.resize(CommonController::pages().size(), false);
     m_frame->setContent(m_content);
 
     const bool hasNewMsg = m_user && m_user->hasNewMsg();
@@ -70,8 +72,9 @@ MainPage::MainPage(QWidget* parent, BackRequestHandler::CloseAction onClose)
                 [this] { m_sideBar->setSelectedIndex(m_common->itemIndex()); });
         connect(m_common, &CommonController::pageChanged, this, &MainPage::showPosition);
         connect(m_common, &CommonController::localeChanged, this, &MainPage::retranslate);
-        m_pages->setCurrentIndex(m_common->currentPage());
     }
+    // The page shown first is complete on the first frame.
+    showPosition(m_common ? m_common->currentPage() : 0);
     if (m_user)
         connect(m_user, &BaseController::updated, this,
                 [this] { m_sideBar->setNewMessage(kMsgIndex, m_user->hasNewMsg()); });
@@ -123,7 +126,19 @@ QString MainPage::keyForEntry(int index, bool signedIn) {
 
 QWidget* MainPage::page(const QString& key) const {
     const auto position = CommonController::pages().indexOf(key);
-    return position < 0 ? nullptr : m_pages->widget(static_cast<int>(position));
+    return position < 0 ? nullptr : builtPage(static_cast<int>(position));
+}
+
+QWidget* MainPage::builtPage(int position) const {
+    if (!m_built[position]) {
+        const QString key = CommonController::pages().value(position);
+        QWidget* empty = m_pages->widget(position);
+        m_pages->insertWidget(position, key == QLatin1String("home") ? new HomePage : createTabPage(key));
+        m_pages->removeWidget(empty);
+        delete empty;
+        m_built[position] = true;
+    }
+    return m_pages->widget(position);
 }
 
 QWidget* MainPage::currentPage() const {
@@ -133,7 +148,9 @@ QWidget* MainPage::currentPage() const {
 void MainPage::showPosition(int position) {
     if (position < 0 || position >= m_pages->count())
         return;
-    if (CommonController::pages().value(position) == kMsgKey && m_pages->currentIndex() != position) {
+    if (!m_built[position]) {
+        builtPage(position);
+    } else if (CommonController::pages().value(position) == kMsgKey && m_pages->currentIndex() != position) {
         // The message page starts afresh at every visit; the others keep their state.
         QWidget* old = m_pages->widget(position);
         m_pages->insertWidget(position, createTabPage(kMsgKey));

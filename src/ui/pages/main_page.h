@@ -62,6 +62,8 @@ private:
     void placeSideBar();
     void applyScale();
     bool eventFilter(QObject* watched, QEvent* event) override;
+    // The tab page at position, built now when it has not been shown or asked for before.
+    QWidget* builtPage(int position) const;
 
     QPointer<CommonController> m_common;
     QPointer<UserController> m_user;
@@ -71,4 +73,5 @@ private:
     QStackedWidget* m_pages;
     SideBarAnimated* m_sideBar;
     BackRequestHandler* m_back;
+    mutable std::vector<bool> m_built;
 };
