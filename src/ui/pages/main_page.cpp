@@ -2,7 +2,6 @@
 
 #include "bean/menu_close.h"
 #include "common/global_data.h"
-#include "common/instance_registry.h"
 #include "controller/common_controller.h"
 #include "controller/user_controller.h"
 #include "generated/l10n/l10n.h"
@@ -28,10 +27,11 @@ void MainContentArea::mousePressEvent(QMouseEvent* event) {
     event->accept();
 }
 
-MainPage::MainPage(QWidget* parent, BackRequestHandler::CloseAction onClose)
+MainPage::MainPage(const ViewContext& view, QWidget* parent, BackRequestHandler::CloseAction onClose)
     : QWidget(parent)
-    , m_common(InstanceRegistry::find<CommonController>())
-    , m_user(InstanceRegistry::find<UserController>())
+    , m_view(view)
+    , m_common(view.common)
+    , m_user(view.user)
     , m_frame(new WindowFrame(this))
     , m_content(new MainContentArea)
     , m_strip(new QWidget(m_content))
@@ -50,7 +50,7 @@ MainPage::MainPage(QWidget* parent, BackRequestHandler::CloseAction onClose)
     row->addWidget(m_strip);
     row->addWidget(m_pages, 1);
     for (const QString& key : CommonController::pages())
-        m_pages->addWidget(key == QLatin1String("home") ? new HomePage : createTabPage(key));
+        m_pages->addWidget(key == QLatin1String("home") ? new HomePage : createTabPage(key, m_view));
     m_frame->setContent(m_content);
 
     const bool hasNewMsg = m_user && m_user->hasNewMsg();
@@ -136,7 +136,7 @@ void MainPage::showPosition(int position) {
     if (CommonController::pages().value(position) == kMsgKey && m_pages->currentIndex() != position) {
         // The message page starts afresh at every visit; the others keep their state.
         QWidget* old = m_pages->widget(position);
-        m_pages->insertWidget(position, createTabPage(kMsgKey));
+        m_pages->insertWidget(position, createTabPage(kMsgKey, m_view));
         m_pages->removeWidget(old);
         old->deleteLater();
     }
