@@ -96,7 +96,8 @@ struct Stack {
         AppConfig::setForTests("aes/key", HarnessSecrets::aesKey);
         AppConfig::setForTests("aes/iv", HarnessSecrets::aesIv);
         VeskCoreClient::setRestartDelay(std::chrono::milliseconds(0));
-        SystemProxy::setInstance(std::make_unique<NoProxy>());
+        fixture.platform.systemProxy = std::make_unique<NoProxy>();
+        fixture.useCorePlatform();
 
         // A member: a fresh e-mail account has level 1.
         GlobalData::appData().userDevice.uuid = QStringLiteral("bench-device");

@@ -2,8 +2,7 @@
 // these measure that scan alone and a whole connect/stop cycle with the real core.
 #include "channel/vesk_core_client.h"
 #include "common/const.h"
-#include "platform/process_killer.h"
-#include "platform/system_proxy.h"
+#include "platform/platform_facilities.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -22,11 +21,23 @@ public:
     QCoro::Task<> cleanSystemProxy() override { co_return; }
 };
 
+// This system's facilities but the system proxy, which the benchmark leaves alone. Never destroyed:
+// the interrupt watch must not outlive the application object.
+PlatformFacilities& platform()
+{
+    static auto* facilities = [] {
+        auto* f = new PlatformFacilities(PlatformFacilities::ofThisSystem());
+        f->systemProxy = std::make_unique<NoProxy>();
+        return f;
+    }();
+    return *facilities;
+}
+
 void BM_EndCoreByFile(benchmark::State& state)
 {
     const QString core = VeskVPNConst::corePath(); // not running: the scan finds nothing to end
     for (auto _ : state)
-        ProcessKiller::instance().killAll(core);
+        platform().processKiller->killAll(core);
 }
 BENCHMARK(BM_EndCoreByFile)->Unit(benchmark::kMicrosecond);
 
@@ -56,7 +67,8 @@ int main(int argc, char** argv)
     if (!QFile::copy(QStringLiteral(VESK_CORE_EXECUTABLE), VeskVPNConst::corePath()))
         return 1;
     QFile::setPermissions(VeskVPNConst::corePath(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-    SystemProxy::setInstance(std::make_unique<NoProxy>());
+    VeskCoreClient::usePlatform(
+        {platform().processKiller.get(), platform().systemProxy.get(), platform().interrupt.get()});
     VeskCoreClient::setRestartDelay(std::chrono::milliseconds(0));
 
     benchmark::Initialize(&argc, argv);

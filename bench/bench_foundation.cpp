@@ -45,12 +45,13 @@ public:
     QCoro::Task<ReadResult> readToken() override { co_return ReadResult{true, {}}; }
     QCoro::Task<bool> writeToken(QString) override { co_return true; }
 };
+NoStore g_noStore;
 
 // The whole save: record to JSON text, then the atomic file write.
 void BM_SaveAppData(benchmark::State& state)
 {
     QStandardPaths::setTestModeEnabled(true);
-    CredentialStore::setInstance(std::make_unique<NoStore>());
+    GlobalData::setCredentialStore(&g_noStore);
     GlobalData::resetForTests();
     QCoro::waitFor(GlobalData::init());
     GlobalData::appData().lineList = VpnLineList::fromJson(linePayload(static_cast<int>(state.range(0)))).list;

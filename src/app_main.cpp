@@ -6,11 +6,11 @@
 #include "common/global_data.h"
 #include "common/log_mask.h"
 #include "local_proxy/local_proxy.h"
-#include "platform/launch_at_login.h"
 #include "platform/package_info.h"
 #include "platform/single_instance.h"
 #include "ui/main_window.h"
 #include "vesk_app.h"
+#include "app_context.h"
 
 #include <QApplication>
 #include <QDir>
@@ -67,7 +67,7 @@ void prepareMainWindow(QWidget* window, bool startHidden)
         window->show();
 }
 
-QCoro::Task<> startUp()
+QCoro::Task<> startUp(AppContext& context)
 {
     GlobalData::restoreRecord(); // the token follows the first frame
 
@@ -83,12 +83,14 @@ QCoro::Task<> startUp()
     // Only the first instance may: a later one would end the running client's core.
     co_await VeskCoreClient::endLeftCore();
 
-    auto* app = VeskApp::create();
+    context.createControllers();
+    auto* app = VeskApp::create(ViewContext{&context.user(), &context.line(), &context.common(),
+                                            context.platform().shareSheet.get(), context.platform().webView.get()});
 
     const PackageInfo info = PackageInfo::current();
-    LaunchAtLogin::instance().setup(info.appName, QCoreApplication::applicationFilePath());
+    context.platform().launchAtLogin->setup(info.appName, QCoreApplication::applicationFilePath());
 
-    co_await LocalProxy().getProxySettings();
+    co_await LocalProxy(context.localProxy()).getProxySettings();
 
     // Nothing is drawn before the first loop turn after the root view exists.
     QTimer::singleShot(0, app, [app] {
@@ -98,12 +100,20 @@ QCoro::Task<> startUp()
     });
 }
 
-int runClient(int argc, char** argv, const std::function<void()>& alongside) {
+int runClient(int argc, char** argv, const std::function<void(PlatformFacilities&)>& facilities,
+              const std::function<void()>& alongside) {
     log_mask::install(); // before anything, the toolkit's own start-up included, writes a line
     QApplication qapp(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("VeskVPN"));
     QGuiApplication::setQuitOnLastWindowClosed(false);
-    QTimer::singleShot(0, [] { startUp(); }); // runs inside the event loop; the task keeps itself alive
+    PlatformFacilities platform = PlatformFacilities::ofThisSystem();
+    if (facilities)
+        facilities(platform);
+    // Lives as long as the process: the client ends through exitApp, with cores and tasks still
+    // holding parts of it.
+    auto* context = new AppContext(std::move(platform));
+    // Runs inside the event loop; the task keeps itself alive.
+    QTimer::singleShot(0, [context] { startUp(*context); });
     if (alongside)
         QTimer::singleShot(0, alongside);
     return qapp.exec();

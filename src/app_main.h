@@ -4,15 +4,20 @@
 
 #include <functional>
 
+class AppContext;
+struct PlatformFacilities;
+
 class QWidget;
 
 namespace vesk {
-// The process: toolkit set-up, then start-up on the event loop. `alongside` (tests) runs on the loop
-// right after start-up has begun.
-int runClient(int argc, char** argv, const std::function<void()>& alongside = {});
+// The process: toolkit set-up, then start-up on the event loop with an application context over
+// `facilities` (this system's when not given). `alongside` (tests) runs on the loop right after
+// start-up has begun.
+int runClient(int argc, char** argv, const std::function<void(PlatformFacilities&)>& facilities = {},
+              const std::function<void()>& alongside = {});
 
 // Start-up, step by step; each step begins when the previous one has completed.
-QCoro::Task<> startUp();
+QCoro::Task<> startUp(AppContext& context);
 
 // Fixes the main window at 500 x 700, centres it, titles it and shows it unless starting hidden.
 void prepareMainWindow(QWidget* window, bool startHidden);

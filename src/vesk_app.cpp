@@ -4,9 +4,7 @@
 #include "common/app_exit.h"
 #include "common/const.h"
 #include "common/global_data.h"
-#include "common/instance_registry.h"
 #include "controller/common_controller.h"
-#include "controller/line_controller.h"
 #include "controller/user_controller.h"
 #include "generated/l10n/l10n.h"
 #include "platform/updater.h"
@@ -44,12 +42,11 @@ QStringList fontFamiliesFor(const QString& lang)
 }
 } // namespace
 
-VeskApp::VeskApp()
+VeskApp::VeskApp(const ViewContext& view)
+    : m_view(view)
+    , m_common(view.common)
+    , m_user(view.user)
 {
-    // Registered in this order before any of their asynchronous work goes on.
-    InstanceRegistry::put(std::make_unique<UserController>());
-    InstanceRegistry::put(std::make_unique<LineController>());
-    m_common = InstanceRegistry::put(std::make_unique<CommonController>());
 
     connect(qApp, &QGuiApplication::applicationStateChanged, this, &VeskApp::onLifecycle);
     connect(m_common, &BaseController::updated, this, &VeskApp::rebuild);
@@ -68,10 +65,10 @@ VeskApp::~VeskApp()
         g_app = nullptr;
 }
 
-VeskApp* VeskApp::create()
+VeskApp* VeskApp::create(const ViewContext& view)
 {
     if (!g_app)
-        g_app = new VeskApp();
+        g_app = new VeskApp(view);
     return g_app;
 }
 
@@ -121,12 +118,10 @@ void VeskApp::rebuildMainPage()
         window->replaceMainPage(); // same window, tray and presenter; every tab starts afresh
         return;
     }
-    m_window = createMainWindow();
-    if (auto* user = InstanceRegistry::find<UserController>()) {
-        auto updater = std::make_unique<QtAppUpdater>();
-        updater->setUi(makeUpdaterUi(m_window.get()));
-        user->setUpdater(std::move(updater));
-    }
+    m_window = createMainWindow(m_view);
+    auto updater = std::make_unique<QtAppUpdater>();
+    updater->setUi(makeUpdaterUi(m_window.get()));
+    m_user->setUpdater(std::move(updater));
 }
 
 void VeskApp::rebuild()

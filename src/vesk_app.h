@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ui/view_context.h"
+
 #include <QObject>
 #include <QPointer>
 
@@ -7,16 +9,18 @@
 #include <optional>
 
 class CommonController;
+class UserController;
 class QMenu;
 class QSystemTrayIcon;
 class QWidget;
 
-// The root application: creates and registers the long-lived controllers, follows the application's
-// lifecycle, applies the language (and its writing direction), and owns the main window and the tray.
+// The root application: follows the application's lifecycle, applies the language (and its writing
+// direction), and owns the main window and the tray, over the controllers of the application context.
 class VeskApp : public QObject {
     Q_OBJECT
 public:
-    static VeskApp* create();
+    // view names at least the shell and the account controllers.
+    static VeskApp* create(const ViewContext& view);
     static VeskApp* instance();
     ~VeskApp() override;
 
@@ -34,13 +38,15 @@ public:
     void rebuildMainPage();
 
 private:
-    VeskApp();
+    explicit VeskApp(const ViewContext& view);
     void onLifecycle(Qt::ApplicationState state);
     void rebuild();
     void initSystemTray();
     void showWindow();
 
+    ViewContext m_view;
     CommonController* m_common = nullptr;
+    UserController* m_user = nullptr;
     std::unique_ptr<QWidget> m_window;
     std::unique_ptr<QSystemTrayIcon> m_tray;
     std::unique_ptr<QMenu> m_menu;

@@ -4,7 +4,6 @@
 #include "channel/vesk_core_client.h"
 #include "common/app_exit.h"
 #include "controller/presenter.h"
-#include "platform/system_proxy.h"
 
 #include <qcoro/qcorosignal.h>
 
@@ -27,8 +26,13 @@ QCoro::Task<> stopAfterFailedStart()
 
 } // namespace
 
-ProcessManager::ProcessManager(QString executable, QStringList arguments, QObject* parent)
-    : QObject(parent), m_executable(std::move(executable)), m_arguments(std::move(arguments))
+ProcessManager::ProcessManager(QString executable, QStringList arguments, SystemProxy& systemProxy,
+                               InterruptSignal& interrupt, QObject* parent)
+    : QObject(parent)
+    , m_systemProxy(systemProxy)
+    , m_interrupt(interrupt)
+    , m_executable(std::move(executable))
+    , m_arguments(std::move(arguments))
 {
 }
 
@@ -86,7 +90,7 @@ void ProcessManager::readStderr()
 
 void ProcessManager::watchExit()
 {
-    m_signalSubscription = InterruptSignal::instance().watch([self = QPointer<ProcessManager>(this)] {
+    m_signalSubscription = m_interrupt.watch([self = QPointer<ProcessManager>(this)] {
         qCInfo(lcVeskCore).noquote() << "exit: sigint";
         if (self)
             self->expectEnd(); // the same interrupt may end the core: the client is ending anyway
@@ -96,7 +100,7 @@ void ProcessManager::watchExit()
 
 QCoro::Task<> ProcessManager::stop()
 {
-    co_await SystemProxy::instance().cleanSystemProxy();
+    co_await m_systemProxy.cleanSystemProxy();
     m_signalSubscription.cancel();
     if (m_stderrSubscription) {
         disconnect(m_stderrSubscription);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/interrupt_signal.h"
+#include "platform/system_proxy.h"
 
 #include <QMetaObject>
 #include <QObject>
@@ -16,7 +17,8 @@
 class ProcessManager : public QObject {
     Q_OBJECT
 public:
-    ProcessManager(QString executable, QStringList arguments, QObject* parent = nullptr);
+    ProcessManager(QString executable, QStringList arguments, SystemProxy& systemProxy, InterruptSignal& interrupt,
+                   QObject* parent = nullptr);
     ~ProcessManager() override;
 
     // Starts the process and attaches the output handling; throws when it cannot be started
@@ -52,6 +54,8 @@ private:
     void readStdout();
     void readStderr();
 
+    SystemProxy& m_systemProxy;
+    InterruptSignal& m_interrupt;
     QPointer<QProcess> m_process;
     QString m_executable;
     QStringList m_arguments;

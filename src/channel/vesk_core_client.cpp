@@ -42,6 +42,7 @@ struct State {
     // Killed by a newer connect; their interrupt watch stays for the rest of the run.
     std::vector<std::shared_ptr<ProcessManager>> replaced;
     std::chrono::milliseconds restartDelay{1000};
+    VeskCoreClient::Platform platform;
 };
 
 // Never destroyed: a core still running when the client ends (it was connecting) is left to the
@@ -58,9 +59,16 @@ void announce(VeskCoreStatus status)
     state().stream.add(status);
 }
 
-void endCoreByName()
+const VeskCoreClient::Platform& platform() {
+    const VeskCoreClient::Platform& p = state().platform;
+    if (!p.processKiller || !p.systemProxy || !p.interrupt)
+        throw std::logic_error("the core client has no platform facilities");
+    return p;
+}
+
+bool endCoreByName()
 {
-    ProcessKiller::instance().killAll(VeskVPNConst::corePath());
+    return platform().processKiller->killAll(VeskVPNConst::corePath());
 }
 
 // A core that ended without being asked to (it refused the configuration, crashed, was killed) leaves
@@ -122,7 +130,8 @@ QCoro::Task<> VeskCoreClient::start(QString config)
     const QString configPath = VeskVPNConst::configPath();
     const QStringList arguments{QStringLiteral("run"), QStringLiteral("-c"), configPath, QStringLiteral("-D"),
                                 VeskVPNConst::coreDirPath()};
-    std::shared_ptr<ProcessManager> manager(new ProcessManager(VeskVPNConst::corePath(), arguments),
+    std::shared_ptr<ProcessManager> manager(new ProcessManager(VeskVPNConst::corePath(), arguments,
+                                                               *platform().systemProxy, *platform().interrupt),
                                             disposeWhenEnded);
     QObject::connect(manager.get(), &ProcessManager::endedByItself, manager.get(),
                      [m = manager.get()](int exitCode, QProcess::ExitStatus status) { onCoreEnded(m, exitCode, status); });
@@ -147,11 +156,11 @@ QCoro::Task<QString> VeskCoreClient::stopVPN()
 }
 
 QCoro::Task<bool> VeskCoreClient::endLeftCore() {
-    if (!ProcessKiller::instance().killAll(VeskVPNConst::corePath()))
+    if (!endCoreByName())
         co_return false;
     qCInfo(lcVeskCore).noquote() << "ended a core left running by an earlier run";
     try {
-        co_await SystemProxy::instance().cleanSystemProxy();
+        co_await platform().systemProxy->cleanSystemProxy();
     } catch (const std::exception& e) {
         qCWarning(lcVeskCore).noquote() << "system proxy reset failed:" << e.what();
     }
@@ -176,6 +185,11 @@ VeskCoreStatus VeskCoreClient::lastAnnounced()
 ProcessManager* VeskCoreClient::processManager()
 {
     return state().manager.get();
+}
+
+void VeskCoreClient::usePlatform(Platform platform)
+{
+    state().platform = platform;
 }
 
 void VeskCoreClient::setRestartDelay(std::chrono::milliseconds delay)

@@ -9,7 +9,10 @@
 
 #include <chrono>
 
+class InterruptSignal;
+class ProcessKiller;
 class ProcessManager;
+class SystemProxy;
 
 // Broadcast stream of the core's status. A value added reaches every listener connected at the time
 // of delivery, in a later turn of the event loop, in the order added; nothing is replayed.
@@ -53,6 +56,15 @@ public:
     static VeskCoreStatus lastAnnounced();
     // The manager of the core started last, or nullptr.
     static ProcessManager* processManager();
+
+    // The facilities every core started from now on works with (the application context's); they
+    // must outlive every core started with them.
+    struct Platform {
+        ProcessKiller* processKiller = nullptr;
+        SystemProxy* systemProxy = nullptr;
+        InterruptSignal* interrupt = nullptr;
+    };
+    static void usePlatform(Platform platform);
 
     // The pause between ending an earlier core and starting the next (one second by default).
     static void setRestartDelay(std::chrono::milliseconds delay);

@@ -22,6 +22,7 @@ struct State {
     std::unique_ptr<AppData> appData;
     std::unique_ptr<EventBus> bus;
     std::unique_ptr<PreferenceStore> store;
+    CredentialStore* credentials = nullptr; // the application context's; kept over resets
     bool flushScheduled = false;
     // Token writes run one at a time; the latest value wins.
     std::optional<QString> storedToken; // what the credential store holds, when known
@@ -50,13 +51,26 @@ void warnNoCredentialStore()
                            "for this run";
 }
 
+// With no store handed over, the token stays in memory as on a machine where none answers.
+QCoro::Task<CredentialStore::ReadResult> readStoredToken() {
+    if (CredentialStore* store = state().credentials)
+        co_return co_await store->readToken();
+    co_return CredentialStore::ReadResult{};
+}
+
+QCoro::Task<bool> writeStoredToken(QString token) {
+    if (CredentialStore* store = state().credentials)
+        co_return co_await store->writeToken(std::move(token));
+    co_return false;
+}
+
 QCoro::Task<> runTokenWrites()
 {
     auto& s = state();
     s.tokenWriteRunning = true;
     while (s.pendingToken) {
         const QString token = *std::exchange(s.pendingToken, std::nullopt);
-        const bool ok = co_await CredentialStore::instance().writeToken(token);
+        const bool ok = co_await writeStoredToken(token);
         if (ok)
             s.storedToken = token;
         else
@@ -155,7 +169,7 @@ QCoro::Task<> GlobalData::readToken() {
     }
     s.tokenReadRunning = true;
     const int generation = s.generation;
-    const CredentialStore::ReadResult stored = co_await CredentialStore::instance().readToken();
+    const CredentialStore::ReadResult stored = co_await readStoredToken();
     if (generation != s.generation)
         co_return;
     s.tokenReadRunning = false;
@@ -208,6 +222,10 @@ void GlobalData::flush()
     auto& s = state();
     if (s.store && s.store->hasPendingWrite() && !s.store->flush())
         qCWarning(lcGlobal) << "could not write" << s.store->filePath();
+}
+
+void GlobalData::setCredentialStore(CredentialStore* store) {
+    state().credentials = store;
 }
 
 void GlobalData::resetForTests()

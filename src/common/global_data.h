@@ -5,6 +5,7 @@
 
 #include <qcoro/qcorotask.h>
 
+class CredentialStore;
 class PreferenceStore;
 
 // Process-wide holder of the one AppData record and of the event bus.
@@ -28,6 +29,10 @@ public:
     static void saveAppData();
     // Writes any pending save to disk now (shutdown, tests).
     static void flush();
+
+    // Where the token is kept; the application context hands over its own before start-up reads it.
+    // Until then (and with nullptr) the token is kept in memory only.
+    static void setCredentialStore(CredentialStore* store);
 
     static QString preferenceFilePath();
     // Tests: forget the record, the store and the bus.

@@ -1,9 +1,6 @@
 #include "controller/common_controller.h"
 
 #include "common/global_data.h"
-#include "common/instance_registry.h"
-#include "controller/line_controller.h"
-#include "controller/user_controller.h"
 #include "generated/l10n/l10n.h"
 #include "platform/launch_at_login.h"
 
@@ -23,8 +20,9 @@ QString& handOverOverride()
 }
 } // namespace
 
-CommonController::CommonController(QObject* parent)
+CommonController::CommonController(LaunchAtLogin& launchAtLogin, QObject* parent)
     : BaseController(parent)
+    , m_launchAtLogin(launchAtLogin)
     , m_languageList({{"English", "English", "en"},
                       {"Spanish", "Español", "es"},
                       {"French", "Français", "fr"},
@@ -124,8 +122,7 @@ void CommonController::setLocale(const QString& languageCode)
     if (delegate.isSupported(resolved))
         delegate.load(resolved);
     // The line sections carry area names in the language they were grouped in.
-    if (auto* line = InstanceRegistry::find<LineController>())
-        line->renameSections();
+    Q_EMIT languageLoaded();
     Q_EMIT localeChanged(m_locale);
     update();
 }
@@ -133,13 +130,11 @@ void CommonController::setLocale(const QString& languageCode)
 std::optional<double> CommonController::getTabIndex(const QString& key)
 {
     if (key == QLatin1String("home")) {
-        if (auto* line = InstanceRegistry::find<LineController>())
-            line->getData();
+        Q_EMIT homeOpening();
         return 0;
     }
     if (key == QLatin1String("account") || key == QLatin1String("login") || key == QLatin1String("share")) {
-        if (auto* user = InstanceRegistry::find<UserController>())
-            user->getData();
+        Q_EMIT accountOpening();
         return key == QLatin1String("share") ? 2 : 1;
     }
     if (key == QLatin1String("msg"))
@@ -186,9 +181,9 @@ void CommonController::setStartUp(bool value)
     GlobalData::saveAppData();
     update();
     if (value)
-        LaunchAtLogin::instance().enable();
+        m_launchAtLogin.enable();
     else
-        LaunchAtLogin::instance().disable();
+        m_launchAtLogin.disable();
 }
 
 void CommonController::setBackground(bool value)

@@ -7,6 +7,8 @@
 
 #include <optional>
 
+class LaunchAtLogin;
+
 // The shell: the interface languages and the current one, the six tab pages and the selected side-menu
 // entry, and the settings auto-connect, start at log-in and start hidden.
 class CommonController : public BaseController {
@@ -18,7 +20,7 @@ public:
         QString type;  // language code
     };
 
-    explicit CommonController(QObject* parent = nullptr);
+    explicit CommonController(LaunchAtLogin& launchAtLogin, QObject* parent = nullptr);
 
     const QList<Language>& languageList() const { return m_languageList; }
     // The value keys of the tab pages, in page-view order.
@@ -52,10 +54,16 @@ public:
 Q_SIGNALS:
     // The page view must jump to this position.
     void pageChanged(int position);
+    // The texts of a language are loaded (before localeChanged): names kept in the old one go stale.
+    void languageLoaded();
+    // Home, or a tab showing the account, is being opened: their data should be fetched again.
+    void homeOpening();
+    void accountOpening();
     // The interface language changed: the whole application rebuilds.
     void localeChanged(const QString& languageCode);
 
 private:
+    LaunchAtLogin& m_launchAtLogin;
     QList<Language> m_languageList;
     int m_currentPage = 0;
     bool m_autoConnect = false;

@@ -1,7 +1,6 @@
 #include "controller/provider_sign_in.h"
 
 #include "common/app_config.h"
-#include "common/instance_registry.h"
 #include "controller/presenter.h"
 #include "controller/user_controller.h"
 
@@ -29,8 +28,7 @@ QString textOf(const nlohmann::ordered_json& body, const char* key) {
     return it != body.end() && it->is_string() ? QString::fromStdString(it->get<std::string>()) : QString();
 }
 
-void signInWith(const QString& account, const QString& password, bool google) {
-    auto* user = InstanceRegistry::find<UserController>();
+void signInWith(UserController* user, const QString& account, const QString& password, bool google) {
     if (!user) {
         qCWarning(lcSignIn) << "no account controller to sign in with";
         return;
@@ -40,8 +38,8 @@ void signInWith(const QString& account, const QString& password, bool google) {
 
 // A new window of the sign-in's kind that logs its page's messages; hook decides on each address and
 // may close the window through the pointer it is given.
-WebViewWindow* openWindow(std::function<bool(const QPointer<WebViewWindow>&, const QString&)> hook) {
-    WebViewWindow* window = WebView::instance().open(ProviderSignIn::windowOptions());
+WebViewWindow* openWindow(WebView& web, std::function<bool(const QPointer<WebViewWindow>&, const QString&)> hook) {
+    WebViewWindow* window = web.open(ProviderSignIn::windowOptions());
     window->setMessageHook(
         [](const QString& message) { qCInfo(lcSignIn).noquote() << "web view:" << message; });
     window->setNavigationHook([own = QPointer<WebViewWindow>(window), hook = std::move(hook)](
@@ -134,14 +132,13 @@ WebViewOptions ProviderSignIn::windowOptions() {
     return options;
 }
 
-QCoro::Task<> ProviderSignIn::signInWithGoogle() {
-    WebView& web = WebView::instance();
+QCoro::Task<> ProviderSignIn::signInWithGoogle(WebView& web, QPointer<UserController> user) {
     if (!web.isAvailable())
         co_return;
     try {
         const QUrl authorize = googleAuthorizationUrl();
         co_await web.clearBrowsingData(webViewPath());
-        WebViewWindow* window = openWindow([](const QPointer<WebViewWindow>& own, const QString& address) {
+        WebViewWindow* window = openWindow(web, [user](const QPointer<WebViewWindow>& own, const QString& address) {
             if (!isGoogleCallback(address)) {
                 qCInfo(lcSignIn).noquote() << "web view loads" << address;
                 return true;
@@ -149,7 +146,7 @@ QCoro::Task<> ProviderSignIn::signInWithGoogle() {
             // The callback carries the authorization code: it is neither loaded nor logged.
             if (own)
                 own->close();
-            QTimer::singleShot(kExchangeDelayMs, [address] { exchangeGoogleCode(address); });
+            QTimer::singleShot(kExchangeDelayMs, [address, user] { exchangeGoogleCode(address, user); });
             return false;
         });
         window->load(authorize);
@@ -159,7 +156,7 @@ QCoro::Task<> ProviderSignIn::signInWithGoogle() {
     }
 }
 
-QCoro::Task<> ProviderSignIn::exchangeGoogleCode(QString callback) {
+QCoro::Task<> ProviderSignIn::exchangeGoogleCode(QString callback, QPointer<UserController> user) {
     const QString code =
         callbackParameters(callback).queryItemValue(QStringLiteral("code"), QUrl::FullyDecoded);
     // A plain web client: none of the backend's headers, retries or time-out.
@@ -181,17 +178,16 @@ QCoro::Task<> ProviderSignIn::exchangeGoogleCode(QString callback) {
             << (transport.isEmpty() ? QStringLiteral("the answer is not JSON") : transport);
         co_return;
     }
-    signInWith(textOf(body, "id_token"), textOf(body, "access_token"), true);
+    signInWith(user, textOf(body, "id_token"), textOf(body, "access_token"), true);
 }
 
-QCoro::Task<> ProviderSignIn::signInWithApple() {
-    WebView& web = WebView::instance();
+QCoro::Task<> ProviderSignIn::signInWithApple(WebView& web, QPointer<UserController> user) {
     if (!web.isAvailable())
         co_return;
     try {
         const QString state = newState();
         WebViewWindow* window =
-            openWindow([state](const QPointer<WebViewWindow>& own, const QString& address) {
+            openWindow(web, [state, user](const QPointer<WebViewWindow>& own, const QString& address) {
                 if (!isAppleCallback(address))
                     return true;
                 if (own)
@@ -202,7 +198,7 @@ QCoro::Task<> ProviderSignIn::signInWithApple() {
                         << "Apple sign-in: the callback's state is not this attempt's; ignored";
                     return false;
                 }
-                signInWith(params.queryItemValue(QStringLiteral("code"), QUrl::FullyDecoded),
+                signInWith(user, params.queryItemValue(QStringLiteral("code"), QUrl::FullyDecoded),
                            params.queryItemValue(QStringLiteral("id_token"), QUrl::FullyDecoded), false);
                 return false;
             });

@@ -3,11 +3,14 @@
 #include "platform/web_view.h"
 
 #include <QByteArray>
+#include <QPointer>
 #include <QString>
 #include <QUrl>
 #include <QUrlQuery>
 
 #include <qcoro/qcorotask.h>
+
+class UserController;
 
 // Google and Apple sign-in: the provider's page runs in a web-view window that is never allowed to
 // load the product site's callback. The window's address hook catches the callback instead, reads
@@ -41,9 +44,10 @@ public:
     static QString webViewPath();
     static WebViewOptions windowOptions();
 
-    // Taps on the landing page. Each starts an attempt with its own window; failures are logged only.
-    static QCoro::Task<> signInWithGoogle();
-    static QCoro::Task<> signInWithApple();
+    // Taps on the landing page. Each starts an attempt with its own window in web and signs in with
+    // user (when it is still there); failures are logged only.
+    static QCoro::Task<> signInWithGoogle(WebView& web, QPointer<UserController> user);
+    static QCoro::Task<> signInWithApple(WebView& web, QPointer<UserController> user);
     // Trades the callback's code for the tokens and signs in with them.
-    static QCoro::Task<> exchangeGoogleCode(QString callback);
+    static QCoro::Task<> exchangeGoogleCode(QString callback, QPointer<UserController> user);
 };

@@ -1,6 +1,5 @@
 #include "controller/qrcode_controller.h"
 
-#include "common/instance_registry.h"
 #include "controller/user_controller.h"
 #include "http/app_api.h"
 
@@ -38,8 +37,9 @@ bool confirmed(const Json& payload) {
 }
 } // namespace
 
-QrCodeController::QrCodeController(QObject* parent)
-    : BaseController(parent) {}
+QrCodeController::QrCodeController(UserController* user, QObject* parent)
+    : BaseController(parent)
+    , m_user(user) {}
 
 QrCodeController::~QrCodeController() {
     onClose();
@@ -125,8 +125,8 @@ QCoro::Task<> QrCodeController::poll() {
         co_return;
     onClose();
     Q_EMIT closePage();
-    if (auto* user = InstanceRegistry::find<UserController>())
-        user->loginQrCode(token); // not awaited; it shows its own overlay and failure toast
+    if (m_user)
+        m_user->loginQrCode(token); // not awaited; it shows its own overlay and failure toast
     else
         qCWarning(lcQrCode) << "no account controller to sign in with";
 }

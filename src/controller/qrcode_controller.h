@@ -2,6 +2,7 @@
 
 #include "controller/base_controller.h"
 
+#include <QPointer>
 #include <QString>
 
 #include <qcoro/qcorotask.h>
@@ -9,6 +10,7 @@
 #include <memory>
 
 class QTimer;
+class UserController;
 
 // The QR sign-in: a login code from the backend, shown by the QR page, polled every two seconds until
 // the phone has confirmed it; then the account controller signs in with the code's check token.
@@ -20,7 +22,8 @@ public:
     // The value of url() after a failed code request.
     static inline const QString kError = QStringLiteral("error");
 
-    explicit QrCodeController(QObject* parent = nullptr);
+    // user: the account that signs in once the code is confirmed.
+    explicit QrCodeController(UserController* user, QObject* parent = nullptr);
     ~QrCodeController() override;
 
     const QString& checkToken() const { return m_checkToken; }
@@ -47,6 +50,7 @@ Q_SIGNALS:
 private:
     QCoro::Task<> poll();
 
+    QPointer<UserController> m_user;
     QString m_checkToken;
     QString m_url;
     std::unique_ptr<QTimer> m_pollTimer;

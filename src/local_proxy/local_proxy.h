@@ -15,9 +15,8 @@ public:
     virtual ~LocalProxyPlatform() = default;
     virtual QCoro::Task<std::optional<ProxySetting>> getProxySettings() = 0;
 
-    static LocalProxyPlatform& instance();
-    // The replacement must carry the platform token; a foreign one is refused.
-    static bool setInstance(std::unique_ptr<LocalProxyPlatform> impl);
+    // A replacement must carry the platform token; a foreign one is refused.
+    static bool isVerified(const LocalProxyPlatform* impl) { return impl && impl->token() == verificationToken(); }
 
     const void* token() const { return m_token; }
 
@@ -37,5 +36,9 @@ public:
 
 class LocalProxy {
 public:
+    explicit LocalProxy(LocalProxyPlatform& platform) : m_platform(platform) {}
     QCoro::Task<std::optional<ProxySetting>> getProxySettings();
+
+private:
+    LocalProxyPlatform& m_platform;
 };

@@ -64,27 +64,9 @@ private:
     static QString key() { return QStringLiteral("token"); }
 };
 
-std::unique_ptr<CredentialStore>& slot()
-{
-    static std::unique_ptr<CredentialStore> store;
-    return store;
-}
-
 } // namespace
 
 std::unique_ptr<CredentialStore> createPlatformCredentialStore()
 {
     return std::make_unique<KeychainCredentialStore>();
-}
-
-CredentialStore& CredentialStore::instance()
-{
-    if (!slot())
-        slot() = createPlatformCredentialStore();
-    return *slot();
-}
-
-void CredentialStore::setInstance(std::unique_ptr<CredentialStore> store)
-{
-    slot() = std::move(store);
 }

@@ -20,10 +20,6 @@ public:
     virtual QCoro::Task<ReadResult> readToken() = 0;
     // Stores the token; an empty token removes the entry. Answers whether the store took it.
     virtual QCoro::Task<bool> writeToken(QString token) = 0;
-
-    static CredentialStore& instance();
-    // Tests replace the store; nullptr restores the platform's.
-    static void setInstance(std::unique_ptr<CredentialStore> store);
 };
 
 std::unique_ptr<CredentialStore> createPlatformCredentialStore();

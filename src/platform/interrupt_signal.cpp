@@ -1,13 +1,5 @@
 #include "platform/interrupt_signal.h"
 
-namespace {
-std::unique_ptr<InterruptSignal>& slot()
-{
-    static std::unique_ptr<InterruptSignal> impl;
-    return impl;
-}
-} // namespace
-
 InterruptSignal::Subscription::Subscription(Subscription&& other) noexcept
     : m_owner(std::exchange(other.m_owner, {})), m_id(std::exchange(other.m_id, 0))
 {
@@ -56,16 +48,4 @@ void InterruptSignal::deliver()
     const auto watchers = m_watchers;
     for (const auto& w : watchers)
         (*w.fn)();
-}
-
-InterruptSignal& InterruptSignal::instance()
-{
-    if (!slot())
-        slot() = createPlatformInterruptSignal();
-    return *slot();
-}
-
-void InterruptSignal::setInstance(std::unique_ptr<InterruptSignal> impl)
-{
-    slot() = std::move(impl);
 }

@@ -38,9 +38,6 @@ public:
     // Calls every current watcher once. The platform calls it on the event loop for each interrupt.
     void deliver();
 
-    static InterruptSignal& instance();
-    static void setInstance(std::unique_ptr<InterruptSignal> impl);
-
 protected:
     // Take over the signal from the platform's default, and hand it back.
     virtual void startWatching() = 0;

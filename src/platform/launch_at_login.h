@@ -18,9 +18,6 @@ public:
     virtual bool disable() = 0;
     virtual bool isEnabled() const = 0;
 
-    static LaunchAtLogin& instance();
-    static void setInstance(std::unique_ptr<LaunchAtLogin> impl); // tests: a recorder
-
 protected:
     QString m_name;
     QString m_path;

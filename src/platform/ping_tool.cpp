@@ -8,26 +8,6 @@
 #include <stdexcept>
 
 namespace {
-std::unique_ptr<PingTool>& slot()
-{
-    static std::unique_ptr<PingTool> tool;
-    return tool;
-}
-} // namespace
-
-PingTool& PingTool::instance()
-{
-    if (!slot())
-        slot() = std::make_unique<PingTool>();
-    return *slot();
-}
-
-void PingTool::setInstance(std::unique_ptr<PingTool> tool)
-{
-    slot() = std::move(tool);
-}
-
-namespace {
 constexpr double kReplyWaitMs = 2000.0;
 }
 

@@ -54,7 +54,4 @@ public:
     };
     // The first request's time in a whole captured output (nullopt when it had none).
     static std::optional<double> firstResultOf(const QString& output);
-
-    static PingTool& instance();
-    static void setInstance(std::unique_ptr<PingTool> tool);
 };

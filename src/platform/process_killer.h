@@ -14,9 +14,6 @@ public:
     // Windows: every process with that file's image name. Linux: the current user's processes whose
     // executable is exactly that file. Answers whether any such process was found and ended.
     virtual bool killAll(const QString& executablePath) = 0;
-
-    static ProcessKiller& instance();
-    static void setInstance(std::unique_ptr<ProcessKiller> impl); // tests: a recorder
 };
 
 std::unique_ptr<ProcessKiller> createPlatformProcessKiller();

@@ -15,9 +15,6 @@ public:
     // share itself is not reported.
     virtual bool shareFile(const QString& path, const QString& mimeType, const QString& text,
                            const QRect& origin) = 0;
-
-    static ShareSheet& instance();
-    static void setInstance(std::unique_ptr<ShareSheet> impl); // tests: a recorder
 };
 
 std::unique_ptr<ShareSheet> createPlatformShareSheet();

@@ -12,9 +12,6 @@ public:
 
     // Throws when the platform refuses the reset.
     virtual QCoro::Task<> cleanSystemProxy() = 0;
-
-    static SystemProxy& instance();
-    static void setInstance(std::unique_ptr<SystemProxy> impl); // tests: a recorder
 };
 
 std::unique_ptr<SystemProxy> createPlatformSystemProxy();

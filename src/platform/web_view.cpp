@@ -2,23 +2,6 @@
 
 #include <stdexcept>
 
-namespace {
-std::unique_ptr<WebView>& slot() {
-    static std::unique_ptr<WebView> instance;
-    return instance;
-}
-} // namespace
-
-WebView& WebView::instance() {
-    if (!slot())
-        slot() = std::make_unique<UnavailableWebView>();
-    return *slot();
-}
-
-void WebView::setInstance(std::unique_ptr<WebView> webView) {
-    slot() = std::move(webView);
-}
-
 QCoro::Task<> UnavailableWebView::clearBrowsingData(QString) {
     co_return;
 }

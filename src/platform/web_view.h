@@ -51,10 +51,6 @@ public:
     virtual QCoro::Task<> clearBrowsingData(QString userDataFolder) = 0;
     // A new window, shown; throws std::runtime_error when it cannot be made.
     virtual WebViewWindow* open(const WebViewOptions& options) = 0;
-
-    // The installed facility; one that is not available until the executable installs the helper's.
-    static WebView& instance();
-    static void setInstance(std::unique_ptr<WebView> webView);
 };
 
 // Without a browser engine.

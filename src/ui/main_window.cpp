@@ -1,6 +1,5 @@
 #include "ui/main_window.h"
 
-#include "common/instance_registry.h"
 #include "controller/common_controller.h"
 #include "ui/pages/main_page.h"
 #include "ui/scale.h"
@@ -13,8 +12,9 @@
 
 #include <cstdio>
 
-MainWindow::MainWindow(QWidget* parent)
-    : QWidget(parent, Qt::Window | Qt::FramelessWindowHint) {
+MainWindow::MainWindow(const ViewContext& view, QWidget* parent)
+    : QWidget(parent, Qt::Window | Qt::FramelessWindowHint)
+    , m_view(view) {
     setObjectName(QStringLiteral("mainWindow"));
     setFixedSize(kWidth, kHeight);
     auto* layout = new QVBoxLayout(this);
@@ -31,9 +31,9 @@ MainPage* MainWindow::mainPage() const {
 void MainWindow::replaceMainPage() {
     MainPage* old = m_page;
     // A fresh page starts at Home: after an account deletion the guest must not land on the account tab.
-    if (auto* common = InstanceRegistry::find<CommonController>(); old && common)
-        common->resetToHome();
-    m_page = new MainPage(this);
+    if (old && m_view.common)
+        m_view.common->resetToHome();
+    m_page = new MainPage(m_view, this);
     layout()->addWidget(m_page);
     if (old) {
         layout()->removeWidget(old);
@@ -60,8 +60,8 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
     return QWidget::eventFilter(watched, event);
 }
 
-std::unique_ptr<QWidget> createMainWindow() {
-    auto window = std::make_unique<MainWindow>();
+std::unique_ptr<QWidget> createMainWindow(const ViewContext& view) {
+    auto window = std::make_unique<MainWindow>(view);
     Scale::track(window.get());
     UiPresenter::install(window.get());
     return window;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ui/view_context.h"
+
 #include <QPointer>
 #include <QWidget>
 
@@ -14,7 +16,7 @@ public:
     static constexpr int kWidth = 500;
     static constexpr int kHeight = 700;
 
-    explicit MainWindow(QWidget* parent = nullptr);
+    explicit MainWindow(const ViewContext& view, QWidget* parent = nullptr);
 
     MainPage* mainPage() const;
     // A fresh main page in place of the current one (every tab starts afresh).
@@ -31,10 +33,11 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    ViewContext m_view;
     QPointer<MainPage> m_page;
     int m_paints = 0;
     bool m_firstFrameReported = false;
 };
 
 // The main window with its page, scaling and presenter installed.
-std::unique_ptr<QWidget> createMainWindow();
+std::unique_ptr<QWidget> createMainWindow(const ViewContext& view);

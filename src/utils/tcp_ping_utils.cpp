@@ -13,6 +13,11 @@
 
 namespace {
 
+PingTool*& pingTool() {
+    static PingTool* tool = nullptr;
+    return tool;
+}
+
 // The awaitables below hold no state of their own, so they copy freely (g++ 12 copies an awaited
 // lvalue); the state is in the object that makes them, which stays where it is while awaited.
 
@@ -119,9 +124,16 @@ QCoro::Task<qint64> TcpPingUtils::ping(QString host, qint64 port)
     co_return kFailed;
 }
 
+void TcpPingUtils::usePingTool(PingTool* tool) {
+    pingTool() = tool;
+}
+
 QCoro::Task<qint64> TcpPingUtils::icmpPing(QString host)
 {
-    const std::optional<double> ms = co_await PingTool::instance().firstReply(host);
+    PingTool* tool = pingTool();
+    if (!tool)
+        co_return kFailed;
+    const std::optional<double> ms = co_await tool->firstReply(host);
     if (!ms)
         co_return kFailed;
     const auto whole = static_cast<qint64>(std::floor(*ms));

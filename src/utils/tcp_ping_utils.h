@@ -4,6 +4,8 @@
 
 #include <qcoro/qcorotask.h>
 
+class PingTool;
+
 // Latency tests; 10000 stands for not measured or failed.
 class TcpPingUtils {
 public:
@@ -13,5 +15,9 @@ public:
     // TCP connect-then-close time in whole milliseconds; two attempts.
     static QCoro::Task<qint64> ping(QString host, qint64 port);
     // The system ping tool's first result in whole milliseconds.
+    // With no tool handed over, every ICMP test fails.
     static QCoro::Task<qint64> icmpPing(QString host);
+
+    // The system ping tool the ICMP tests use (the application context's).
+    static void usePingTool(PingTool* tool);
 };

@@ -119,7 +119,8 @@ void TestConnectRoad::initTestCase()
     VeskCoreClient::setRestartDelay(std::chrono::milliseconds(0));
     auto proxy = std::make_unique<RecordingProxy>();
     proxyResets = proxy->cleared;
-    SystemProxy::setInstance(std::move(proxy));
+    fixture.platform.systemProxy = std::move(proxy);
+    fixture.useCorePlatform();
 
     // A member: a fresh e-mail account has level 1.
     GlobalData::appData().userDevice.uuid = QStringLiteral("road-test-device");

@@ -1,6 +1,7 @@
 // Google and Apple sign-in as a user makes them: the landing page's button, the web view's helper
 // showing the stand-in provider's page, the user's answer there, and the client ends signed in on the
 // home tab with the helper gone. Runs under Xvfb; keys and clicks go through the X server.
+#include "support/registered_view.h"
 #include "controller/common_controller.h"
 #include "controller/line_controller.h"
 #include "controller/user_controller.h"
@@ -79,6 +80,7 @@ private:
     QString helper;
     QStringList sessionTokens;
     qsizetype paintedBefore = 0; // pages painted before the last tap
+    std::unique_ptr<WebView> webView;
 };
 
 void TestProviderWindows::initTestCase() {
@@ -87,7 +89,7 @@ void TestProviderWindows::initTestCase() {
     logs = std::make_unique<LogCapture>();
     helper = qEnvironmentVariable("VESK_BUILD_DIR") + QStringLiteral("/data/assets/bin/vesk_webview");
     QVERIFY2(QFileInfo(helper).isExecutable(), qPrintable(helper));
-    WebView::setInstance(std::make_unique<HelperWebView>(helper));
+    webView = std::make_unique<HelperWebView>(helper);
 
     service = std::make_unique<ServiceProcess>(dir.path());
     service->writeSettings({QStringLiteral("version/hasNewVersion=false"), QStringLiteral("apple/clientId=local.apple")});
@@ -106,10 +108,10 @@ void TestProviderWindows::initTestCase() {
 
     InstanceRegistry::put(std::make_unique<UserController>());
     InstanceRegistry::put(std::make_unique<LineController>());
-    InstanceRegistry::put(std::make_unique<CommonController>());
+    fixture.makeCommon();
     holder = std::make_unique<QWidget>();
     holder->setFixedSize(MainWindow::kWidth, MainWindow::kHeight);
-    page = new MainPage(holder.get());
+    page = new MainPage(registeredView(nullptr, webView.get()), holder.get());
     page->setGeometry(holder->rect());
     holder->show();
     QVERIFY(QTest::qWaitForWindowExposed(holder.get()));
@@ -120,7 +122,7 @@ void TestProviderWindows::initTestCase() {
 void TestProviderWindows::cleanupTestCase() {
     holder.reset();
     InstanceRegistry::clear();
-    WebView::setInstance(nullptr);
+    webView.reset();
     if (service)
         service->stop();
 }

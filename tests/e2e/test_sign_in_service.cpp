@@ -1,5 +1,6 @@
 // The QR page and the forgotten-password page against the real stand-in service: the two-second
 // polls, the phone's confirmation, the polls ending with the page, a code by e-mail and the reset.
+#include "support/registered_view.h"
 #include "controller/common_controller.h"
 #include "controller/qrcode_controller.h"
 #include "controller/user_controller.h"
@@ -62,10 +63,10 @@ void TestSignInService::init() {
     AppHttp::resetForTests();
     S::load(Locale("en"));
     user = InstanceRegistry::put(std::make_unique<UserController>());
-    common = InstanceRegistry::put(std::make_unique<CommonController>());
+    common = fixture.makeCommon();
     QTRY_COMPARE_WITH_TIMEOUT(user->userData().role, std::optional<QString>("guest"), 30000);
     common->toPage(QStringLiteral("login"));
-    nav = std::make_unique<LoginNavigator>();
+    nav = std::make_unique<LoginNavigator>(registeredView());
     nav->resize(400, 660);
     nav->show();
 }

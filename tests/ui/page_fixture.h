@@ -13,6 +13,7 @@
 #include "ui/dialog/confirm_dialog.h"
 #include "ui/dialog/dialog_route.h"
 #include "ui/main_window.h"
+#include "support/registered_view.h"
 #include "unit/controller_fixture.h"
 
 #include <QDir>
@@ -47,7 +48,7 @@ struct PageFixture {
         QTRY_VERIFY(!AppHttp::guestSignInRunning());
         server->requests.clear();
         controllers.presenter->calls.clear();
-        InstanceRegistry::put(std::make_unique<CommonController>());
+        controllers.makeCommon();
     }
 
     // The controllers on the backend at base; the account controller's start-up sign-in is under way.

@@ -100,7 +100,7 @@ void TestAccountPages::cleanup() {
 }
 
 AccountNavigator* TestAccountPages::makeTab() {
-    return m_page.show(new AccountNavigator);
+    return m_page.show(new AccountNavigator(registeredView()));
 }
 
 void TestAccountPages::accountTexts_data() {

@@ -78,7 +78,7 @@ void TestFirstRun::firstRunLanguage()
     CommonController::setHandOverFileForTests(file);
     writeFile(file, "Nothing known");
     GlobalData::appData().currentLocale = saved;
-    CommonController common;
+    CommonController common(fixture.launch);
     QTRY_COMPARE(readFile(file), saved.isEmpty() ? QByteArray("Nothing known") : "Nothing known\nInit=false\n");
 
     // An unmarked file again: only a callback that does its work reads it.

@@ -24,16 +24,16 @@ using Maker = std::function<QWidget*()>;
 // The forms by name.
 Maker maker(const QString& form) {
     if (form.startsWith(QLatin1String("sign")))
-        return [] { return new SignPage; };
+        return [] { return new SignPage(registeredView()); };
     if (form == QLatin1String("forgot"))
-        return [] { return new ForgotPage; };
+        return [] { return new ForgotPage(registeredView()); };
     if (form == QLatin1String("password"))
         return [] { return new ChangePwdPage; };
     if (form == QLatin1String("website"))
-        return [] { return new AddWebsitePage; };
+        return [] { return new AddWebsitePage(registeredView()); };
     return [] {
         Scale::setWindowWidth(MainWindow::kWidth);
-        return new SharePage;
+        return new SharePage(registeredView());
     };
 }
 

@@ -5,6 +5,7 @@
 #include "generated/l10n/l10n.h"
 #include "platform/ping_tool.h"
 #include "support/screenshot_dir.h"
+#include "utils/tcp_ping_utils.h"
 #include "ui/main_window.h"
 #include "ui/pages/home_page.h"
 #include "ui/scale.h"
@@ -96,7 +97,7 @@ void TestHomePage::init() {
     S::load(Locale(QStringLiteral("en")));
     InstanceRegistry::put(std::make_unique<UserController>());
     lines = InstanceRegistry::put(std::make_unique<LineController>());
-    InstanceRegistry::put(std::make_unique<CommonController>());
+    fixture.makeCommon();
 }
 
 void TestHomePage::cleanup() {
@@ -515,7 +516,8 @@ public:
 
 // A finished sweep alone brings the new latencies to the headers, the rows and the selection.
 void TestHomePage::sweepRedrawsRows() {
-    PingTool::setInstance(std::make_unique<FixedPing>());
+    FixedPing ping;
+    TcpPingUtils::usePingTool(&ping);
     QList<VpnLine> list;
     for (qint64 id = 1; id <= 2; ++id) {
         VpnLine l = line(id, QStringLiteral("jp"));
@@ -543,7 +545,7 @@ void TestHomePage::sweepRedrawsRows() {
     QTRY_COMPARE(levels("lineRow"), (QList<int>{5, 5}));
     QCOMPARE(levels("sectionHeader"), QList<int>{5});
     QCOMPARE(lines->selectLine().pingValue, 42);
-    PingTool::setInstance(nullptr);
+    TcpPingUtils::usePingTool(fixture.platform.ping.get());
 }
 
 // Names, descriptions and the e-mail come from outside: shown as they are, never as markup.

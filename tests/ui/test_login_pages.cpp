@@ -1,6 +1,7 @@
 // The sign-in tab's pages offscreen, over a scripted backend: the navigator's routes, the landing
 // page's buttons, the e-mail page's modes and checks, the forgotten-password page's button and reset,
 // and the QR page's three states.
+#include "support/registered_view.h"
 #include "controller/common_controller.h"
 #include "controller/qrcode_controller.h"
 #include "generated/l10n/l10n.h"
@@ -97,12 +98,12 @@ void TestLoginPages::initTestCase() {
 
 void TestLoginPages::init() {
     startQuietAccount(fixture, *server, *log);
-    InstanceRegistry::put(std::make_unique<CommonController>());
+    fixture.makeCommon();
     S::load(Locale("en"));
     GlobalData::appData().currentLocale = QStringLiteral("en");
     server->requests.clear();
     fixture.presenter->calls.clear();
-    nav = std::make_unique<LoginNavigator>();
+    nav = std::make_unique<LoginNavigator>(registeredView());
     nav->resize(400, 660);
     nav->show();
 }
@@ -549,7 +550,7 @@ void TestLoginPages::screenshots() {
     server->setFallback(ScriptedResponse::json(
         200,
         R"({"code":0,"msg":"","data":{"checkToken":"ct-s","url":"http://127.0.0.1:1/qr/confirm?checkToken=ct-s"}})"));
-    VeskApp* app = VeskApp::create();
+    VeskApp* app = VeskApp::create(appControllers(fixture));
     QWidget* window = app->window();
     window->show();
     QVERIFY(QTest::qWaitForWindowExposed(window));

@@ -1,3 +1,4 @@
+#include "support/registered_view.h"
 #include "app_main.h"
 #include "bean/traffic.h"
 #include "controller/common_controller.h"
@@ -52,7 +53,7 @@ private Q_SLOTS:
 
 private:
     void registerControllers();
-    static std::unique_ptr<VeskApp> startApp(const QString& locale);
+    std::unique_ptr<VeskApp> startApp(const QString& locale);
     std::unique_ptr<MainPage> makePage(BackRequestHandler::CloseAction onClose = {});
 
     ControllerFixture fixture;
@@ -74,14 +75,14 @@ void TestMainPage::cleanup() {
 void TestMainPage::registerControllers() {
     user = InstanceRegistry::put(std::make_unique<UserController>());
     InstanceRegistry::put(std::make_unique<LineController>());
-    common = InstanceRegistry::put(std::make_unique<CommonController>());
+    common = fixture.makeCommon();
 }
 
 std::unique_ptr<MainPage> TestMainPage::makePage(BackRequestHandler::CloseAction onClose) {
     registerControllers();
     holder = std::make_unique<QWidget>();
     holder->setFixedSize(MainWindow::kWidth, MainWindow::kHeight);
-    auto page = std::make_unique<MainPage>(holder.get(), std::move(onClose));
+    auto page = std::make_unique<MainPage>(registeredView(), holder.get(), std::move(onClose));
     page->setGeometry(holder->rect());
     holder->show();
     if (!QTest::qWaitForWindowExposed(holder.get()))
@@ -254,7 +255,7 @@ void TestMainPage::backRequests() {
 }
 
 void TestMainPage::application() {
-    VeskApp* app = VeskApp::create();
+    VeskApp* app = VeskApp::create(appControllers(fixture));
     common = InstanceRegistry::find<CommonController>();
     QWidget* window = app->window();
     QVERIFY(window->windowFlags().testFlag(Qt::FramelessWindowHint));
@@ -338,7 +339,7 @@ void TestMainPage::freshPageStartsAtHome() {
 
 void TestMainPage::hiddenWindowDoesNotPaint() {
     registerControllers();
-    auto window = createMainWindow();
+    auto window = createMainWindow(registeredView());
     auto* main = static_cast<MainWindow*>(window.get());
     window->show();
     QVERIFY(QTest::qWaitForWindowExposed(window.get()));
@@ -358,7 +359,7 @@ void TestMainPage::hiddenWindowDoesNotPaint() {
 // The root application in that language, its window shown.
 std::unique_ptr<VeskApp> TestMainPage::startApp(const QString& locale) {
     GlobalData::appData().currentLocale = locale;
-    std::unique_ptr<VeskApp> app(VeskApp::create());
+    std::unique_ptr<VeskApp> app(VeskApp::create(appControllers(fixture)));
     app->window()->show();
     if (!QTest::qWaitForWindowExposed(app->window()))
         qWarning() << "window not exposed";
@@ -402,7 +403,7 @@ void TestMainPage::tokenReadFollowsTheFirstFrame() {
     QFETCH(bool, startHidden);
     MemoryCredentials* store = fixture.restoreWithHeldToken(QStringLiteral("kept-session"));
     registerControllers();
-    auto window = createMainWindow();
+    auto window = createMainWindow(registeredView());
     auto* main = static_cast<MainWindow*>(window.get());
     int paintsAtRead = -1;
     store->onRead = [&] { paintsAtRead = main->paintCount(); };

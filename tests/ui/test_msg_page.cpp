@@ -93,7 +93,7 @@ void TestMsgPage::cleanup() {
 }
 
 MsgPage* TestMsgPage::makePage() {
-    return m_page.show(new MsgPage);
+    return m_page.show(new MsgPage(registeredView()));
 }
 
 void TestMsgPage::emptyShowsOnlyThePicture() {

@@ -1,3 +1,4 @@
+#include "support/registered_view.h"
 #include "bean/app_update.h"
 #include "common/event_bus.h"
 #include "common/preference_store.h"
@@ -39,20 +40,6 @@
 #include <QtTest>
 
 namespace {
-class RecordingLaunch final : public LaunchAtLogin {
-public:
-    bool enable() override {
-        calls << QStringLiteral("enable");
-        return true;
-    }
-    bool disable() override {
-        calls << QStringLiteral("disable");
-        return true;
-    }
-    bool isEnabled() const override { return false; }
-    static inline QStringList calls;
-};
-
 Json savedRecord() {
     GlobalData::flush();
     const QString text = GlobalData::store()->value(QStringLiteral("app_data"));
@@ -116,7 +103,6 @@ private:
 
 void TestSettingPages::initTestCase() {
     UiAnimations::setEnabled(false);
-    LaunchAtLogin::setInstance(std::make_unique<RecordingLaunch>());
 }
 
 void TestSettingPages::init() {
@@ -125,8 +111,8 @@ void TestSettingPages::init() {
     S::load(Locale(QStringLiteral("en")));
     InstanceRegistry::put(std::make_unique<UserController>());
     lines = InstanceRegistry::put(std::make_unique<LineController>());
-    common = InstanceRegistry::put(std::make_unique<CommonController>());
-    RecordingLaunch::calls.clear();
+    common = fixture.makeCommon();
+    fixture.launch.calls.clear();
     fixture.presenter->calls.clear();
 }
 
@@ -139,7 +125,7 @@ void TestSettingPages::cleanup() {
 SettingNavigator* TestSettingPages::makeNavigator() {
     holder = std::make_unique<QStackedWidget>();
     holder->resize(MainWindow::kWidth, MainWindow::kHeight);
-    nav = new SettingNavigator;
+    nav = new SettingNavigator(registeredView());
     holder->addWidget(nav);
     holder->addWidget(new QLabel(QStringLiteral("another tab")));
     holder->show();
@@ -257,7 +243,7 @@ void TestSettingPages::checkRowsToggleAndSave() {
     click(r);
     QVERIFY(!mark->isChecked());
     QCOMPARE(saved(), false);
-    QCOMPARE(RecordingLaunch::calls,
+    QCOMPARE(fixture.launch.calls,
              field == QLatin1String("startUp") ? QStringList({"enable", "disable"}) : QStringList());
 }
 
@@ -345,7 +331,7 @@ void TestSettingPages::protocolTitleKeepsItsLanguage() {
 }
 
 void TestSettingPages::languageTapChangesEverything() {
-    VeskApp* app = VeskApp::create();
+    VeskApp* app = VeskApp::create(appControllers(fixture));
     common = InstanceRegistry::find<CommonController>();
     QWidget* window = app->window();
     auto* main = static_cast<MainWindow*>(window)->mainPage();

@@ -33,17 +33,18 @@ struct Shared {
 class RecordingShareSheet : public ShareSheet {
 public:
     explicit RecordingShareSheet(QList<Shared>* log, bool available)
-        : m_log(log)
-        , m_available(available) {}
+        : available(available)
+        , m_log(log) {}
     bool shareFile(const QString& path, const QString& mime, const QString& text,
                    const QRect& origin) override {
         m_log->append({path, mime, text, origin});
-        return m_available;
+        return available;
     }
+
+    bool available;
 
 private:
     QList<Shared>* m_log;
-    bool m_available;
 };
 
 QString zbar(const QString& file) {
@@ -84,6 +85,7 @@ private:
 
     PageFixture m_page;
     QList<Shared> m_shared;
+    std::unique_ptr<RecordingShareSheet> m_sheet;
     QTemporaryDir m_docs;
 };
 
@@ -96,7 +98,7 @@ void TestSharePage::init() {
     m_page.start();
     AppConfig::setForTests(QStringLiteral("web/base"), QStringLiteral("http://127.0.0.1:9"));
     m_shared.clear();
-    ShareSheet::setInstance(std::make_unique<RecordingShareSheet>(&m_shared, false));
+    m_sheet = std::make_unique<RecordingShareSheet>(&m_shared, false);
     QFile::remove(SharePage::imagePath());
 }
 
@@ -106,7 +108,7 @@ void TestSharePage::cleanup() {
 
 SharePage* TestSharePage::makePage() {
     Scale::setWindowWidth(MainWindow::kWidth);
-    return m_page.show(new SharePage);
+    return m_page.show(new SharePage(registeredView(m_sheet.get())));
 }
 
 void TestSharePage::earnText_data() {
@@ -272,7 +274,7 @@ void TestSharePage::shareWritesTheBigPicture() {
 
     // With a share sheet there is no toast.
     m_page.controllers.presenter->calls.clear();
-    ShareSheet::setInstance(std::make_unique<RecordingShareSheet>(&m_shared, true));
+    m_sheet->available = true;
     page->shareCode2();
     QCOMPARE(m_shared.size(), 2);
     QVERIFY(m_page.controllers.presenter->calls.isEmpty());

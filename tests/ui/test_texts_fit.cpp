@@ -1,3 +1,4 @@
+#include "support/registered_view.h"
 #include "bean/traffic.h"
 #include "controller/common_controller.h"
 #include "controller/line_controller.h"
@@ -128,7 +129,7 @@ void TestTextsFit::localeRows() {
 MainPage* TestTextsFit::startApp() {
     QFETCH(QString, locale);
     GlobalData::appData().currentLocale = locale;
-    app.reset(VeskApp::create());
+    app.reset(VeskApp::create(appControllers(fixture)));
     app->window()->show();
     if (!QTest::qWaitForWindowExposed(app->window()))
         qWarning() << "window not exposed";

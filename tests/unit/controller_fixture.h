@@ -6,10 +6,19 @@
 #include "common/app_config.h"
 #include "common/const.h"
 #include "common/global_data.h"
+#include "app_context.h"
 #include "common/instance_registry.h"
+#include "controller/common_controller.h"
+#include "controller/line_controller.h"
+#include "controller/user_controller.h"
 #include "platform/credential_store.h"
+#include "channel/vesk_core_client.h"
+#include "platform/platform_facilities.h"
 #include "recording_presenter.h"
+#include "support/memory_credentials.h"
+#include "support/recording_launch.h"
 #include "support/scripted_http_server.h"
+#include "utils/tcp_ping_utils.h"
 
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -17,33 +26,46 @@
 #include <qcoro/qcorotimer.h>
 
 #include <functional>
-
-class MemoryCredentials final : public CredentialStore {
-public:
-    QCoro::Task<ReadResult> readToken() override {
-        ++reads;
-        if (onRead)
-            onRead();
-        while (holdReads)
-            co_await QCoro::sleepFor(std::chrono::milliseconds(5));
-        co_return ReadResult{true, token};
-    }
-    QCoro::Task<bool> writeToken(QString t) override
-    {
-        ++writes;
-        token = t;
-        co_return true;
-    }
-    QString token;
-    int writes = 0;
-    int reads = 0;
-    bool holdReads = false; // a read answers only once this is false again
-    std::function<void()> onRead;
-};
+#include <memory>
+#include <vector>
 
 struct ControllerFixture {
     QTemporaryDir support;
     RecordingPresenter* presenter = nullptr;
+    RecordingLaunch launch; // launch at log-in for the shell controllers the test makes
+    // This system's facilities for the core client and the latency tests; a test may replace one and
+    // hand them over again (useCorePlatform, TcpPingUtils::usePingTool).
+    PlatformFacilities platform;
+    // Every store handed to the record store stays until the fixture goes: a read may still be out.
+    std::vector<std::unique_ptr<MemoryCredentials>> stores;
+
+    // The credential store the record store uses now.
+    MemoryCredentials* credentials() const { return stores.empty() ? nullptr : stores.back().get(); }
+    MemoryCredentials* useCredentials(std::unique_ptr<MemoryCredentials> store) {
+        stores.push_back(std::move(store));
+        GlobalData::setCredentialStore(stores.back().get());
+        return stores.back().get();
+    }
+    void useCorePlatform() {
+        VeskCoreClient::usePlatform(
+            {platform.processKiller.get(), platform.systemProxy.get(), platform.interrupt.get()});
+    }
+
+    ~ControllerFixture() {
+        GlobalData::setCredentialStore(nullptr);
+        TcpPingUtils::usePingTool(nullptr);
+    }
+
+    // The shell controller as the application context makes it, connected to the account and line
+    // controllers the test has registered.
+    CommonController* makeCommon() {
+        if (auto* existing = InstanceRegistry::find<CommonController>())
+            return existing;
+        auto* common = InstanceRegistry::put(std::make_unique<CommonController>(launch));
+        connectControllers(InstanceRegistry::find<UserController>(), InstanceRegistry::find<LineController>(),
+                           *common);
+        return common;
+    }
 
     // Points every address of the client at `base` (a scripted server), or at a refused port.
     void start(const QString& base)
@@ -52,7 +74,11 @@ struct ControllerFixture {
         InstanceRegistry::clear();
         GlobalData::resetForTests();
         QDir(QFileInfo(GlobalData::preferenceFilePath()).absolutePath()).removeRecursively();
-        CredentialStore::setInstance(std::make_unique<MemoryCredentials>());
+        useCredentials(std::make_unique<MemoryCredentials>());
+        if (!platform.processKiller)
+            platform = PlatformFacilities::ofThisSystem();
+        TcpPingUtils::usePingTool(platform.ping.get());
+        useCorePlatform();
         QCoro::waitFor(GlobalData::init());
         VeskVPNConst::resetForTests();
         VeskVPNConst::setAppSupportPath(support.path());
@@ -74,11 +100,9 @@ struct ControllerFixture {
     // they hold parts of the record.
     MemoryCredentials* restoreWithHeldToken(const QString& token) {
         GlobalData::resetForTests();
-        auto credentials = std::make_unique<MemoryCredentials>();
-        MemoryCredentials* store = credentials.get();
+        MemoryCredentials* store = useCredentials(std::make_unique<MemoryCredentials>());
         store->token = token;
         store->holdReads = true;
-        CredentialStore::setInstance(std::move(credentials));
         GlobalData::restoreRecord();
         return store;
     }

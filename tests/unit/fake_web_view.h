@@ -51,12 +51,4 @@ public:
         windows << window;
         return window;
     }
-
-    // Installs a fresh fake as WebView::instance() and answers it.
-    static FakeWebView* install() {
-        auto fake = std::make_unique<FakeWebView>();
-        FakeWebView* raw = fake.get();
-        WebView::setInstance(std::move(fake));
-        return raw;
-    }
 };

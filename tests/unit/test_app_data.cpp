@@ -1,10 +1,14 @@
 #include "common/global_data.h"
 #include "common/preference_store.h"
 #include "platform/credential_store.h"
+#include "support/memory_credentials.h"
 
 #include <QtTest>
 #include <qcoro/qcorotask.h>
 #include <qcoro/qcorotimer.h>
+
+#include <memory>
+#include <vector>
 
 namespace {
 
@@ -18,30 +22,14 @@ void await(QCoro::Task<> task)
     QCoro::waitFor(std::move(task));
 }
 
-class MemoryCredentialStore final : public CredentialStore {
-public:
-    explicit MemoryCredentialStore(bool available) : m_available(available) {}
-    QCoro::Task<ReadResult> readToken() override {
-        ++reads;
-        while (holdReads)
-            co_await QCoro::sleepFor(std::chrono::milliseconds(5));
-        co_return ReadResult{m_available, m_available ? token : QString()};
-    }
-    QCoro::Task<bool> writeToken(QString t) override
-    {
-        ++writes;
-        if (m_available)
-            token = t;
-        co_return m_available;
-    }
-    QString token;
-    int writes = 0;
-    int reads = 0;
-    bool holdReads = false; // a read answers only once this is false again
-
-private:
-    bool m_available;
-};
+// The store handed to the record store; every earlier one stays alive, as a read may still be out.
+CredentialStore* useStore(std::unique_ptr<CredentialStore> store)
+{
+    static std::vector<std::unique_ptr<CredentialStore>> kept;
+    kept.push_back(std::move(store));
+    GlobalData::setCredentialStore(kept.back().get());
+    return kept.back().get();
+}
 
 QString storedRecord()
 {
@@ -85,7 +73,7 @@ void TestAppData::init()
     QStandardPaths::setTestModeEnabled(true);
     GlobalData::resetForTests();
     QDir(QFileInfo(GlobalData::preferenceFilePath()).absolutePath()).removeRecursively();
-    CredentialStore::setInstance(std::make_unique<MemoryCredentialStore>(true));
+    useStore(std::make_unique<MemoryCredentials>(true));
 }
 
 void TestAppData::freshInstallationDefaults()
@@ -158,9 +146,9 @@ void TestAppData::savesAreStableAndOrdered()
 
 void TestAppData::tokenMovesToCredentialStore()
 {
-    auto store = std::make_unique<MemoryCredentialStore>(true);
+    auto store = std::make_unique<MemoryCredentials>(true);
     auto* mem = store.get();
-    CredentialStore::setInstance(std::move(store));
+    useStore(std::move(store));
     writeRecord(R"({"token":"secret-token","userData":{"token":"secret-token","id":1}})");
     await(GlobalData::init());
     QCOMPARE(GlobalData::appData().token, std::optional<QString>("secret-token"));
@@ -173,12 +161,11 @@ void TestAppData::tokenMovesToCredentialStore()
 
     // A later run reads it back from the store alone.
     GlobalData::resetForTests();
-    CredentialStore::setInstance(std::make_unique<MemoryCredentialStore>(*mem));
+    auto* again = static_cast<MemoryCredentials*>(useStore(std::make_unique<MemoryCredentials>(*mem)));
     await(GlobalData::init());
     QCOMPARE(GlobalData::appData().token, std::optional<QString>("secret-token"));
 
     // An empty token removes the entry.
-    auto* again = static_cast<MemoryCredentialStore*>(&CredentialStore::instance());
     GlobalData::appData().token = QString();
     GlobalData::saveAppData();
     QTRY_COMPARE(again->token, QString());
@@ -186,7 +173,7 @@ void TestAppData::tokenMovesToCredentialStore()
 
 void TestAppData::tokenWithoutCredentialStore()
 {
-    CredentialStore::setInstance(std::make_unique<MemoryCredentialStore>(false));
+    useStore(std::make_unique<MemoryCredentials>(false));
     QTest::ignoreMessage(QtWarningMsg, QRegularExpression("no protected credential store")); // once per run
     await(GlobalData::init());
     GlobalData::appData().token = QStringLiteral("in-memory-only");
@@ -221,11 +208,11 @@ void TestAppData::tokenReadAfterTheRecord() {
     QFETCH(bool, saveWhileReading);
     QFETCH(QString, expected);
     QFETCH(int, writes);
-    auto store = std::make_unique<MemoryCredentialStore>(true);
-    MemoryCredentialStore* mem = store.get();
+    auto store = std::make_unique<MemoryCredentials>(true);
+    MemoryCredentials* mem = store.get();
     mem->token = stored;
     mem->holdReads = true;
-    CredentialStore::setInstance(std::move(store));
+    useStore(std::move(store));
     writeRecord(R"({"proxyPort":"30080"})");
 
     GlobalData::restoreRecord();
@@ -322,17 +309,18 @@ void TestAppData::oversizedFileSetAside() {
 
 void TestAppData::realSecretService()
 {
-    CredentialStore::setInstance(nullptr); // the platform's store (Secret Service in the test session)
-    auto probe = await(CredentialStore::instance().readToken());
+    // The platform's store (Secret Service in the test session).
+    CredentialStore& platform = *useStore(createPlatformCredentialStore());
+    auto probe = await(platform.readToken());
     if (!probe.available)
         QSKIP("no Secret Service in this session");
     writeRecord(R"({"token":"migrated-token"})");
     await(GlobalData::init());
-    QTRY_COMPARE(await(CredentialStore::instance().readToken()).token, QStringLiteral("migrated-token"));
+    QTRY_COMPARE(await(platform.readToken()).token, QStringLiteral("migrated-token"));
     GlobalData::flush();
     QVERIFY(!storedRecord().contains(QStringLiteral("migrated-token")));
-    QVERIFY(await(CredentialStore::instance().writeToken(QString())));
-    QCOMPARE(await(CredentialStore::instance().readToken()).token, QString());
+    QVERIFY(await(platform.writeToken(QString())));
+    QCOMPARE(await(platform.readToken()).token, QString());
 }
 
 QTEST_GUILESS_MAIN(TestAppData)

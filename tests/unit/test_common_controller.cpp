@@ -13,23 +13,6 @@
 #include <QtTest>
 
 namespace {
-class RecordingLaunch final : public LaunchAtLogin {
-public:
-    explicit RecordingLaunch(QStringList& out) : calls(out) {}
-    bool enable() override
-    {
-        calls << QStringLiteral("enable");
-        return true;
-    }
-    bool disable() override
-    {
-        calls << QStringLiteral("disable");
-        return true;
-    }
-    bool isEnabled() const override { return false; }
-    QStringList& calls;
-};
-
 Json savedRecord()
 {
     GlobalData::flush();
@@ -117,7 +100,7 @@ void TestCommonController::toPage()
     GlobalData::appData().token = QStringLiteral("t0");
     InstanceRegistry::put(std::make_unique<UserController>());
     InstanceRegistry::put(std::make_unique<LineController>());
-    auto* common = InstanceRegistry::put(std::make_unique<CommonController>());
+    auto* common = fixture.makeCommon();
     QTRY_VERIFY(log->anyContains("message refresh failed"));
     // Start-up: the line list, the user and the messages, and the line list again after the
     // (refused) geolocation.
@@ -160,7 +143,7 @@ void TestCommonController::toPage()
 void TestCommonController::unknownKeyChangesNothing()
 {
     begin(QString());
-    CommonController common;
+    CommonController common(fixture.launch);
     common.toPage(QStringLiteral("msg"));
     QVERIFY_THROWS_EXCEPTION(std::invalid_argument, common.toPage(QStringLiteral("about")));
     QCOMPARE(common.itemIndex(), 3.0);
@@ -205,7 +188,7 @@ void TestCommonController::handOverFile()
         QVERIFY(f.open(QIODevice::WriteOnly));
         f.write(file);
     }
-    auto common = std::make_unique<CommonController>();
+    auto common = std::make_unique<CommonController>(fixture.launch);
     if (saved.isEmpty()) {
         QCOMPARE(readFile(path), file); // a first run reads nothing until the language is stored
         GlobalData::appData().currentLocale = QStringLiteral("en");
@@ -224,7 +207,7 @@ void TestCommonController::handOverFile()
 
     // The next start keeps the language and leaves the marked file alone.
     common.reset();
-    CommonController next;
+    CommonController next(fixture.launch);
     QCoreApplication::processEvents();
     QCOMPARE(next.locale(), locale);
     QCOMPARE(readFile(path), after);
@@ -244,10 +227,9 @@ void TestCommonController::settings()
     QFETCH(QString, setting);
     QFETCH(bool, value);
     begin(QStringLiteral("en"));
-    QStringList launch;
-    LaunchAtLogin::setInstance(std::make_unique<RecordingLaunch>(launch));
+    RecordingLaunch launch;
     GlobalData::appData().autoConnect = GlobalData::appData().startUp = GlobalData::appData().background = !value;
-    CommonController common;
+    CommonController common(launch);
     QSignalSpy updates(&common, &BaseController::updated);
     bool stored = false, field = false;
     if (setting == "autoConnect") {
@@ -269,7 +251,7 @@ void TestCommonController::settings()
     QCOMPARE(savedRecord()[setting.toStdString()], Json(value));
     const QStringList expected =
         setting == "startUp" ? QStringList{value ? "enable" : "disable"} : QStringList{};
-    QCOMPARE(launch, expected);
+    QCOMPARE(launch.calls, expected);
 }
 
 QTEST_GUILESS_MAIN(TestCommonController)

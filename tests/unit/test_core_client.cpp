@@ -7,6 +7,7 @@
 #include "controller/line_controller.h"
 #include "core_processes.h"
 #include "platform/interrupt_signal.h"
+#include "platform/platform_facilities.h"
 #include "platform/system_proxy.h"
 #include "recording_presenter.h"
 #include "support/await_task.h"
@@ -193,6 +194,8 @@ private:
     StatusList m_statuses;
     RecordingPresenter* m_presenter = nullptr;
     bool m_realCoreInstalled = false;
+    // This system's process killer and interrupt; a recording system proxy.
+    PlatformFacilities m_platform;
 };
 
 void TestCoreClient::initTestCase()
@@ -206,7 +209,10 @@ void TestCoreClient::initTestCase()
     installCore(QStringLiteral(VESK_FAKE_CORE));
     m_argsFile = m_dir.filePath(QStringLiteral("args.txt"));
 
-    SystemProxy::setInstance(std::make_unique<RecordingProxy>());
+    m_platform = PlatformFacilities::ofThisSystem();
+    m_platform.systemProxy = std::make_unique<RecordingProxy>();
+    VeskCoreClient::usePlatform(
+        {m_platform.processKiller.get(), m_platform.systemProxy.get(), m_platform.interrupt.get()});
     VeskCoreClient::setRestartDelay(0ms);
     connect(VeskCoreClient::onStateChanged(), &VeskCoreStatusStream::stateChanged, this,
             [this](Status s) { m_statuses << s; });
@@ -229,7 +235,7 @@ void TestCoreClient::cleanup()
     VeskCoreClient::resetForTests();
     QTRY_VERIFY(runningCores().isEmpty());
     // The managers go once their processes are reaped, and their interrupt watch with them.
-    QTRY_COMPARE(InterruptSignal::instance().watcherCount(), 0);
+    QTRY_COMPARE(m_platform.interrupt->watcherCount(), 0);
     if (std::exchange(m_realCoreInstalled, false))
         installCore(QStringLiteral(VESK_FAKE_CORE));
 }
@@ -279,7 +285,7 @@ void TestCoreClient::startWritesConfigAndStartsCore()
     QVERIFY(VeskCoreClient::processManager() && VeskCoreClient::processManager()->process());
     QCOMPARE(VeskCoreClient::processManager()->process()->processId(), recordedPid());
     QTRY_COMPARE(m_statuses, StatusList{Status::connected});
-    QCOMPARE(InterruptSignal::instance().watcherCount(), 1);
+    QCOMPARE(m_platform.interrupt->watcherCount(), 1);
 }
 
 void TestCoreClient::earlierCoreIsEnded_data()
@@ -525,7 +531,7 @@ void TestCoreClient::endRequestStopsConnectedCoreAndExits() {
         QCOMPARE(g_proxy.calls, 1);
         QVERIFY(processEnded(pid));
         // Stopped: the signals are the platform's again.
-        QCOMPARE(InterruptSignal::instance().watcherCount(), 0);
+        QCOMPARE(m_platform.interrupt->watcherCount(), 0);
     } else {
         QCOMPARE(heardAtEnd, StatusList{Status::connected});
         QCOMPARE(g_proxy.calls, 0);

@@ -113,7 +113,7 @@ void TestCorePlatform::killerEndsOnlyTheCoreFile()
     if (Run(run) == Run::ReplacedCore)
         QVERIFY(copyExecutable(m_sleep, core)); // a new file under the old name: the process runs a deleted one
 
-    QCOMPARE(ProcessKiller::instance().killAll(core), ended);
+    QCOMPARE(createPlatformProcessKiller()->killAll(core), ended);
     QCOMPARE(processEnded(pid), ended);
 
     process.kill();
@@ -171,7 +171,8 @@ void TestCorePlatform::interruptReachesEveryWatcher()
     struct sigaction before {};
     QCOMPARE(::sigaction(SIGINT, nullptr, &before), 0);
 
-    InterruptSignal& signal = InterruptSignal::instance();
+    const std::unique_ptr<InterruptSignal> platform = createPlatformInterruptSignal();
+    InterruptSignal& signal = *platform;
     int first = 0, second = 0;
     auto a = signal.watch([&first] { ++first; });
     auto b = signal.watch([&second] { ++second; });

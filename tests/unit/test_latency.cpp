@@ -138,9 +138,10 @@ void TestLatency::icmpRules()
 {
     QFETCH(double, reply);
     QFETCH(qint64, expected);
-    PingTool::setInstance(std::make_unique<FakePing>(reply < 0 ? std::nullopt : std::optional<double>(reply)));
+    FakePing ping(reply < 0 ? std::nullopt : std::optional<double>(reply));
+    TcpPingUtils::usePingTool(&ping);
     QCOMPARE(QCoro::waitFor(TcpPingUtils::icmpPing("10.0.0.1")), expected);
-    PingTool::setInstance(nullptr);
+    TcpPingUtils::usePingTool(nullptr);
 }
 
 void TestLatency::tcpPing()
@@ -287,7 +288,7 @@ void TestLatency::realPingOfLoopback()
 {
     if (QStandardPaths::findExecutable("ping").isEmpty())
         QSKIP("no ping tool");
-    const auto reply = QCoro::waitFor(PingTool::instance().firstReply("127.0.0.1"));
+    const auto reply = QCoro::waitFor(PingTool().firstReply("127.0.0.1"));
     if (!reply)
         QSKIP("ICMP is not permitted here");
     QVERIFY(*reply >= 0 && *reply < 2000);

@@ -7,15 +7,10 @@
 #include "controller/add_website_controller.h"
 #include "platform/country_table.h"
 #include "recording_presenter.h"
+#include "support/memory_credentials.h"
 
 #include <QSignalSpy>
 #include <QtTest>
-
-class NoStore final : public CredentialStore {
-public:
-    QCoro::Task<ReadResult> readToken() override { co_return ReadResult{true, {}}; }
-    QCoro::Task<bool> writeToken(QString) override { co_return true; }
-};
 
 class TestLineBits : public QObject {
     Q_OBJECT
@@ -37,7 +32,8 @@ void TestLineBits::initTestCase()
 {
     QStandardPaths::setTestModeEnabled(true);
     QFile::remove(GlobalData::preferenceFilePath()); // every run starts from a fresh record
-    CredentialStore::setInstance(std::make_unique<NoStore>());
+    static MemoryCredentials credentials;
+    GlobalData::setCredentialStore(&credentials);
     QCoro::waitFor(GlobalData::init());
 }
 

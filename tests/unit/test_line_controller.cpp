@@ -1,6 +1,7 @@
 #include "controller/line_controller.h"
 #include "channel/vesk_core_client.h"
 #include "controller_fixture.h"
+#include "utils/tcp_ping_utils.h"
 
 #include "controller/common_controller.h"
 #include "http/app_http.h"
@@ -194,7 +195,7 @@ void TestLineController::languageChangeRenamesSections()
     QList<VpnLineSection> sections = controller->sectionList();
     sections[0].expand = true;
     controller->setSectionList(sections);
-    auto* common = InstanceRegistry::put(std::make_unique<CommonController>());
+    auto* common = fixture.makeCommon();
     QSignalSpy updates(controller, &BaseController::updated);
     common->setLocale(QStringLiteral("hi"));
     QCOMPARE(controller->sectionList().at(0).name, QStringLiteral("जर्मनी"));
@@ -432,9 +433,9 @@ void TestLineController::sweepSkipsEmptyAddressesAndNotifiesOnce()
     refused.connPort = ScriptedHttpServer::closedPort();
     const VpnLine untested = line(3, "us", 1, 0, 77, "");
     const VpnLine icmp = line(4, "us", 1, 3, 10000, "127.0.0.1");
-    auto tool = std::make_unique<CountingPing>();
-    const auto asked = tool->asked;
-    PingTool::setInstance(std::move(tool));
+    CountingPing tool;
+    const auto asked = tool.asked;
+    TcpPingUtils::usePingTool(&tool);
     controller->setList({reachable, refused, untested, icmp});
     QSignalSpy updates(controller, &BaseController::updated);
     controller->ping();
@@ -446,14 +447,14 @@ void TestLineController::sweepSkipsEmptyAddressesAndNotifiesOnce()
     QCOMPARE(controller->list()[2].pingValue, 77);
     QCOMPARE(controller->list()[3].pingValue, 31);
     QCOMPARE(*asked, 1); // the ping tool for the type-3 line only
-    PingTool::setInstance(nullptr);
+    TcpPingUtils::usePingTool(fixture.platform.ping.get());
 }
 
 void TestLineController::sweepStartsOneTestOfTheRightKind() {
     CountingListener tcp;
-    auto ping = std::make_unique<CountingPing>();
-    const auto asked = ping->asked;
-    PingTool::setInstance(std::move(ping));
+    CountingPing ping;
+    const auto asked = ping.asked;
+    TcpPingUtils::usePingTool(&ping);
     // Every line points at the listener, so a TCP test started for a type-3 line is counted too.
     QList<VpnLine> lines;
     for (qint64 id = 1; id <= 6; ++id) {
@@ -467,7 +468,7 @@ void TestLineController::sweepStartsOneTestOfTheRightKind() {
     QTRY_COMPARE(updates.size(), 1);
     QTRY_COMPARE(tcp.accepted, 3); // the listener takes the connections in on its own turns
     QTest::qWait(100); // quiet period: no stray test
-    PingTool::setInstance(nullptr);
+    TcpPingUtils::usePingTool(fixture.platform.ping.get());
     QCOMPARE(*asked, 3);
     QCOMPARE(tcp.accepted, 3);
     for (const VpnLine& l : controller->list()) {
@@ -479,7 +480,8 @@ void TestLineController::sweepStartsOneTestOfTheRightKind() {
 }
 
 void TestLineController::sweepReachesSectionsAndSelection() {
-    PingTool::setInstance(std::make_unique<CountingPing>());
+    CountingPing ping;
+    TcpPingUtils::usePingTool(&ping);
     GlobalData::appData().userData.level = 1;
     const QList<VpnLine> lines{line(1, "us", 1, 3, 10000, "127.0.0.1"),
                                line(2, "us", 1, 3, 10000, "127.0.0.1"),
@@ -491,7 +493,7 @@ void TestLineController::sweepReachesSectionsAndSelection() {
     QSignalSpy updates(controller, &BaseController::updated);
     controller->ping();
     QTRY_COMPARE(updates.size(), 1);
-    PingTool::setInstance(nullptr);
+    TcpPingUtils::usePingTool(fixture.platform.ping.get());
     for (const VpnLineSection& s : controller->sectionList()) {
         QCOMPARE(s.header.pingValue, 31);
         QCOMPARE(s.minPing, 31);

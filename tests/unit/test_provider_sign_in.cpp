@@ -50,6 +50,7 @@ private:
     std::unique_ptr<ScriptedHttpServer> tokens;
     std::unique_ptr<LogCapture> log;
     ControllerFixture fixture;
+    std::unique_ptr<FakeWebView> webView;
     FakeWebView* web = nullptr;
 };
 
@@ -69,13 +70,14 @@ void TestProviderSignIn::init() {
     AppConfig::setForTests("apple/authorize", api->base() + "/auth/authorize");
     AppConfig::setForTests("apple/serviceId", "local.apple");
     tokens->requests.clear();
-    web = FakeWebView::install();
+    webView = std::make_unique<FakeWebView>();
+    web = webView.get();
 }
 
 void TestProviderSignIn::cleanup() {
     for (const auto& w : web->windows)
         delete w.data();
-    WebView::setInstance(nullptr);
+    webView.reset();
     InstanceRegistry::clear();
 }
 
@@ -160,15 +162,15 @@ void TestProviderSignIn::tokenRequestBody() {
 
 void TestProviderSignIn::unavailableDoesNothing() {
     web->available = false;
-    ProviderSignIn::signInWithGoogle();
-    ProviderSignIn::signInWithApple();
+    ProviderSignIn::signInWithGoogle(*web, InstanceRegistry::find<UserController>());
+    ProviderSignIn::signInWithApple(*web, InstanceRegistry::find<UserController>());
     QTest::qWait(50); // quiet period: no window, no toast
     QVERIFY(web->calls.isEmpty());
     QVERIFY(fixture.presenter->calls.isEmpty());
 }
 
 FakeWebWindow* TestProviderSignIn::startGoogle() {
-    ProviderSignIn::signInWithGoogle();
+    ProviderSignIn::signInWithGoogle(*web, InstanceRegistry::find<UserController>());
     if (web->windows.isEmpty())
         return nullptr;
     return web->windows.last();
@@ -267,7 +269,7 @@ void TestProviderSignIn::googleExchangeAnswers() {
 
 void TestProviderSignIn::googleOpenFailure() {
     web->failOpen = true;
-    ProviderSignIn::signInWithGoogle();
+    ProviderSignIn::signInWithGoogle(*web, InstanceRegistry::find<UserController>());
     QCOMPARE(fixture.presenter->calls, QStringList{"dismiss"});
     QVERIFY(log->anyContains("sign err2: no window today"));
 }
@@ -283,7 +285,7 @@ void TestProviderSignIn::appleState_data() {
 void TestProviderSignIn::appleState() {
     QFETCH(QString, returned);
     QFETCH(bool, signsIn);
-    ProviderSignIn::signInWithApple();
+    ProviderSignIn::signInWithApple(*web, InstanceRegistry::find<UserController>());
     QCOMPARE(web->calls, QStringList{"open"}); // nothing is cleared for Apple
     FakeWebWindow* window = web->windows.first();
     const QUrlQuery query(window->loads.first());
@@ -317,8 +319,8 @@ void TestProviderSignIn::appleState() {
 }
 
 void TestProviderSignIn::appleAttemptsKeepTheirOwnState() {
-    ProviderSignIn::signInWithApple();
-    ProviderSignIn::signInWithApple();
+    ProviderSignIn::signInWithApple(*web, InstanceRegistry::find<UserController>());
+    ProviderSignIn::signInWithApple(*web, InstanceRegistry::find<UserController>());
     QCOMPARE(web->windows.size(), 2);
     const QString first = QUrlQuery(web->windows[0]->loads.first()).queryItemValue("state");
     const QString second = QUrlQuery(web->windows[1]->loads.first()).queryItemValue("state");

@@ -53,7 +53,7 @@ void TestQrCodeController::initTestCase() {
 
 void TestQrCodeController::init() {
     startQuietAccount(fixture, *server, *log);
-    qr = InstanceRegistry::put(std::make_unique<QrCodeController>());
+    qr = InstanceRegistry::put(std::make_unique<QrCodeController>(InstanceRegistry::find<UserController>()));
 }
 
 void TestQrCodeController::cleanup() {

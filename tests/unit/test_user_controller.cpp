@@ -344,7 +344,7 @@ void TestUserController::loginSuccessStoresAndRefreshes()
     seen.sort();
     QCOMPARE(seen, (QStringList{"GET /v1/user", "POST /v1/user/get_free_time"}));
     GlobalData::flush();
-    QTRY_COMPARE(static_cast<MemoryCredentials&>(CredentialStore::instance()).token, QStringLiteral("fresh"));
+    QTRY_COMPARE(fixture.credentials()->token, QStringLiteral("fresh"));
 }
 
 // A 401 to any request, sign-in roads included, leaves no session: one guest sign-in follows. A
@@ -614,7 +614,7 @@ void TestUserController::inputChecksSendNothing()
 void TestUserController::failedSignOutStillGoesHome()
 {
     beginQuiet();
-    auto* common = InstanceRegistry::put(std::make_unique<CommonController>());
+    auto* common = fixture.makeCommon();
     common->toPage(QStringLiteral("msg"));
     QCOMPARE(common->currentPage(), 5);
     awaitTask(controller->logout());

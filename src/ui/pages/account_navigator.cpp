@@ -7,19 +7,19 @@
 
 #include <QLineEdit>
 
-AccountNavigator::AccountNavigator(QWidget* parent)
-    : Navigator(routes(), parent) {
+AccountNavigator::AccountNavigator(const ViewContext& view, QWidget* parent)
+    : Navigator(routes(view), parent) {
     setObjectName(QStringLiteral("account"));
 }
 
-Navigator::Routes AccountNavigator::routes() {
+Navigator::Routes AccountNavigator::routes(const ViewContext& view) {
     return {
-        {kAccount, [](const QVariantMap&) -> QWidget* { return new AccountPage; }},
+        {kAccount, [view](const QVariantMap&) -> QWidget* { return new AccountPage(view); }},
         {kChangePwd, [](const QVariantMap&) -> QWidget* { return new ChangePwdPage; }},
-        {kDeviceManage, [](const QVariantMap&) -> QWidget* { return new DevicePage; }},
+        {kDeviceManage, [view](const QVariantMap&) -> QWidget* { return new DevicePage(view); }},
         {kForgotPwd,
-         [](const QVariantMap& args) -> QWidget* {
-             auto* page = new ForgotPage;
+         [view](const QVariantMap& args) -> QWidget* {
+             auto* page = new ForgotPage(view);
              // The reset page of the sign-in tab, its e-mail and new password filled in.
              for (const auto& [key, input] :
                   {std::pair{"email", "emailInput"}, std::pair{"password", "passwordInput"}})

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ui/view_context.h"
 #include "ui/widget/navigator.h"
 
 // The account tab: the account page, the device page and the change-password page. It keeps its
@@ -14,7 +15,7 @@ public:
     // and "password" fill its inputs).
     static inline const QString kForgotPwd = QStringLiteral("/forgotPwd");
 
-    explicit AccountNavigator(QWidget* parent = nullptr);
+    explicit AccountNavigator(const ViewContext& view, QWidget* parent = nullptr);
 
-    static Routes routes();
+    static Routes routes(const ViewContext& view);
 };

@@ -1,6 +1,5 @@
 #include "ui/pages/account_page.h"
 
-#include "common/instance_registry.h"
 #include "controller/common_controller.h"
 #include "controller/user_controller.h"
 #include "generated/l10n/l10n.h"
@@ -45,9 +44,9 @@ ListRow* actionRow(QWidget* parent, const char* name, bool grey) {
 }
 } // namespace
 
-AccountPage::AccountPage(QWidget* parent)
+AccountPage::AccountPage(const ViewContext& view, QWidget* parent)
     : QWidget(parent)
-    , m_user(InstanceRegistry::find<UserController>()) {
+    , m_user(view.user) {
     setObjectName(QStringLiteral("accountPage"));
     setAutoFillBackground(true);
     QPalette pal = palette();
@@ -152,7 +151,7 @@ AccountPage::AccountPage(QWidget* parent)
 
     if (m_user)
         connect(m_user, &BaseController::updated, this, &AccountPage::refresh);
-    if (auto* common = InstanceRegistry::find<CommonController>())
+    if (auto* common = view.common)
         connect(common, &CommonController::localeChanged, this, &AccountPage::refresh);
     refresh();
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ui/view_context.h"
 #include "ui/widget/shown_refresh.h"
 
 #include <QPointer>
@@ -20,7 +21,7 @@ public:
     static constexpr quint32 kFreeColor = 0xFF9E9E9E;    // grey
     static constexpr quint32 kPremiumColor = 0xFF25CE64; // the client's green
 
-    explicit AccountPage(QWidget* parent = nullptr);
+    explicit AccountPage(const ViewContext& view, QWidget* parent = nullptr);
 
     QLabel* membershipLabel() const { return m_membership; }
     QLabel* idLabel() const { return m_id; }

@@ -13,11 +13,11 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
-AddRulePage::AddRulePage(QWidget* parent)
-    : SubPage(parent)
+AddRulePage::AddRulePage(const ViewContext& view, QWidget* parent)
+    : SubPage(view, parent)
     // One controller serves every visit: the registry keeps the first one registered.
     , m_controller(InstanceRegistry::put(std::make_unique<AddRuleController>()))
-    , m_line(InstanceRegistry::find<LineController>()) {
+    , m_line(view.line) {
     setObjectName(QStringLiteral("addRulePage"));
     column()->addStretch();
     connect(m_controller, &BaseController::updated, this, &AddRulePage::requestRefresh);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ui/view_context.h"
+
 #include "ui/pages/sub_page.h"
 
 #include <QList>
@@ -17,7 +19,7 @@ class AddRulePage : public SubPage {
 public:
     static constexpr int kLoadDelayMs = 10;
 
-    explicit AddRulePage(QWidget* parent = nullptr);
+    explicit AddRulePage(const ViewContext& view, QWidget* parent = nullptr);
 
     AddRuleController* controller() const { return m_controller; }
     const QList<ListRow*>& rows() const { return m_rows; }

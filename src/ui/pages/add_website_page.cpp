@@ -29,8 +29,8 @@ ListRow* strip(const QString& name) {
 }
 } // namespace
 
-AddWebsitePage::AddWebsitePage(QWidget* parent)
-    : SubPage(parent)
+AddWebsitePage::AddWebsitePage(const ViewContext& view, QWidget* parent)
+    : SubPage(view, parent)
     // One controller serves every visit: the registry keeps the first one registered.
     , m_controller(InstanceRegistry::put(std::make_unique<AddWebsiteController>()))
     , m_addHeader(strip(QStringLiteral("addWebsiteHeader")))

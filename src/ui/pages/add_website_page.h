@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ui/view_context.h"
+
 #include "ui/pages/sub_page.h"
 
 #include <QList>
@@ -16,7 +18,7 @@ class AddWebsitePage : public SubPage {
 public:
     static constexpr int kLoadDelayMs = 10;
 
-    explicit AddWebsitePage(QWidget* parent = nullptr);
+    explicit AddWebsitePage(const ViewContext& view, QWidget* parent = nullptr);
 
     AddWebsiteController* controller() const { return m_controller; }
     QLineEdit* websiteField() const { return m_websiteController; }

@@ -2,7 +2,6 @@
 
 #include "bean/app_update.h"
 #include "common/global_data.h"
-#include "common/instance_registry.h"
 #include "controller/line_controller.h"
 #include "generated/l10n/l10n.h"
 #include "ui/widget/list_row.h"
@@ -12,9 +11,9 @@
 
 #include <QVBoxLayout>
 
-BypasserPage::BypasserPage(QWidget* parent)
-    : SubPage(parent)
-    , m_line(InstanceRegistry::find<LineController>()) {
+BypasserPage::BypasserPage(const ViewContext& view, QWidget* parent)
+    : SubPage(view, parent)
+    , m_line(view.line) {
     setObjectName(QStringLiteral("bypasserPage"));
     m_bypass = buildSwitchBlock("bypassBlock", &m_bypassSwitch, 1);
     m_bypassSites = buildItemView("bypassSitesRow", QStringLiteral("/addWebsite"), 1);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ui/view_context.h"
+
 #include "common/event_bus.h"
 #include "ui/pages/sub_page.h"
 
@@ -14,7 +16,7 @@ class SwitchButton;
 class BypasserPage : public SubPage {
     Q_OBJECT
 public:
-    explicit BypasserPage(QWidget* parent = nullptr);
+    explicit BypasserPage(const ViewContext& view, QWidget* parent = nullptr);
 
     SwitchButton* bypassSwitch() const { return m_bypassSwitch; }
     SwitchButton* routeSwitch() const { return m_routeSwitch; }

@@ -1,7 +1,6 @@
 #include "ui/pages/device_page.h"
 
 #include "common/global_data.h"
-#include "common/instance_registry.h"
 #include "controller/common_controller.h"
 #include "controller/user_controller.h"
 #include "generated/l10n/l10n.h"
@@ -35,9 +34,9 @@ QLabel* plain(const QString& text, const char* name, const TextStyle& style, QWi
 }
 } // namespace
 
-DevicePage::DevicePage(QWidget* parent)
+DevicePage::DevicePage(const ViewContext& view, QWidget* parent)
     : QWidget(parent)
-    , m_user(InstanceRegistry::find<UserController>()) {
+    , m_user(view.user) {
     setObjectName(QStringLiteral("devicePage"));
     setAutoFillBackground(true);
     QPalette pal = palette();
@@ -88,7 +87,7 @@ DevicePage::DevicePage(QWidget* parent)
 
     if (m_user)
         connect(m_user, &BaseController::updated, this, &DevicePage::refresh);
-    if (auto* common = InstanceRegistry::find<CommonController>())
+    if (auto* common = view.common)
         connect(common, &CommonController::localeChanged, this, &DevicePage::refresh);
     refresh();
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ui/view_context.h"
+
 #include "model/user_session.h"
 #include "ui/widget/shown_refresh.h"
 
@@ -24,7 +26,7 @@ public:
     static constexpr int kIconSize = 40;
     static constexpr quint32 kBadgeColor = 0xFF25CE64;
 
-    explicit DevicePage(QWidget* parent = nullptr);
+    explicit DevicePage(const ViewContext& view, QWidget* parent = nullptr);
 
     // The icon of an operating system name, compared exactly; empty for any other (or none).
     static QString iconFor(const std::optional<QString>& osType);

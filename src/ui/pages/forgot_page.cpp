@@ -1,6 +1,5 @@
 #include "ui/pages/forgot_page.h"
 
-#include "common/instance_registry.h"
 #include "controller/common_controller.h"
 #include "controller/presenter.h"
 #include "generated/l10n/l10n.h"
@@ -31,9 +30,9 @@ void ForgotPage::setTickMsForTests(int ms) {
     tickMs() = ms;
 }
 
-ForgotPage::ForgotPage(QWidget* parent)
+ForgotPage::ForgotPage(const ViewContext& view, QWidget* parent)
     : QWidget(parent)
-    , m_common(InstanceRegistry::find<CommonController>())
+    , m_common(view.common)
     , m_timer(new QTimer(this)) {
     setObjectName(QStringLiteral("forgotPage"));
     const login_ui::PanelPage frame = login_ui::buildPanel(this);

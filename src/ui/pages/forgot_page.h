@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ui/view_context.h"
+
 #include <QPointer>
 #include <QWidget>
 
@@ -23,7 +25,7 @@ public:
     static constexpr int kLabelDelayMs = 1;
     static constexpr int kTickMs = 1000;
 
-    explicit ForgotPage(QWidget* parent = nullptr);
+    explicit ForgotPage(const ViewContext& view, QWidget* parent = nullptr);
     ~ForgotPage() override;
 
     const QString& codeLabel() const { return m_codeLabel; }

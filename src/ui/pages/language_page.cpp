@@ -8,8 +8,8 @@
 
 #include <QVBoxLayout>
 
-LanguagePage::LanguagePage(QWidget* parent)
-    : SubPage(parent) {
+LanguagePage::LanguagePage(const ViewContext& view, QWidget* parent)
+    : SubPage(view, parent) {
     setObjectName(QStringLiteral("languagePage"));
     if (common()) {
         for (const CommonController::Language& language : common()->languageList()) {

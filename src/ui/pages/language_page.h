@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ui/view_context.h"
+
 #include "ui/pages/sub_page.h"
 
 #include <QList>
@@ -11,7 +13,7 @@ class ListRow;
 class LanguagePage : public SubPage {
     Q_OBJECT
 public:
-    explicit LanguagePage(QWidget* parent = nullptr);
+    explicit LanguagePage(const ViewContext& view, QWidget* parent = nullptr);
 
     const QList<ListRow*>& rows() const { return m_rows; }
 

@@ -5,16 +5,16 @@
 #include "ui/pages/qrcode_page.h"
 #include "ui/pages/sign_page.h"
 
-LoginNavigator::LoginNavigator(QWidget* parent)
-    : Navigator(routes(), parent) {
+LoginNavigator::LoginNavigator(const ViewContext& view, QWidget* parent)
+    : Navigator(routes(view), parent) {
     setObjectName(QStringLiteral("login"));
 }
 
-Navigator::Routes LoginNavigator::routes() {
+Navigator::Routes LoginNavigator::routes(const ViewContext& view) {
     return {
-        {kLanding, [](const QVariantMap&) -> QWidget* { return new LoginPage; }},
-        {kSign, [](const QVariantMap&) -> QWidget* { return new SignPage; }},
-        {kForgot, [](const QVariantMap&) -> QWidget* { return new ForgotPage; }},
-        {kQrCode, [](const QVariantMap&) -> QWidget* { return new QrcodePage; }},
+        {kLanding, [view](const QVariantMap&) -> QWidget* { return new LoginPage(view); }},
+        {kSign, [view](const QVariantMap&) -> QWidget* { return new SignPage(view); }},
+        {kForgot, [view](const QVariantMap&) -> QWidget* { return new ForgotPage(view); }},
+        {kQrCode, [view](const QVariantMap&) -> QWidget* { return new QrcodePage(view); }},
     };
 }

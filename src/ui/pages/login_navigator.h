@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ui/view_context.h"
 #include "ui/widget/navigator.h"
 
 // The sign-in tab: the landing page, the e-mail page (sign-in or registration), the forgotten-password
@@ -12,7 +13,7 @@ public:
     static inline const QString kForgot = QStringLiteral("/forgot");
     static inline const QString kQrCode = QStringLiteral("/login/qrcode");
 
-    explicit LoginNavigator(QWidget* parent = nullptr);
+    explicit LoginNavigator(const ViewContext& view, QWidget* parent = nullptr);
 
-    static Routes routes();
+    static Routes routes(const ViewContext& view);
 };

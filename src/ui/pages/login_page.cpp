@@ -1,8 +1,8 @@
 #include "ui/pages/login_page.h"
 
-#include "common/instance_registry.h"
 #include "controller/common_controller.h"
 #include "controller/provider_sign_in.h"
+#include "controller/user_controller.h"
 #include "generated/l10n/l10n.h"
 #include "ui/pages/login_navigator.h"
 #include "ui/pages/login_widgets.h"
@@ -28,9 +28,10 @@ QPixmap providerPicture(const char* asset, const QWidget* page) {
 }
 } // namespace
 
-LoginPage::LoginPage(QWidget* parent)
+LoginPage::LoginPage(const ViewContext& view, QWidget* parent)
     : QWidget(parent)
-    , m_common(InstanceRegistry::find<CommonController>()) {
+    , m_view(view)
+    , m_common(view.common) {
     setObjectName(QStringLiteral("loginPage"));
     const login_ui::PanelPage frame = login_ui::buildPanel(this);
     QVBoxLayout* column = frame.column;
@@ -70,8 +71,15 @@ LoginPage::LoginPage(QWidget* parent)
     connect(m_signUp, &QAbstractButton::clicked, this, [this] {
         open(LoginNavigator::kSign, {{QStringLiteral("type"), QStringLiteral("reg")}});
     });
-    connect(m_apple, &QAbstractButton::clicked, this, [] { ProviderSignIn::signInWithApple(); });
-    connect(m_google, &QAbstractButton::clicked, this, [] { ProviderSignIn::signInWithGoogle(); });
+    // Not awaited: each attempt runs in its own window and outlives the tap.
+    connect(m_apple, &QAbstractButton::clicked, this, [this] {
+        if (m_view.webView)
+            ProviderSignIn::signInWithApple(*m_view.webView, m_view.user);
+    });
+    connect(m_google, &QAbstractButton::clicked, this, [this] {
+        if (m_view.webView)
+            ProviderSignIn::signInWithGoogle(*m_view.webView, m_view.user);
+    });
     connect(m_qrCode, &QAbstractButton::clicked, this, [this] { open(LoginNavigator::kQrCode); });
     if (m_common)
         connect(m_common, &CommonController::localeChanged, this, &LoginPage::refresh);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ui/view_context.h"
+
 #include <QPointer>
 #include <QWidget>
 
@@ -15,7 +17,7 @@ class TextLink;
 class LoginPage : public QWidget {
     Q_OBJECT
 public:
-    explicit LoginPage(QWidget* parent = nullptr);
+    explicit LoginPage(const ViewContext& view, QWidget* parent = nullptr);
 
     // The address sent with a provider's sign-in: ten letters a-z, "@" and the product name.
     static QString generateRandomEmail();
@@ -26,6 +28,7 @@ private:
     void refresh();
     void open(const QString& route, const QVariantMap& args = {});
 
+    ViewContext m_view;
     QPointer<CommonController> m_common;
     login_ui::Pill* m_signIn;
     login_ui::Pill* m_signUp;

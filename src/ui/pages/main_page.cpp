@@ -2,7 +2,6 @@
 
 #include "bean/menu_close.h"
 #include "common/global_data.h"
-#include "common/instance_registry.h"
 #include "controller/common_controller.h"
 #include "controller/user_controller.h"
 #include "generated/l10n/l10n.h"
@@ -28,10 +27,11 @@ void MainContentArea::mousePressEvent(QMouseEvent* event) {
     event->accept();
 }
 
-MainPage::MainPage(QWidget* parent, BackRequestHandler::CloseAction onClose)
+MainPage::MainPage(const ViewContext& view, QWidget* parent, BackRequestHandler::CloseAction onClose)
     : QWidget(parent)
-    , m_common(InstanceRegistry::find<CommonController>())
-    , m_user(InstanceRegistry::find<UserController>())
+    , m_view(view)
+    , m_common(view.common)
+    , m_user(view.user)
     , m_frame(new WindowFrame(this))
     , m_content(new MainContentArea)
     , m_strip(new QWidget(m_content))
@@ -133,7 +133,7 @@ QWidget* MainPage::builtPage(int position) const {
     if (!m_built[position]) {
         const QString key = CommonController::pages().value(position);
         QWidget* empty = m_pages->widget(position);
-        m_pages->insertWidget(position, key == QLatin1String("home") ? new HomePage : createTabPage(key));
+        m_pages->insertWidget(position, key == QLatin1String("home") ? new HomePage : createTabPage(key, m_view));
         m_pages->removeWidget(empty);
         delete empty;
         m_built[position] = true;
@@ -153,7 +153,7 @@ void MainPage::showPosition(int position) {
     } else if (CommonController::pages().value(position) == kMsgKey && m_pages->currentIndex() != position) {
         // The message page starts afresh at every visit; the others keep their state.
         QWidget* old = m_pages->widget(position);
-        m_pages->insertWidget(position, createTabPage(kMsgKey));
+        m_pages->insertWidget(position, createTabPage(kMsgKey, m_view));
         m_pages->removeWidget(old);
         old->deleteLater();
     }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ui/view_context.h"
 #include "ui/widget/window_frame.h"
 
 #include <QPointer>
@@ -33,7 +34,7 @@ public:
     static constexpr int kMsgIndex = 3; // the side-menu entry with the badge
 
     // onClose runs when two back requests come within two seconds (by default the application quits).
-    explicit MainPage(QWidget* parent = nullptr, BackRequestHandler::CloseAction onClose = {});
+    explicit MainPage(const ViewContext& view, QWidget* parent = nullptr, BackRequestHandler::CloseAction onClose = {});
     ~MainPage() override;
 
     WindowFrame* frame() const { return m_frame; }
@@ -65,6 +66,7 @@ private:
     // The tab page at position, built now when it has not been shown or asked for before.
     QWidget* builtPage(int position) const;
 
+    ViewContext m_view;
     QPointer<CommonController> m_common;
     QPointer<UserController> m_user;
     WindowFrame* m_frame;

@@ -1,7 +1,6 @@
 #include "ui/pages/msg_page.h"
 
 #include "common/global_data.h"
-#include "common/instance_registry.h"
 #include "controller/presenter.h"
 #include "controller/user_controller.h"
 #include "generated/l10n/l10n.h"
@@ -69,9 +68,9 @@ private:
 };
 } // namespace
 
-MsgPage::MsgPage(QWidget* parent)
+MsgPage::MsgPage(const ViewContext& view, QWidget* parent)
     : QWidget(parent)
-    , m_user(InstanceRegistry::find<UserController>()) {
+    , m_user(view.user) {
     setObjectName(QStringLiteral("msg"));
     setAutoFillBackground(true);
     QPalette pal = palette();

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ui/view_context.h"
+
 #include "model/message_data.h"
 #include "ui/widget/shown_refresh.h"
 
@@ -22,7 +24,7 @@ public:
     static constexpr const char* kEmptyPicture = "assets/images/no_message.png";
     static constexpr quint32 kDotColor = 0xFFF44336;
 
-    explicit MsgPage(QWidget* parent = nullptr);
+    explicit MsgPage(const ViewContext& view, QWidget* parent = nullptr);
     ~MsgPage() override;
 
     // The link of a message with "token" set to token (replacing one the link carries; without a token

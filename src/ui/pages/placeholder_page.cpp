@@ -47,17 +47,17 @@ QString tabPageTitle(const QString& key) {
     return key;
 }
 
-QWidget* createTabPage(const QString& key, QWidget* parent) {
+QWidget* createTabPage(const QString& key, const ViewContext& view, QWidget* parent) {
     if (key == QLatin1String("login"))
-        return new LoginNavigator(parent);
+        return new LoginNavigator(view, parent);
     if (key == QLatin1String("setting"))
-        return new SettingNavigator(parent);
+        return new SettingNavigator(view, parent);
     if (key == QLatin1String("account"))
-        return new AccountNavigator(parent);
+        return new AccountNavigator(view, parent);
     if (key == QLatin1String("msg"))
-        return new MsgPage(parent);
+        return new MsgPage(view, parent);
     if (key == QLatin1String("share"))
-        return new SharePage(parent);
+        return new SharePage(view, parent);
     return new PlaceholderPage(
         key, [key] { return tabPageTitle(key); }, parent);
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ui/view_context.h"
+
 #include <QString>
 #include <QWidget>
 
@@ -24,6 +26,6 @@ private:
 };
 
 // The tab page of a page key ("home", "setting", "account", "share", "login", "msg").
-QWidget* createTabPage(const QString& key, QWidget* parent = nullptr);
+QWidget* createTabPage(const QString& key, const ViewContext& view, QWidget* parent = nullptr);
 // The page's name in the current language.
 QString tabPageTitle(const QString& key);

@@ -1,6 +1,5 @@
 #include "ui/pages/protocol_page.h"
 
-#include "common/instance_registry.h"
 #include "controller/line_controller.h"
 #include "generated/l10n/l10n.h"
 #include "ui/widget/check_mark.h"
@@ -28,9 +27,9 @@ Json choice(qint64 type, const QString& title, const QString& desc, const QStrin
 }
 } // namespace
 
-ProtocolPage::ProtocolPage(QWidget* parent)
-    : SubPage(parent)
-    , m_line(InstanceRegistry::find<LineController>()) {
+ProtocolPage::ProtocolPage(const ViewContext& view, QWidget* parent)
+    : SubPage(view, parent)
+    , m_line(view.line) {
     setObjectName(QStringLiteral("protocolPage"));
     column()->addStretch();
     if (m_line)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ui/view_context.h"
+
 #include "generated/json/base/json_convert_content.h"
 #include "ui/pages/sub_page.h"
 
@@ -17,7 +19,7 @@ class ProtocolPage : public SubPage {
 public:
     static constexpr int kFillDelayMs = 10;
 
-    explicit ProtocolPage(QWidget* parent = nullptr);
+    explicit ProtocolPage(const ViewContext& view, QWidget* parent = nullptr);
 
     const QList<Json>& protocolList() const { return m_protocolList; }
     const QList<ListRow*>& rows() const { return m_rows; }

@@ -69,11 +69,11 @@ void ArcSpinner::paintEvent(QPaintEvent*) {
     }
 }
 
-QrcodePage::QrcodePage(QWidget* parent)
+QrcodePage::QrcodePage(const ViewContext& view, QWidget* parent)
     : QWidget(parent)
     // Its own controller: a page opened again while the last one still slides out must not share it.
-    , m_qr(InstanceRegistry::putUnowned(new QrCodeController(this)))
-    , m_common(InstanceRegistry::find<CommonController>()) {
+    , m_qr(InstanceRegistry::putUnowned(new QrCodeController(view.user, this)))
+    , m_common(view.common) {
     setObjectName(QStringLiteral("qrcodePage"));
     QPalette pal = palette();
     pal.setColor(QPalette::Window, QColor::fromRgba(kBackground));

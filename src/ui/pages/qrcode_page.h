@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ui/view_context.h"
+
 #include "controller/qrcode_controller.h"
 
 #include <QPointer>
@@ -41,7 +43,7 @@ class QrcodePage : public QWidget {
 public:
     static constexpr quint32 kBackground = 0xFFEFFFF4;
 
-    explicit QrcodePage(QWidget* parent = nullptr);
+    explicit QrcodePage(const ViewContext& view, QWidget* parent = nullptr);
     ~QrcodePage() override;
 
     QrCodeController* controller() const { return m_qr; }

@@ -8,23 +8,23 @@
 #include "ui/pages/setting_page.h"
 
 namespace {
-template <class Page> Navigator::Factory page() {
-    return [](const QVariantMap&) -> QWidget* { return new Page; };
+template <class Page> Navigator::Factory page(const ViewContext& view) {
+    return [view](const QVariantMap&) -> QWidget* { return new Page(view); };
 }
 } // namespace
 
-SettingNavigator::SettingNavigator(QWidget* parent)
-    : Navigator(routes(), parent) {
+SettingNavigator::SettingNavigator(const ViewContext& view, QWidget* parent)
+    : Navigator(routes(view), parent) {
     setObjectName(QStringLiteral("setting"));
 }
 
-Navigator::Routes SettingNavigator::routes() {
+Navigator::Routes SettingNavigator::routes(const ViewContext& view) {
     return {
-        {QStringLiteral("/"), page<SettingPage>()},
-        {QStringLiteral("/language"), page<LanguagePage>()},
-        {QStringLiteral("/protocol"), page<ProtocolPage>()},
-        {QStringLiteral("/bypasser"), page<BypasserPage>()},
-        {QStringLiteral("/addRule"), page<AddRulePage>()},
-        {QStringLiteral("/addWebsite"), page<AddWebsitePage>()},
+        {QStringLiteral("/"), page<SettingPage>(view)},
+        {QStringLiteral("/language"), page<LanguagePage>(view)},
+        {QStringLiteral("/protocol"), page<ProtocolPage>(view)},
+        {QStringLiteral("/bypasser"), page<BypasserPage>(view)},
+        {QStringLiteral("/addRule"), page<AddRulePage>(view)},
+        {QStringLiteral("/addWebsite"), page<AddWebsitePage>(view)},
     };
 }

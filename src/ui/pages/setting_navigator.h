@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ui/view_context.h"
 #include "ui/widget/navigator.h"
 
 // The settings tab: a nested navigator over the settings page with the language, protocol and
@@ -7,8 +8,8 @@
 class SettingNavigator : public Navigator {
     Q_OBJECT
 public:
-    explicit SettingNavigator(QWidget* parent = nullptr);
+    explicit SettingNavigator(const ViewContext& view, QWidget* parent = nullptr);
 
     // "/", "/language", "/protocol", "/bypasser", "/addRule", "/addWebsite".
-    static Routes routes();
+    static Routes routes(const ViewContext& view);
 };

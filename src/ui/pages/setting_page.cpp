@@ -1,7 +1,6 @@
 #include "ui/pages/setting_page.h"
 
 #include "common/global_data.h"
-#include "common/instance_registry.h"
 #include "controller/common_controller.h"
 #include "controller/line_controller.h"
 #include "controller/presenter.h"
@@ -27,10 +26,10 @@ constexpr int kPortFieldWidth = 110;
 constexpr int kLogoSize = 64;
 } // namespace
 
-SettingPage::SettingPage(QWidget* parent)
-    : SubPage(parent)
-    , m_line(InstanceRegistry::find<LineController>())
-    , m_user(InstanceRegistry::find<UserController>()) {
+SettingPage::SettingPage(const ViewContext& view, QWidget* parent)
+    : SubPage(view, parent)
+    , m_line(view.line)
+    , m_user(view.user) {
     setObjectName(QStringLiteral("settingPage"));
     titleBar()->setBackVisible(false);
     scrollArea()->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ui/view_context.h"
+
 #include "ui/pages/sub_page.h"
 
 #include <QPointer>
@@ -16,7 +18,7 @@ class UserController;
 class SettingPage : public SubPage {
     Q_OBJECT
 public:
-    explicit SettingPage(QWidget* parent = nullptr);
+    explicit SettingPage(const ViewContext& view, QWidget* parent = nullptr);
 
     QLineEdit* portField() const { return m_port; }
 

@@ -2,7 +2,6 @@
 
 #include "common/app_config.h"
 #include "common/global_data.h"
-#include "common/instance_registry.h"
 #include "common/replace_file.h"
 #include "controller/common_controller.h"
 #include "controller/presenter.h"
@@ -51,9 +50,10 @@ QImage centreIcon() {
 }
 } // namespace
 
-SharePage::SharePage(QWidget* parent)
+SharePage::SharePage(const ViewContext& view, QWidget* parent)
     : QWidget(parent)
-    , m_user(InstanceRegistry::find<UserController>()) {
+    , m_shareSheet(view.shareSheet)
+    , m_user(view.user) {
     setObjectName(QStringLiteral("share"));
     auto* outer = new QVBoxLayout(this);
     outer->setContentsMargins(0, 0, 0, 0);
@@ -207,7 +207,7 @@ SharePage::SharePage(QWidget* parent)
 
     if (m_user)
         connect(m_user, &BaseController::updated, this, &SharePage::refresh);
-    if (auto* common = InstanceRegistry::find<CommonController>())
+    if (CommonController* common = view.common)
         connect(common, &CommonController::localeChanged, this, &SharePage::refresh);
     connect(&Scale::instance(), &Scale::changed, this, &SharePage::refresh);
     refresh();
@@ -304,8 +304,9 @@ void SharePage::shareCode2() {
     if (!writeImage(png))
         return;
     const QRect origin(0, 0, window.width() * 2 / 3, window.height());
-    if (!ShareSheet::instance().shareFile(imagePath(), QStringLiteral("image/png"), QStringLiteral("VeskVPN"),
-                                          origin))
+    // Without a sheet (or where the system has none) the picture's path is the answer.
+    if (!m_shareSheet || !m_shareSheet->shareFile(imagePath(), QStringLiteral("image/png"), QStringLiteral("VeskVPN"),
+                                                  origin))
         Presenter::instance().showToast(leftToRightIsolate(QDir::toNativeSeparators(imagePath())));
 }
 

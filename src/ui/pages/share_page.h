@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ui/view_context.h"
 #include "ui/widget/shown_refresh.h"
 
 #include <QPointer>
@@ -32,7 +33,7 @@ public:
     static constexpr quint32 kBlockColor = 0xFFE8F8EE; // light green
     static constexpr quint32 kGreen = 0xFF25CE64;
 
-    explicit SharePage(QWidget* parent = nullptr);
+    explicit SharePage(const ViewContext& view, QWidget* parent = nullptr);
     ~SharePage() override;
 
     // The product web site's "/share?code=" with the stored user number (nothing after "=" without one).
@@ -62,6 +63,7 @@ private:
     void retranslate();
     static bool writeImage(const QByteArray& png);
 
+    ShareSheet* m_shareSheet;
     QPointer<UserController> m_user;
     QScrollArea* m_scroll;
     QLabel* m_text;

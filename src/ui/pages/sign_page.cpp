@@ -1,6 +1,5 @@
 #include "ui/pages/sign_page.h"
 
-#include "common/instance_registry.h"
 #include "controller/common_controller.h"
 #include "controller/presenter.h"
 #include "controller/user_controller.h"
@@ -13,10 +12,10 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
-SignPage::SignPage(QWidget* parent)
+SignPage::SignPage(const ViewContext& view, QWidget* parent)
     : QWidget(parent)
-    , m_user(InstanceRegistry::find<UserController>())
-    , m_common(InstanceRegistry::find<CommonController>()) {
+    , m_user(view.user)
+    , m_common(view.common) {
     setObjectName(QStringLiteral("signPage"));
     const login_ui::PanelPage frame = login_ui::buildPanel(this);
     QVBoxLayout* column = frame.column;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ui/view_context.h"
+
 #include <QPointer>
 #include <QWidget>
 
@@ -21,7 +23,7 @@ public:
     static constexpr int kStartDelayMs = 10;
     static constexpr int kMinPasswordLength = 8; // UTF-16 code units
 
-    explicit SignPage(QWidget* parent = nullptr);
+    explicit SignPage(const ViewContext& view, QWidget* parent = nullptr);
 
     bool isSignIn() const { return m_signIn; }
     // Whether the route's argument has been read (kStartDelayMs after opening).

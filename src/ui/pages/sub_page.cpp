@@ -1,7 +1,6 @@
 #include "ui/pages/sub_page.h"
 
 #include "common/global_data.h"
-#include "common/instance_registry.h"
 #include "controller/common_controller.h"
 #include "ui/widget/list_row.h"
 #include "ui/widget/title_bar.h"
@@ -9,9 +8,9 @@
 #include <QScrollArea>
 #include <QVBoxLayout>
 
-SubPage::SubPage(QWidget* parent)
+SubPage::SubPage(const ViewContext& view, QWidget* parent)
     : QWidget(parent)
-    , m_common(InstanceRegistry::find<CommonController>())
+    , m_common(view.common)
     , m_titleBar(new TitleBar(QString(), this))
     , m_scroll(new QScrollArea(this))
     , m_body(new QWidget)

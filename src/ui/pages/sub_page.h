@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ui/view_context.h"
 #include "ui/widget/shown_refresh.h"
 
 #include <QPointer>
@@ -17,7 +18,7 @@ class TitleBar;
 class SubPage : public QWidget {
     Q_OBJECT
 public:
-    explicit SubPage(QWidget* parent = nullptr);
+    explicit SubPage(const ViewContext& view, QWidget* parent = nullptr);
 
     TitleBar* titleBar() const { return m_titleBar; }
     QScrollArea* scrollArea() const { return m_scroll; }

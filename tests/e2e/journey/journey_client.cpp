@@ -10,7 +10,7 @@
 
 int main(int argc, char** argv) {
     std::unique_ptr<Journey> journey;
-    return vesk::runClient(argc, argv, [&journey] {
+    return vesk::runClient(argc, argv, {}, [&journey] {
         journey = std::make_unique<Journey>();
         QTimer::singleShot(0, journey.get(),
                            [j = journey.get()] { j->run(); }); // the task keeps itself alive

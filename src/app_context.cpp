@@ -1,0 +1,65 @@
+#include "app_context.h"
+
+#include "channel/vesk_core_client.h"
+#include "common/global_data.h"
+#include "common/instance_registry.h"
+#include "controller/common_controller.h"
+#include "controller/line_controller.h"
+#include "controller/user_controller.h"
+#include "utils/tcp_ping_utils.h"
+
+AppContext::AppContext(PlatformFacilities platform)
+    : m_platform(std::move(platform))
+    , m_localProxy(std::make_unique<MethodChannelLocalProxy>()) {
+    GlobalData::setCredentialStore(m_platform.credentials.get());
+    VeskCoreClient::usePlatform({m_platform.processKiller.get(), m_platform.systemProxy.get(),
+                                 m_platform.interrupt.get()});
+    TcpPingUtils::usePingTool(m_platform.ping.get());
+}
+
+AppContext::~AppContext() {
+    // Taken back in reverse: nothing may reach a facility or controller of a context that is gone.
+    if (m_common) {
+        InstanceRegistry::removeIf<CommonController>(m_common.get());
+        InstanceRegistry::removeIf<LineController>(m_line.get());
+        InstanceRegistry::removeIf<UserController>(m_user.get());
+    }
+    m_common.reset();
+    m_line.reset();
+    m_user.reset();
+    TcpPingUtils::usePingTool(nullptr);
+    VeskCoreClient::usePlatform({});
+    GlobalData::setCredentialStore(nullptr);
+}
+
+bool AppContext::setLocalProxyPlatform(std::unique_ptr<LocalProxyPlatform> impl) {
+    if (!LocalProxyPlatform::isVerified(impl.get()))
+        return false;
+    m_localProxy = std::move(impl);
+    return true;
+}
+
+void AppContext::createControllers() {
+    if (m_common)
+        return;
+    // Each is registered as soon as it exists, as the code that still looks them up expects (the
+    // account and line controllers, the home page, the exit).
+    m_user = std::make_unique<UserController>();
+    InstanceRegistry::putUnowned(m_user.get());
+    m_line = std::make_unique<LineController>();
+    InstanceRegistry::putUnowned(m_line.get());
+    m_common = std::make_unique<CommonController>(*m_platform.launchAtLogin);
+    InstanceRegistry::putUnowned(m_common.get());
+    connectControllers(m_user.get(), m_line.get(), *m_common);
+}
+
+void connectControllers(UserController* user, LineController* line, CommonController& common) {
+    if (line) {
+        QObject::connect(&common, &CommonController::languageLoaded, line, &LineController::renameSections);
+        QObject::connect(&common, &CommonController::homeOpening, line, &LineController::getData);
+        // The shell applied the stored language while it was made, before the sections could hear it.
+        line->renameSections();
+    }
+    if (user)
+        QObject::connect(&common, &CommonController::accountOpening, user, &UserController::getData);
+}

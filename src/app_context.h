@@ -1,0 +1,48 @@
+#pragma once
+
+#include "local_proxy/local_proxy.h"
+#include "platform/platform_facilities.h"
+
+#include <memory>
+
+class CommonController;
+class LineController;
+class UserController;
+
+// The composition root: owns the platform facilities and the long-lived controllers and hands each
+// part its collaborators. The application makes one; a test makes its own, with fakes where a real
+// facility would touch the machine.
+class AppContext {
+public:
+    // Hands the facilities to the record store, the core client and the latency tests at once:
+    // start-up reads the record and ends a left core before any controller exists.
+    explicit AppContext(PlatformFacilities platform);
+    ~AppContext();
+    AppContext(const AppContext&) = delete;
+    AppContext& operator=(const AppContext&) = delete;
+
+    PlatformFacilities& platform() { return m_platform; }
+    LocalProxyPlatform& localProxy() { return *m_localProxy; }
+    // A replacement must carry the platform token; a foreign one is refused (answers false).
+    bool setLocalProxyPlatform(std::unique_ptr<LocalProxyPlatform> impl);
+
+    // Makes the controllers, in the order their asynchronous start-up work needs (the account first),
+    // and connects them. Once only.
+    void createControllers();
+    bool hasControllers() const { return bool(m_common); }
+    UserController& user() { return *m_user; }
+    LineController& line() { return *m_line; }
+    CommonController& common() { return *m_common; }
+
+private:
+    PlatformFacilities m_platform;
+    std::unique_ptr<LocalProxyPlatform> m_localProxy;
+    std::unique_ptr<UserController> m_user;
+    std::unique_ptr<LineController> m_line;
+    std::unique_ptr<CommonController> m_common;
+};
+
+// The signals by which the controllers keep each other current (the context's wiring; tests that
+// make controllers themselves connect them the same way).
+// The shell's language is applied to the sections at once: it was set while the shell was made.
+void connectControllers(UserController* user, LineController* line, CommonController& common);

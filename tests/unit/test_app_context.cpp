@@ -1,0 +1,133 @@
+#include "app_context.h"
+#include "channel/vesk_core_client.h"
+#include "common/const.h"
+#include "common/global_data.h"
+#include "support/memory_credentials.h"
+#include "utils/tcp_ping_utils.h"
+
+#include <QtTest>
+#include <qcoro/qcorotask.h>
+
+#include <stdexcept>
+
+namespace {
+
+class FakeKiller final : public ProcessKiller {
+public:
+    bool killAll(const QString& path) override {
+        asked << path;
+        return found;
+    }
+    QStringList asked;
+    bool found = true;
+};
+
+class CountingProxy final : public SystemProxy {
+public:
+    QCoro::Task<> cleanSystemProxy() override {
+        ++*cleaned;
+        co_return;
+    }
+    std::shared_ptr<int> cleaned = std::make_shared<int>(0);
+};
+
+class FixedPing final : public PingTool {
+public:
+    QCoro::Task<std::optional<double>> firstReply(QString) override { co_return 23.9; }
+};
+
+class ForeignLocalProxy final : public LocalProxyPlatform {
+public:
+    ForeignLocalProxy() : LocalProxyPlatform(&kOwnToken) {}
+    QCoro::Task<std::optional<ProxySetting>> getProxySettings() override { co_return ProxySetting{}; }
+    static inline const char kOwnToken = 0;
+};
+
+// This system's facilities with fakes wherever one would touch the machine or another test's core.
+struct Fakes {
+    MemoryCredentials* credentials;
+    FakeKiller* killer;
+    std::shared_ptr<int> proxyResets;
+};
+
+PlatformFacilities facilitiesWith(Fakes& fakes) {
+    PlatformFacilities f = PlatformFacilities::ofThisSystem();
+    auto credentials = std::make_unique<MemoryCredentials>();
+    auto killer = std::make_unique<FakeKiller>();
+    auto proxy = std::make_unique<CountingProxy>();
+    fakes = {credentials.get(), killer.get(), proxy->cleaned};
+    f.credentials = std::move(credentials);
+    f.processKiller = std::move(killer);
+    f.systemProxy = std::move(proxy);
+    f.ping = std::make_unique<FixedPing>();
+    return f;
+}
+
+} // namespace
+
+class TestAppContext : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void initTestCase();
+    void partsWorkWithTheContextsFacilities();
+    void aContextGoneLeavesNoFacilityBehind();
+    void localProxyPlatformNeedsTheToken();
+
+private:
+    QTemporaryDir m_dir;
+};
+
+void TestAppContext::initTestCase() {
+    QStandardPaths::setTestModeEnabled(true);
+    VeskVPNConst::setAppSupportPath(m_dir.path());
+}
+
+void TestAppContext::partsWorkWithTheContextsFacilities() {
+    Fakes fakes{};
+    AppContext context(facilitiesWith(fakes));
+    fakes.credentials->token = QStringLiteral("kept-session");
+
+    GlobalData::resetForTests();
+    GlobalData::restoreRecord();
+    QCoro::waitFor(GlobalData::readToken());
+    QCOMPARE(GlobalData::appData().token, std::optional<QString>(QStringLiteral("kept-session")));
+    QCOMPARE(fakes.credentials->reads, 1);
+
+    QVERIFY(QCoro::waitFor(VeskCoreClient::endLeftCore()));
+    QCOMPARE(fakes.killer->asked, QStringList{VeskVPNConst::corePath()});
+    QCOMPARE(*fakes.proxyResets, 1);
+
+    QCOMPARE(QCoro::waitFor(TcpPingUtils::icmpPing(QStringLiteral("127.0.0.1"))), qint64(23));
+}
+
+void TestAppContext::aContextGoneLeavesNoFacilityBehind() {
+    {
+        Fakes fakes{};
+        AppContext context(facilitiesWith(fakes));
+    }
+    // The token stays in memory, as where no store answers.
+    GlobalData::resetForTests();
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression("no protected credential store"));
+    QCoro::waitFor(GlobalData::init());
+    GlobalData::appData().token = QStringLiteral("in-memory");
+    GlobalData::saveAppData();
+    GlobalData::flush();
+    QCOMPARE(GlobalData::appData().token, std::optional<QString>(QStringLiteral("in-memory")));
+
+    QCOMPARE(QCoro::waitFor(TcpPingUtils::icmpPing(QStringLiteral("127.0.0.1"))), TcpPingUtils::kFailed);
+}
+
+void TestAppContext::localProxyPlatformNeedsTheToken() {
+    Fakes fakes{};
+    AppContext context(facilitiesWith(fakes));
+    LocalProxyPlatform* before = &context.localProxy();
+    QVERIFY(!context.setLocalProxyPlatform(std::make_unique<ForeignLocalProxy>()));
+    QVERIFY(!context.setLocalProxyPlatform(nullptr));
+    QCOMPARE(&context.localProxy(), before);
+    QVERIFY(context.setLocalProxyPlatform(std::make_unique<MethodChannelLocalProxy>()));
+    QVERIFY(&context.localProxy() != before);
+    QCOMPARE(QCoro::waitFor(LocalProxy(context.localProxy()).getProxySettings()).has_value(), false);
+}
+
+QTEST_GUILESS_MAIN(TestAppContext)
+#include "test_app_context.moc"
