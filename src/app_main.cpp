@@ -1,10 +1,12 @@
 #include "app_main.h"
 
+#include "app_exit.h"
 #include "channel/vesk_core_client.h"
 #include "common/const.h"
 #include "common/detached.h"
 #include "common/global_data.h"
 #include "common/log_mask.h"
+#include "controller/presenter.h"
 #include "local_proxy/local_proxy.h"
 #include "platform/launch_at_login.h"
 #include "platform/package_info.h"
@@ -83,6 +85,7 @@ QCoro::Task<> startUp()
     // Only the first instance may: a later one would end the running client's core.
     co_await VeskCoreClient::endLeftCore();
 
+    followCoreNotices();
     auto* app = VeskApp::create();
 
     const PackageInfo info = PackageInfo::current();
@@ -106,7 +109,10 @@ int runClient(int argc, char** argv, const std::function<void()>& alongside) {
     QTimer::singleShot(0, [] { startUp(); }); // runs inside the event loop; the task keeps itself alive
     if (alongside)
         QTimer::singleShot(0, alongside);
-    return qapp.exec();
+    const int code = qapp.exec();
+    // The dialogs the presenter keeps go while the application that shows them still exists.
+    Presenter::setInstance(nullptr);
+    return code;
 }
 
 } // namespace vesk

@@ -1,9 +1,12 @@
 #include "app_main.h"
+#include "common/const.h"
 #include "platform/web_view_process.h"
 
 int main(int argc, char** argv)
 {
     // Google and Apple sign-in open their pages through the helper beside the core, when there is one.
-    WebView::setInstance(std::make_unique<HelperWebView>());
+    // The folder is asked for at each use: the application that knows it does not exist yet.
+    WebView::setInstance(
+        std::make_unique<HelperWebView>([] { return HelperWebView::programIn(Paths::assetsBin()); }));
     return vesk::runClient(argc, argv);
 }

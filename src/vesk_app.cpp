@@ -1,7 +1,8 @@
 #include "vesk_app.h"
 
 #include "bean/user_update.h"
-#include "common/app_exit.h"
+#include "app_exit.h"
+#include "common/app_config.h"
 #include "common/const.h"
 #include "common/global_data.h"
 #include "common/instance_registry.h"
@@ -123,7 +124,7 @@ void VeskApp::rebuildMainPage()
     }
     m_window = createMainWindow();
     if (auto* user = InstanceRegistry::find<UserController>()) {
-        auto updater = std::make_unique<QtAppUpdater>();
+        auto updater = std::make_unique<QtAppUpdater>(AppConfig::updatePublicKey());
         updater->setUi(makeUpdaterUi(m_window.get()));
         user->setUpdater(std::move(updater));
     }
