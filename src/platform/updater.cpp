@@ -1,7 +1,7 @@
 #include "platform/updater.h"
 
+#include "platform/crypto_library.h"
 #include "platform/package_info.h"
-#include "utils/crypto_library.h"
 
 #include <QDir>
 #include <QFile>

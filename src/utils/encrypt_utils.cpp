@@ -1,7 +1,7 @@
 #include "utils/encrypt_utils.h"
 
 #include "common/app_config.h"
-#include "utils/crypto_library.h"
+#include "platform/crypto_library.h"
 
 #include <QByteArray>
 #include <QLoggingCategory>

@@ -1,4 +1,4 @@
-#include "utils/crypto_library.h"
+#include "platform/crypto_library.h"
 
 #include <QLibrary>
 #include <QLoggingCategory>
