@@ -12,6 +12,8 @@
 #include <QDebug>
 #include <QLoggingCategory>
 
+#include <utility>
+
 Q_DECLARE_LOGGING_CATEGORY(lcApp) // vesk_app.cpp
 
 namespace {
@@ -38,6 +40,9 @@ QCoro::Task<> exitApp()
 
 void followCoreNotices()
 {
+    static bool following = false;
+    if (std::exchange(following, true))
+        return; // a second start-up in the same process would show every toast twice
     VeskCoreNotices* notices = VeskCoreClient::notices();
     QObject::connect(notices, &VeskCoreNotices::startupFailed, notices,
                      [] { Presenter::instance().showToast(kStartupFailed); });
