@@ -41,4 +41,8 @@ function(vesk_add_layer name)
   add_library(vesk_${name} ${VESK_LAYER_KIND} ${sources})
   target_include_directories(vesk_${name} PUBLIC ${root})
   target_link_libraries(vesk_${name} PUBLIC vesk_policy ${L_LINKS} PRIVATE ${L_PRIVATE})
+  if(VESK_SHARED_LAYERS)
+    # A symbol of a layer above (a category or function declared by hand) does not link either.
+    target_link_options(vesk_${name} PRIVATE LINKER:--no-undefined)
+  endif()
 endfunction()

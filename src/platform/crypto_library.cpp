@@ -5,7 +5,7 @@
 
 #include <optional>
 
-Q_DECLARE_LOGGING_CATEGORY(lcCrypto) // encrypt_utils.cpp
+Q_LOGGING_CATEGORY(lcCrypto, "vesk.crypto")
 
 namespace CryptoLibrary {
 

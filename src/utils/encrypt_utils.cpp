@@ -9,7 +9,7 @@
 #include <memory>
 #include <stdexcept>
 
-Q_LOGGING_CATEGORY(lcCrypto, "vesk.crypto")
+Q_DECLARE_LOGGING_CATEGORY(lcCrypto) // platform/crypto_library.cpp
 
 namespace {
 
