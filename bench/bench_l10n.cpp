@@ -3,6 +3,7 @@
 
 #include "generated/intl/intl_default_locale.h"
 #include "model/user_data.h"
+#include "utils/expire_time_text.h"
 
 #include <QCoreApplication>
 
@@ -65,7 +66,7 @@ void BM_ExpireTime(benchmark::State& state) {
     user.level = 1;
     user.expireTime = 1800000000000;
     for (auto _ : state) {
-        QString text = user.getExpireTime();
+        QString text = expireTimeText(user);
         benchmark::DoNotOptimize(text);
     }
     state.SetLabel(locale.toStdString());

@@ -1,10 +1,12 @@
 #include "app_main.h"
 
+#include "app_exit.h"
 #include "channel/vesk_core_client.h"
 #include "common/const.h"
 #include "common/detached.h"
 #include "common/global_data.h"
 #include "common/log_mask.h"
+#include "controller/presenter.h"
 #include "local_proxy/local_proxy.h"
 #include "platform/package_info.h"
 #include "platform/single_instance.h"
@@ -84,6 +86,7 @@ QCoro::Task<> startUp(AppContext& context)
     co_await VeskCoreClient::endLeftCore();
 
     context.createControllers();
+    followCoreNotices();
     auto* app = VeskApp::create(ViewContext{&context.user(), &context.line(), &context.common(),
                                             context.platform().shareSheet.get(), context.platform().webView.get()});
 
@@ -116,7 +119,10 @@ int runClient(int argc, char** argv, const std::function<void(PlatformFacilities
     QTimer::singleShot(0, [context] { startUp(*context); });
     if (alongside)
         QTimer::singleShot(0, alongside);
-    return qapp.exec();
+    const int code = qapp.exec();
+    // The dialogs the presenter keeps go while the application that shows them still exists.
+    Presenter::setInstance(nullptr);
+    return code;
 }
 
 } // namespace vesk

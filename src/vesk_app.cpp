@@ -1,7 +1,8 @@
 #include "vesk_app.h"
 
 #include "bean/user_update.h"
-#include "common/app_exit.h"
+#include "app_exit.h"
+#include "common/app_config.h"
 #include "common/const.h"
 #include "common/global_data.h"
 #include "controller/common_controller.h"
@@ -119,7 +120,7 @@ void VeskApp::rebuildMainPage()
         return;
     }
     m_window = createMainWindow(m_view);
-    auto updater = std::make_unique<QtAppUpdater>();
+    auto updater = std::make_unique<QtAppUpdater>(AppConfig::updatePublicKey());
     updater->setUi(makeUpdaterUi(m_window.get()));
     m_user->setUpdater(std::move(updater));
 }

@@ -26,23 +26,32 @@ elseif(VESK_WINDOWS_PART STREQUAL "client")
     NO_DEFAULT_PATH NO_CMAKE_FIND_ROOT_PATH REQUIRED)
   find_path(VESK_HOST_QCORO_DIR qcoro/qcorotask.h PATHS /usr/include/qcoro6
     NO_DEFAULT_PATH NO_CMAKE_FIND_ROOT_PATH REQUIRED)
-  configure_file(${PROJECT_SOURCE_DIR}/src/vesk_version.h.in ${CMAKE_BINARY_DIR}/src/vesk_version.h @ONLY)
+  configure_file(${PROJECT_SOURCE_DIR}/src/vesk_version.h.in ${CMAKE_BINARY_DIR}/version/vesk_version.h @ONLY)
 
   # What a Windows build of the client compiles and the Linux build does not, and the shared platform
-  # code around it.
-  file(GLOB VESK_WINDOWS_SOURCES CONFIGURE_DEPENDS
+  # code around it, each with only the layers its Linux build sees (cmake/layers.cmake).
+  include(${PROJECT_SOURCE_DIR}/cmake/layers.cmake)
+  vesk_layer_root(l10n VESK_L10N_ROOT generated/l10n generated/intl)
+  vesk_layer_root(model VESK_MODEL_ROOT model generated/json)
+  vesk_layer_root(platform VESK_PLATFORM_ROOT platform)
+  vesk_layer_root(common VESK_COMMON_ROOT common)
+  file(GLOB VESK_WINDOWS_PLATFORM_SOURCES CONFIGURE_DEPENDS
     ${PROJECT_SOURCE_DIR}/src/platform/*.cpp ${PROJECT_SOURCE_DIR}/src/platform/windows/*.cpp)
-  list(APPEND VESK_WINDOWS_SOURCES ${PROJECT_SOURCE_DIR}/src/common/const.cpp)
-  add_library(vesk_windows_sources OBJECT ${VESK_WINDOWS_SOURCES})
-  target_include_directories(vesk_windows_sources PRIVATE ${PROJECT_SOURCE_DIR}/src ${CMAKE_BINARY_DIR}/src)
-  target_include_directories(vesk_windows_sources SYSTEM PRIVATE
-    ${VESK_HOST_QT_DIR} ${VESK_HOST_QT_DIR}/QtCore ${VESK_HOST_QT_DIR}/QtNetwork
-    ${VESK_HOST_QCORO_DIR} ${VESK_HOST_QCORO_DIR}/qcoro
-    ${CMAKE_BINARY_DIR}/host-headers-openssl ${VESK_HOST_HEADERS})
-  # The definitions Qt's CMake targets carry on MinGW.
-  target_compile_definitions(vesk_windows_sources PRIVATE
-    QT_CORE_LIB QT_NETWORK_LIB WIN32 MINGW_HAS_SECURE_API=1)
-  target_link_libraries(vesk_windows_sources PRIVATE vesk_policy)
+  add_library(vesk_windows_platform OBJECT ${VESK_WINDOWS_PLATFORM_SOURCES})
+  target_include_directories(vesk_windows_platform PRIVATE
+    ${VESK_PLATFORM_ROOT} ${VESK_MODEL_ROOT} ${VESK_L10N_ROOT} ${CMAKE_BINARY_DIR}/version)
+  add_library(vesk_windows_common OBJECT ${PROJECT_SOURCE_DIR}/src/common/const.cpp)
+  target_include_directories(vesk_windows_common PRIVATE
+    ${VESK_COMMON_ROOT} ${VESK_PLATFORM_ROOT} ${VESK_MODEL_ROOT} ${VESK_L10N_ROOT})
+  foreach(part vesk_windows_platform vesk_windows_common)
+    target_include_directories(${part} SYSTEM PRIVATE
+      ${VESK_HOST_QT_DIR} ${VESK_HOST_QT_DIR}/QtCore ${VESK_HOST_QT_DIR}/QtNetwork
+      ${VESK_HOST_QCORO_DIR} ${VESK_HOST_QCORO_DIR}/qcoro
+      ${CMAKE_BINARY_DIR}/host-headers-openssl ${VESK_HOST_HEADERS})
+    # The definitions Qt's CMake targets carry on MinGW.
+    target_compile_definitions(${part} PRIVATE QT_CORE_LIB QT_NETWORK_LIB WIN32 MINGW_HAS_SECURE_API=1)
+    target_link_libraries(${part} PRIVATE vesk_policy)
+  endforeach()
 else()
   message(FATAL_ERROR "VESK_WINDOWS_PART must be core or client, not \"${VESK_WINDOWS_PART}\"")
 endif()

@@ -2,17 +2,13 @@
 
 #include "channel/core_log.h"
 #include "channel/vesk_core_client.h"
-#include "common/app_exit.h"
-#include "controller/presenter.h"
+#include "platform/system_proxy.h"
 
 #include <qcoro/qcorosignal.h>
 
 #include <stdexcept>
 
 namespace {
-
-const QString kStartupFailed =
-    QStringLiteral("Startup failed. Please try disconnecting other VPNs or Reboot the device");
 
 // Runs detached from the stream handler that saw the failure, so it catches its own errors.
 QCoro::Task<> stopAfterFailedStart()
@@ -84,7 +80,7 @@ void ProcessManager::readStderr()
     const QString chunk = m_stderrDecoder(process->readAllStandardError());
     if (!chunk.contains(QLatin1String("busy")) && !chunk.contains(QLatin1String("file exists")))
         return;
-    Presenter::instance().showToast(kStartupFailed);
+    Q_EMIT startupFailed(); // the user hears of it before the stop begins
     stopAfterFailedStart();
 }
 
@@ -92,9 +88,10 @@ void ProcessManager::watchExit()
 {
     m_signalSubscription = m_interrupt.watch([self = QPointer<ProcessManager>(this)] {
         qCInfo(lcVeskCore).noquote() << "exit: sigint";
-        if (self)
-            self->expectEnd(); // the same interrupt may end the core: the client is ending anyway
-        exitApp(); // never completes: it ends the process
+        if (!self)
+            return;
+        self->expectEnd(); // the same interrupt may end the core: the client is ending anyway
+        Q_EMIT self->interrupted();
     });
 }
 

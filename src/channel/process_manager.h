@@ -24,7 +24,7 @@ public:
     // Starts the process and attaches the output handling; throws when it cannot be started
     // (the manager then has no process).
     QCoro::Task<> run();
-    // Each interrupt: the line "exit: sigint", then exitApp, not awaited.
+    // Each interrupt: the line "exit: sigint", then `interrupted`.
     void watchExit();
     // Clears the system proxy (awaited; a failure leaves everything else as it is), drops the
     // subscriptions and kills the process.
@@ -49,6 +49,10 @@ Q_SIGNALS:
     // The started process ended without being asked to: a configuration it refused, a crash, a kill
     // from outside.
     void endedByItself(int exitCode, QProcess::ExitStatus status);
+    // The core wrote that its port or another resource is held; the connection is stopped next.
+    void startupFailed();
+    // A request to end the client arrived while this core was watched (the application ends).
+    void interrupted();
 
 private:
     void readStdout();

@@ -4,8 +4,6 @@
 #include "channel/process_manager.h"
 #include "common/const.h"
 #include "common/detached.h"
-#include "controller/presenter.h"
-#include "generated/l10n/l10n.h"
 #include "platform/process_killer.h"
 #include "platform/system_proxy.h"
 
@@ -37,6 +35,7 @@ void disposeWhenEnded(ProcessManager* manager)
 
 struct State {
     VeskCoreStatusStream stream;
+    VeskCoreNotices notices;
     VeskCoreStatus last = VeskCoreStatus::none;
     std::shared_ptr<ProcessManager> manager;
     // Killed by a newer connect; their interrupt watch stays for the rest of the run.
@@ -81,7 +80,7 @@ void onCoreEnded(const ProcessManager* manager, int exitCode, QProcess::ExitStat
         qCWarning(lcVeskCore).noquote() << "the core ended by itself: it crashed or was killed";
     else
         qCWarning(lcVeskCore).noquote() << "the core ended by itself: exit code" << exitCode;
-    Presenter::instance().showToast(S::current().connectFail());
+    Q_EMIT state().notices.endedByItself();
     runDetached([]() -> QCoro::Task<> { co_await VeskCoreClient::stopVPN(); }(), lcVeskCore(),
                 "stop after the core ended");
 }
@@ -135,6 +134,8 @@ QCoro::Task<> VeskCoreClient::start(QString config)
                                             disposeWhenEnded);
     QObject::connect(manager.get(), &ProcessManager::endedByItself, manager.get(),
                      [m = manager.get()](int exitCode, QProcess::ExitStatus status) { onCoreEnded(m, exitCode, status); });
+    QObject::connect(manager.get(), &ProcessManager::startupFailed, &state().notices, &VeskCoreNotices::startupFailed);
+    QObject::connect(manager.get(), &ProcessManager::interrupted, &state().notices, &VeskCoreNotices::interrupted);
     state().manager = manager;
     co_await manager->run();
     // A stop during the start has forgotten it; then nobody watches the interrupt for it.
@@ -175,6 +176,11 @@ QCoro::Task<VeskCoreStatus> VeskCoreClient::currentState()
 VeskCoreStatusStream* VeskCoreClient::onStateChanged()
 {
     return &state().stream;
+}
+
+VeskCoreNotices* VeskCoreClient::notices()
+{
+    return &state().notices;
 }
 
 VeskCoreStatus VeskCoreClient::lastAnnounced()

@@ -30,6 +30,22 @@ Q_SIGNALS:
     void drained();
 };
 
+// What the core's side reports for the application to answer (it shows no text of its own); each
+// is delivered at once, before the core client acts on it.
+class VeskCoreNotices : public QObject {
+    Q_OBJECT
+public:
+    using QObject::QObject;
+
+Q_SIGNALS:
+    // The core wrote that its port or another resource is held; the connection is being stopped.
+    void startupFailed();
+    // The core ended without being asked to; the connection is being stopped.
+    void endedByItself();
+    // A request to end the client arrived while a core it started was watched.
+    void interrupted();
+};
+
 // Writes the core's configuration, starts and ends the core, and announces the connection state.
 // Static members only.
 class VeskCoreClient {
@@ -52,6 +68,7 @@ public:
     static QCoro::Task<VeskCoreStatus> currentState();
 
     static VeskCoreStatusStream* onStateChanged();
+    static VeskCoreNotices* notices();
     // The value added last to the stream (`none` before the first).
     static VeskCoreStatus lastAnnounced();
     // The manager of the core started last, or nullptr.

@@ -1,5 +1,6 @@
 #include "controller/version_check.h"
 
+#include "common/app_config.h"
 #include "common/global_data.h"
 #include "controller/presenter.h"
 #include "controller/user_log.h"
@@ -68,7 +69,7 @@ void VersionCheck::runUpdate(const UpdateModel& model)
 AppUpdater& VersionCheck::updater()
 {
     if (!m_updater)
-        m_updater = std::make_unique<QtAppUpdater>();
+        m_updater = std::make_unique<QtAppUpdater>(AppConfig::updatePublicKey());
     return *m_updater;
 }
 

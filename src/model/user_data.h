@@ -25,7 +25,6 @@ struct UserData {
 
     static UserData fromJson(const Json& json);
     Json toJson() const;
-    QString getExpireTime() const;
     bool operator==(const UserData&) const = default;
 };
 

@@ -1,8 +1,7 @@
 #include "platform/updater.h"
 
-#include "common/app_config.h"
+#include "platform/crypto_library.h"
 #include "platform/package_info.h"
-#include "utils/crypto_library.h"
 
 #include <QDir>
 #include <QFile>
@@ -175,9 +174,10 @@ bool verifyEd25519(const QByteArray& message, const QByteArray& signature, const
                                 size_t(message.size())) == 1;
 }
 
-QtAppUpdater::QtAppUpdater(QObject* parent)
+QtAppUpdater::QtAppUpdater(QString publicKey, QObject* parent)
     : QObject(parent)
     , m_manager(new QNetworkAccessManager(this))
+    , m_publicKey(std::move(publicKey))
     , m_handOff(&handOffToSystem)
     , m_currentVersion(PackageInfo::current().version)
     , m_os(defaultSystem())
@@ -287,7 +287,7 @@ QCoro::Task<QString> QtAppUpdater::download(const UpdateItem& item, const QStrin
 }
 
 QString QtAppUpdater::verificationProblem(const UpdateItem& item, const QString& path) const {
-    const QString keyText = m_publicKey ? *m_publicKey : AppConfig::updatePublicKey();
+    const QString& keyText = m_publicKey;
     if (keyText.trimmed().isEmpty())
         return QStringLiteral("no public key is configured (update/publicKey)");
     const auto key = strictBase64(keyText);

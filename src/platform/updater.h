@@ -101,7 +101,9 @@ class QtAppUpdater final : public QObject, public AppUpdater {
     Q_OBJECT
 
 public:
-    explicit QtAppUpdater(QObject* parent = nullptr);
+    // `publicKey`: Base64 of the 32-byte key that packages are verified with (the settings key
+    // update/publicKey); with none, nothing downloaded runs.
+    explicit QtAppUpdater(QString publicKey = QString(), QObject* parent = nullptr);
     ~QtAppUpdater() override;
 
     QCoro::Task<> setFeedUrl(QString url) override;
@@ -109,7 +111,6 @@ public:
 
     QUrl feedUrl() const { return m_feedUrl; }
     void setUi(UpdaterUi ui) { m_ui = std::move(ui); }
-    // Base64 of the 32-byte public key; overrides the settings key update/publicKey.
     void setPublicKey(const QString& base64) { m_publicKey = base64; }
     // Tests record here instead of opening anything.
     void setHandOff(std::function<bool(const QString& path)> handOff) { m_handOff = std::move(handOff); }
@@ -133,7 +134,7 @@ private:
     QNetworkAccessManager* m_manager;
     QUrl m_feedUrl;
     UpdaterUi m_ui;
-    std::optional<QString> m_publicKey;
+    QString m_publicKey;
     std::function<bool(const QString&)> m_handOff;
     QString m_currentVersion;
     QString m_os;

@@ -1,6 +1,5 @@
 #include "platform/web_view_process.h"
 
-#include "common/const.h"
 #include "platform/web_view_protocol.h"
 
 #include <QDir>
@@ -29,15 +28,18 @@ constexpr int kCloseGraceMs = 5000;
 // ---- HelperWebView ------------------------------------------------------------------------------
 
 HelperWebView::HelperWebView(QString program)
+    : m_program([program = std::move(program)] { return program; }) {}
+
+HelperWebView::HelperWebView(std::function<QString()> program)
     : m_program(std::move(program)) {}
 
-QString HelperWebView::defaultProgram() {
+QString HelperWebView::programIn(const QString& folder) {
 #ifdef Q_OS_WIN
     const QString file = QStringLiteral("vesk_webview.exe");
 #else
     const QString file = QStringLiteral("vesk_webview");
 #endif
-    return QDir::toNativeSeparators(Paths::assetsBin() + QLatin1Char('/') + file);
+    return QDir::toNativeSeparators(folder + QLatin1Char('/') + file);
 }
 
 bool HelperWebView::isAvailable() const {

@@ -5,6 +5,8 @@
 #include <QElapsedTimer>
 #include <QSet>
 
+#include <functional>
+
 class QProcess;
 
 // The web view as a helper process per window (vesk_webview beside the core), so that the client
@@ -12,12 +14,14 @@ class QProcess;
 // facility is not available.
 class HelperWebView : public WebView {
 public:
-    // Without a program: defaultProgram(), looked for at each use, so that a web view made before the
+    // A fixed helper file.
+    explicit HelperWebView(QString program);
+    // The helper's file as `program` answers it at each use, so that a web view made before the
     // application knows its folder (the client makes it first thing) still finds it.
-    explicit HelperWebView(QString program = {});
+    explicit HelperWebView(std::function<QString()> program);
 
-    // vesk_webview in the assets' bin folder.
-    static QString defaultProgram();
+    // The helper's file in a folder (vesk_webview beside the core, in the assets' bin folder).
+    static QString programIn(const QString& folder);
 
     // The helper exists and may be run.
     bool isAvailable() const override;
@@ -29,9 +33,9 @@ public:
 private:
     // Drops the folder's data unless a window holds it; answers whether it did.
     static bool removeUnlessHeld(const QString& folder);
-    QString program() const { return m_program.isEmpty() ? defaultProgram() : m_program; }
+    QString program() const { return m_program(); }
 
-    QString m_program;
+    std::function<QString()> m_program;
     QSet<QString> m_clearOnNextOpen;
 };
 

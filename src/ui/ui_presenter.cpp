@@ -9,9 +9,9 @@
 #include "ui/dialog/update_dialog.h"
 #include "ui/dialog/update_widget.h"
 #include "ui/dialog/vip_dialog.h"
+#include "ui/main_window.h"
 #include "ui/widget/navigator.h"
 #include "ui/widget/toast.h"
-#include "vesk_app.h"
 
 #include <QDesktopServices>
 #include <QUrl>
@@ -96,8 +96,8 @@ void UiPresenter::navigateBack() {
 }
 
 void UiPresenter::replaceMainPage() {
-    if (auto* app = VeskApp::instance())
-        app->rebuildMainPage();
+    if (auto* main = qobject_cast<MainWindow*>(m_window.data()))
+        main->replaceMainPage(); // same window, tray and presenter; every tab starts afresh
     else
         LoggingPresenter::replaceMainPage();
 }

@@ -1,7 +1,7 @@
 #include "utils/encrypt_utils.h"
 
 #include "common/app_config.h"
-#include "utils/crypto_library.h"
+#include "platform/crypto_library.h"
 
 #include <QByteArray>
 #include <QLoggingCategory>
@@ -9,7 +9,7 @@
 #include <memory>
 #include <stdexcept>
 
-Q_LOGGING_CATEGORY(lcCrypto, "vesk.crypto")
+Q_DECLARE_LOGGING_CATEGORY(lcCrypto) // platform/crypto_library.cpp
 
 namespace {
 

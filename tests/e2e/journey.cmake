@@ -1,7 +1,7 @@
 # The whole client driven through its main roads, under Xvfb against the local stack (journey/).
 if(TARGET vesk_service AND TARGET vesk_core)
   add_executable(vesk_journey journey/journey_client.cpp journey/journey_driver.cpp journey/journey_steps.cpp)
-  target_link_libraries(vesk_journey PRIVATE vesk_ui Qt6::Test vesk_policy)
+  target_link_libraries(vesk_journey PRIVATE vesk_app Qt6::Test vesk_policy)
   target_include_directories(vesk_journey PRIVATE ${CMAKE_SOURCE_DIR}/tests ${CMAKE_CURRENT_LIST_DIR}/journey)
   add_dependencies(vesk_journey vesk_core vesk_service)
   if(TARGET vesk_rule_sets)

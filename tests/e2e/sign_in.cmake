@@ -28,7 +28,7 @@ endif()
 # loopback.
 if(TARGET vesk_webview)
   vesk_add_test(test_web_view_helper SOURCES ${CMAKE_CURRENT_LIST_DIR}/test_web_view_helper.cpp
-    LIBS vesk_client LABELS e2e)
+    LIBS vesk_common LABELS e2e)
   target_include_directories(test_web_view_helper PRIVATE ${CMAKE_SOURCE_DIR}/tests/unit)
   add_dependencies(test_web_view_helper vesk_webview)
   set_tests_properties(test_web_view_helper PROPERTIES TIMEOUT 240)

@@ -217,6 +217,8 @@ void TestClientSignals::endRequestWhileConnected() {
     QCOMPARE(process->exitStatus(), QProcess::NormalExit);
     QVERIFY2(process->exitCode() == 0, output.constData());
     QVERIFY(output.contains("exit: sigint"));
+    // Paths below the executable (the web view's helper among them) were read with the application.
+    QVERIFY2(!output.contains("applicationFilePath: Please instantiate"), output.constData());
     QTRY_VERIFY(processEnded(corePid));
     QVERIFY(!listening(proxyPort));
 }

@@ -176,7 +176,7 @@ void TestWebViewHelper::availability() {
 // the core is looked for when it is used, not when the web view is made.
 void TestWebViewHelper::defaultHelperLookedForWhenUsed() {
     Paths::setAssetsOverrideForTests(data->filePath(QStringLiteral("nowhere")));
-    HelperWebView web;
+    HelperWebView web([] { return HelperWebView::programIn(Paths::assetsBin()); });
     QVERIFY(!web.isAvailable());
     Paths::setAssetsOverrideForTests(QFileInfo(helper).absolutePath() + QStringLiteral("/.."));
     QVERIFY(web.isAvailable());

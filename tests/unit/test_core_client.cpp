@@ -1,7 +1,7 @@
+#include "app_exit.h"
 #include "channel/process_manager.h"
 #include "channel/vesk_core_client.h"
 #include "common/app_config.h"
-#include "common/app_exit.h"
 #include "common/const.h"
 #include "common/instance_registry.h"
 #include "controller/line_controller.h"
@@ -217,6 +217,7 @@ void TestCoreClient::initTestCase()
     connect(VeskCoreClient::onStateChanged(), &VeskCoreStatusStream::stateChanged, this,
             [this](Status s) { m_statuses << s; });
     g_previous = qInstallMessageHandler(captureLines);
+    followCoreNotices();
 }
 
 void TestCoreClient::init()
@@ -508,12 +509,6 @@ void TestCoreClient::endRequestStopsConnectedCoreAndExits() {
     for (const char* key : {"api/base", "web/base", "geo/base", "geo/ipapiCo", "geo/geoJs", "geo/ipApi"})
         AppConfig::setForTests(QString::fromLatin1(key), refused);
     LineController* line = InstanceRegistry::put(std::make_unique<LineController>());
-    int endCode = -1;
-    StatusList heardAtEnd;
-    AppExit::setProcessEnd([&](int code) {
-        endCode = code;
-        heardAtEnd = m_statuses;
-    });
     awaitTask(VeskCoreClient::startVPN(fakeConfig()));
     QTRY_VERIFY(QFile::exists(m_argsFile));
     const qint64 pid = recordedPid();
@@ -521,9 +516,14 @@ void TestCoreClient::endRequestStopsConnectedCoreAndExits() {
     if (!connected)
         line->setVpnStatus(Status::connecting);
 
+    // The application's own loop, as in the client: the end leaves it with code 0.
     QCOMPARE(::raise(signal), 0);
-    QTRY_COMPARE(endCode, 0);
-    AppExit::setProcessEnd([](int) {});
+    QTimer guard;
+    guard.setSingleShot(true);
+    connect(&guard, &QTimer::timeout, this, [] { QCoreApplication::exit(1); });
+    guard.start(60s);
+    QCOMPARE(QCoreApplication::exec(), 0);
+    const StatusList heardAtEnd = m_statuses;
     InstanceRegistry::clear();
     QVERIFY(g_lines.contains(QStringLiteral("exit: sigint")));
     if (connected) {

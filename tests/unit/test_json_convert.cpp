@@ -1,6 +1,7 @@
 #include "generated/intl/intl_default_locale.h"
 #include "generated/json/base/json_payload.h"
 #include "utils/date_format.h"
+#include "utils/expire_time_text.h"
 
 #include <QtTest>
 
@@ -321,13 +322,13 @@ void TestJsonConvert::expireTime()
     UserData u;
     u.level = 0;
     u.expireTime = 1741356300000;
-    QCOMPARE(u.getExpireTime(), QStringLiteral("Expired"));
+    QCOMPARE(expireTimeText(u), QStringLiteral("Expired"));
     u.level = 1;
     u.expireTime = QDateTime(QDate(2025, 3, 7), QTime(14, 5)).toMSecsSinceEpoch();
-    QCOMPARE(u.getExpireTime(), QStringLiteral("3/7/2025 14:05"));
+    QCOMPARE(expireTimeText(u), QStringLiteral("3/7/2025 14:05"));
     u.expireTime.reset();
     const QDateTime epoch = QDateTime::fromMSecsSinceEpoch(0);
-    QCOMPARE(u.getExpireTime(), QStringLiteral("%1/%2/%3 %4")
+    QCOMPARE(expireTimeText(u), QStringLiteral("%1/%2/%3 %4")
                                     .arg(epoch.date().month())
                                     .arg(epoch.date().day())
                                     .arg(epoch.date().year())
@@ -354,7 +355,7 @@ void TestJsonConvert::expireTimeInTheTextLanguage()
     u.expireTime = QDateTime(QDate(2025, 3, 7), QTime(14, 5)).toMSecsSinceEpoch();
     const QString before = Intl::defaultLocale();
     Intl::setDefaultLocale(locale);
-    const QString shown = u.getExpireTime();
+    const QString shown = expireTimeText(u);
     Intl::setDefaultLocale(before);
     QCOMPARE(shown, text);
 }

@@ -4,6 +4,7 @@
 #include "generated/intl/messages_all.h"
 #include "generated/l10n/l10n.h"
 #include "model/user_data.h"
+#include "utils/expire_time_text.h"
 
 #include <QCoreApplication>
 #include <QSet>
@@ -72,7 +73,7 @@ private Q_SLOTS:
         QCOMPARE(Intl::defaultLocale(), S::localeNameFor(locale));
         QCOMPARE(s.autoSelect(), catalogText(catalog, u"autoSelect"));
         QCOMPARE(S::of().show(), catalogText(catalog, u"show"));
-        QCOMPARE(UserData().getExpireTime(), catalogText(catalog, u"expired"));
+        QCOMPARE(expireTimeText(UserData()), catalogText(catalog, u"expired"));
     }
 
     // Each getter reads its own key, and passes the English text as the fallback.

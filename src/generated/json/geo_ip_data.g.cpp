@@ -1,4 +1,4 @@
-#include "utils/ip_util/geo_ip_data.h"
+#include "model/geo_ip_data.h"
 
 namespace {
 using vesk::json::field;

@@ -1,4 +1,4 @@
-#include "utils/ip_util/ip_api_co_data.h"
+#include "model/ip_api_co_data.h"
 
 namespace {
 using vesk::json::field;

@@ -1,4 +1,4 @@
-#include "utils/ip_util/my_geo_ip_data.h"
+#include "model/my_geo_ip_data.h"
 
 namespace {
 using vesk::json::field;

@@ -11,6 +11,7 @@
 #include "ui/widget/list_row.h"
 #include "ui/widget/picture.h"
 #include "ui/widget/rounded_card.h"
+#include "utils/expire_time_text.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -173,7 +174,7 @@ void AccountPage::refresh() {
     MyTextStyle::medium(premium ? kPremiumColor : kFreeColor, 15).applyTo(m_membership);
     m_id->setText(QStringLiteral("ID: ") + QString::number(user.userNumber.value_or(0)));
     m_email->setText(s.email() + L10n::labelSeparator() + user.email.value_or(QString()));
-    m_expire->setText(s.expireTime() + L10n::labelSeparator() + user.getExpireTime());
+    m_expire->setText(s.expireTime() + L10n::labelSeparator() + expireTimeText(user));
     m_upgrade->setText(s.upgradeVip());
     m_deviceHeading->setText(s.device());
     const qsizetype sessions = m_user ? m_user->userSession().list.size() : 0;

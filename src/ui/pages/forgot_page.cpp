@@ -1,13 +1,13 @@
 #include "ui/pages/forgot_page.h"
 
+#include "common/instance_registry.h"
+#include "controller/account_requests.h"
 #include "controller/common_controller.h"
 #include "controller/presenter.h"
 #include "generated/l10n/l10n.h"
-#include "http/app_api.h"
 #include "ui/pages/login_widgets.h"
 #include "ui/widget/form_keys.h"
 #include "ui/widget/navigator.h"
-#include "utils/error_text.h"
 
 #include <QEvent>
 #include <QHBoxLayout>
@@ -94,15 +94,8 @@ QCoro::Task<> ForgotPage::sendCode() {
     if (m_codeLabel != S::current().sendCode())
         co_return;
     QPointer<ForgotPage> self(this);
-    Json body = Json::object();
-    body["email"] = email.toStdString();
-    try {
-        co_await AppApi::sendCode(std::move(body));
-    } catch (const std::exception& e) {
-        Presenter::instance().showToast(errorText(e));
-        co_return;
-    }
-    if (self)
+    const bool sent = co_await AccountRequests::sendResetCode(email);
+    if (sent && self)
         self->refreshCode();
 }
 
@@ -132,20 +125,10 @@ void ForgotPage::setCodeLabel(const QString& label) {
 
 QCoro::Task<> ForgotPage::updatePwd() {
     QPointer<ForgotPage> self(this);
-    Json body = Json::object();
-    body["email"] = m_email->text().toStdString();
-    body["password"] = m_password->text().toStdString();
-    body["code"] = m_code->text().toStdString();
-    Presenter::instance().showLoading();
-    try {
-        co_await AppApi::forgot(std::move(body));
-        Presenter::instance().showToast(S::current().passwordRecoverySuccessful());
-        if (Navigator* nav = self ? Navigator::of(self) : nullptr)
-            nav->pop();
-    } catch (const std::exception& e) {
-        Presenter::instance().showToast(errorText(e));
-    }
-    Presenter::instance().dismissLoading();
+    const bool done =
+        co_await AccountRequests::resetPassword(m_email->text(), m_password->text(), m_code->text());
+    if (Navigator* nav = done && self ? Navigator::of(self) : nullptr)
+        nav->pop();
 }
 
 void ForgotPage::refresh() {

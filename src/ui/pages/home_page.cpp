@@ -13,6 +13,7 @@
 #include "ui/widget/picture.h"
 #include "ui/widget/plain_label.h"
 #include "ui/widget/tappable.h"
+#include "utils/expire_time_text.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -271,7 +272,7 @@ void HomePage::refreshUser() {
         m_account->setCursor(Qt::PointingHandCursor);
     }
     m_expireTitle->setText(s.expireTime() + L10n::labelSeparator());
-    m_expire->setText(m_user ? m_user->userData().getExpireTime() : QString());
+    m_expire->setText(m_user ? expireTimeText(m_user->userData()) : QString());
     m_renewal->setText(s.renewal());
     // The pill grows with a longer translation rather than clipping it.
     const QFontMetrics renewalMetrics(MyTextStyle::medium(0xFF5A3E00, TextSize::kBody).font(font()));

@@ -3,12 +3,11 @@
 #include "common/app_config.h"
 #include "common/global_data.h"
 #include "common/replace_file.h"
+#include "controller/account_requests.h"
 #include "controller/common_controller.h"
 #include "controller/presenter.h"
 #include "controller/user_controller.h"
 #include "generated/l10n/l10n.h"
-#include "http/app_api.h"
-#include "http/app_http.h"
 #include "platform/share_sheet.h"
 #include "ui/scale.h"
 #include "ui/style/text_style.h"
@@ -19,7 +18,6 @@
 #include "ui/widget/picture.h"
 #include "ui/widget/qr_view.h"
 #include "ui/widget/rounded_card.h"
-#include "utils/error_text.h"
 
 #include <QClipboard>
 #include <QDir>
@@ -311,15 +309,5 @@ void SharePage::shareCode2() {
 }
 
 QCoro::Task<> SharePage::submit() {
-    const Json body = AppApi::enterCodeBody(m_input->text());
-    Presenter::instance().showLoading();
-    try {
-        co_await AppApi::enterCode(body);
-        Presenter::instance().showToast(S::current().submitSuccessful());
-    } catch (const AppHttpError& e) {
-        Presenter::instance().showToast(e.text());
-    } catch (const std::exception& e) {
-        Presenter::instance().showToast(errorText(e));
-    }
-    Presenter::instance().dismissLoading();
+    return AccountRequests::enterInvitationCode(m_input->text());
 }

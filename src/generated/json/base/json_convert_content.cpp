@@ -2,8 +2,12 @@
 
 #include "model/app_data.h"
 #include "model/free_time.h"
+#include "model/geo_ip_data.h"
+#include "model/ip_api_co_data.h"
+#include "model/ip_api_data.h"
 #include "model/line_config_data.h"
 #include "model/message_data.h"
+#include "model/my_geo_ip_data.h"
 #include "model/order_data.h"
 #include "model/plan_data.h"
 #include "model/update_model.h"
@@ -12,10 +16,6 @@
 #include "model/user_session.h"
 #include "model/vpn_line_list.h"
 #include "model/web_token_data.h"
-#include "utils/ip_util/geo_ip_data.h"
-#include "utils/ip_util/ip_api_co_data.h"
-#include "utils/ip_util/ip_api_data.h"
-#include "utils/ip_util/my_geo_ip_data.h"
 
 #include <QStringList>
 

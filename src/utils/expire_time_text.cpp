@@ -1,14 +1,15 @@
-#include "model/user_data.h"
+#include "utils/expire_time_text.h"
 
 #include "generated/intl/intl_default_locale.h"
 #include "generated/l10n/l10n.h"
+#include "model/user_data.h"
 #include "utils/date_format.h"
 
-QString UserData::getExpireTime() const
+QString expireTimeText(const UserData& user)
 {
-    if (level < 1)
+    if (user.level < 1)
         return S::current().expired();
-    const qint64 ms = expireTime.value_or(0);
+    const qint64 ms = user.expireTime.value_or(0);
     // The date reads like the texts around it: the Dutch catalog "af" gets Dutch dates.
     const QString locale = Intl::formattingLocale(Intl::defaultLocale());
     return vesk::formatSkeleton(ms, QStringLiteral("yMd"), locale) + QLatin1Char(' ') +

@@ -1,11 +1,11 @@
-#include "utils/crypto_library.h"
+#include "platform/crypto_library.h"
 
 #include <QLibrary>
 #include <QLoggingCategory>
 
 #include <optional>
 
-Q_DECLARE_LOGGING_CATEGORY(lcCrypto) // encrypt_utils.cpp
+Q_LOGGING_CATEGORY(lcCrypto, "vesk.crypto")
 
 namespace CryptoLibrary {
 

@@ -1,0 +1,53 @@
+#include "app_exit.h"
+
+#include "channel/vesk_core_client.h"
+#include "common/detached.h"
+#include "common/global_data.h"
+#include "common/instance_registry.h"
+#include "controller/line_controller.h"
+#include "controller/presenter.h"
+#include "generated/l10n/l10n.h"
+
+#include <QCoreApplication>
+#include <QDebug>
+#include <QLoggingCategory>
+
+#include <utility>
+
+Q_DECLARE_LOGGING_CATEGORY(lcApp) // vesk_app.cpp
+
+namespace {
+const QString kStartupFailed =
+    QStringLiteral("Startup failed. Please try disconnecting other VPNs or Reboot the device");
+} // namespace
+
+QCoro::Task<> exitApp()
+{
+    try {
+        // The line controller's own status decides, not the stream's last word: while connecting
+        // nothing is stopped.
+        const LineController* line = InstanceRegistry::find<LineController>();
+        if (line && line->vpnStatus() == VeskCoreStatus::connected) {
+            co_await VeskCoreClient::stopVPN();
+            co_await VeskCoreClient::onStateChanged()->delivered(); // the views hear the stop first
+        }
+    } catch (const std::exception& e) {
+        qWarning() << "exitApp:" << e.what();
+    }
+    GlobalData::flush();
+    QCoreApplication::exit(0);
+}
+
+void followCoreNotices()
+{
+    static bool following = false;
+    if (std::exchange(following, true))
+        return; // a second start-up in the same process would show every toast twice
+    VeskCoreNotices* notices = VeskCoreClient::notices();
+    QObject::connect(notices, &VeskCoreNotices::startupFailed, notices,
+                     [] { Presenter::instance().showToast(kStartupFailed); });
+    QObject::connect(notices, &VeskCoreNotices::endedByItself, notices,
+                     [] { Presenter::instance().showToast(S::current().connectFail()); });
+    QObject::connect(notices, &VeskCoreNotices::interrupted, notices,
+                     [] { runDetached(exitApp(), lcApp(), "exit"); });
+}

@@ -1,0 +1,58 @@
+#include "controller/account_requests.h"
+
+#include "controller/presenter.h"
+#include "generated/l10n/l10n.h"
+#include "http/app_api.h"
+#include "http/app_http.h"
+#include "utils/error_text.h"
+
+namespace AccountRequests {
+
+QCoro::Task<bool> sendResetCode(QString email)
+{
+    Json body = Json::object();
+    body["email"] = email.toStdString();
+    try {
+        co_await AppApi::sendCode(std::move(body));
+    } catch (const std::exception& e) {
+        Presenter::instance().showToast(errorText(e));
+        co_return false;
+    }
+    co_return true;
+}
+
+QCoro::Task<bool> resetPassword(QString email, QString password, QString code)
+{
+    Json body = Json::object();
+    body["email"] = email.toStdString();
+    body["password"] = password.toStdString();
+    body["code"] = code.toStdString();
+    bool done = false;
+    Presenter::instance().showLoading();
+    try {
+        co_await AppApi::forgot(std::move(body));
+        Presenter::instance().showToast(S::current().passwordRecoverySuccessful());
+        done = true;
+    } catch (const std::exception& e) {
+        Presenter::instance().showToast(errorText(e));
+    }
+    Presenter::instance().dismissLoading();
+    co_return done;
+}
+
+QCoro::Task<> enterInvitationCode(QString typed)
+{
+    const Json body = AppApi::enterCodeBody(typed);
+    Presenter::instance().showLoading();
+    try {
+        co_await AppApi::enterCode(body);
+        Presenter::instance().showToast(S::current().submitSuccessful());
+    } catch (const AppHttpError& e) {
+        Presenter::instance().showToast(e.text());
+    } catch (const std::exception& e) {
+        Presenter::instance().showToast(errorText(e));
+    }
+    Presenter::instance().dismissLoading();
+}
+
+} // namespace AccountRequests
