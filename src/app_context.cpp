@@ -3,6 +3,7 @@
 #include "channel/vesk_core_client.h"
 #include "common/global_data.h"
 #include "common/instance_registry.h"
+#include "controller/controller_links.h"
 #include "controller/common_controller.h"
 #include "controller/line_controller.h"
 #include "controller/user_controller.h"
@@ -51,15 +52,4 @@ void AppContext::createControllers() {
     m_common = std::make_unique<CommonController>(*m_platform.launchAtLogin);
     InstanceRegistry::putUnowned(m_common.get());
     connectControllers(m_user.get(), m_line.get(), *m_common);
-}
-
-void connectControllers(UserController* user, LineController* line, CommonController& common) {
-    if (line) {
-        QObject::connect(&common, &CommonController::languageLoaded, line, &LineController::renameSections);
-        QObject::connect(&common, &CommonController::homeOpening, line, &LineController::getData);
-        // The shell applied the stored language while it was made, before the sections could hear it.
-        line->renameSections();
-    }
-    if (user)
-        QObject::connect(&common, &CommonController::accountOpening, user, &UserController::getData);
 }
