@@ -8,6 +8,7 @@
 #include "utils/tcp_ping_utils.h"
 #include "ui/main_window.h"
 #include "ui/pages/home_page.h"
+#include "ui/pages/line_list_view.h"
 #include "ui/scale.h"
 #include "ui/widget/animations.h"
 #include "ui/widget/picture.h"
@@ -446,6 +447,16 @@ void TestHomePage::taps() {
     QTest::mouseClick(header(), Qt::LeftButton, {}, QPoint(5, 5));
     QTRY_COMPARE(lines->selectLine().id, qint64(1));
     QVERIFY(lines->sectionList().value(0).expand);
+
+    // A tap counts though the list is rebuilt (a sweep ending, say) before the tap's turn comes.
+    QPointer<QWidget> tapped = named(page->lineList()->widget(), "lineRow").value(1);
+    QTest::mouseClick(tapped, Qt::LeftButton, {}, QPoint(5, 5));
+    auto* list = qobject_cast<LineListView*>(page->lineList());
+    QVERIFY(list);
+    list->invalidate();
+    list->refresh();
+    QVERIFY(tapped.isNull());
+    QTRY_COMPARE(lines->selectLine().id, qint64(2));
 }
 
 void TestHomePage::hiddenPageWaits() {

@@ -185,7 +185,7 @@ void LineListView::rebuild() {
 
 QWidget* LineListView::buildHeader(int index, const VpnLineSection& section) {
     const VpnLine header = section.header;
-    auto* row = new Tappable([this, header] {
+    auto* row = new Tappable(this, [this, header] {
         if (m_line)
             m_line->selectVpnLine(header);
     });
@@ -223,7 +223,7 @@ QWidget* LineListView::buildHeader(int index, const VpnLineSection& section) {
 }
 
 QWidget* LineListView::buildItemCell(const VpnLine& line) {
-    auto* row = new Tappable([this, line] {
+    auto* row = new Tappable(this, [this, line] {
         if (m_line)
             m_line->selectVpnLine(line);
     });

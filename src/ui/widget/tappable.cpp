@@ -3,15 +3,17 @@
 #include <QMouseEvent>
 #include <QTimer>
 
-Tappable::Tappable(std::function<void()> onTap, QWidget* parent)
+Tappable::Tappable(QObject* keeper, std::function<void()> onTap, QWidget* parent)
     : QWidget(parent)
+    , m_keeper(keeper)
     , m_onTap(std::move(onTap)) {
     setCursor(Qt::PointingHandCursor);
 }
 
 void Tappable::mouseReleaseEvent(QMouseEvent* event) {
-    if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()) && m_onTap)
-        QTimer::singleShot(0, this, m_onTap);
+    const bool inside = rect().contains(event->position().toPoint());
+    if (event->button() == Qt::LeftButton && inside && m_onTap && m_keeper)
+        QTimer::singleShot(0, m_keeper.data(), m_onTap);
     event->accept();
 }
 
