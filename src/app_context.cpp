@@ -1,20 +1,28 @@
 #include "app_context.h"
 
 #include "channel/vesk_core_client.h"
+#include "common/app_config.h"
+#include "common/const.h"
 #include "common/global_data.h"
 #include "common/instance_registry.h"
 #include "controller/controller_links.h"
 #include "controller/common_controller.h"
 #include "controller/line_controller.h"
 #include "controller/user_controller.h"
+#include "http/app_http.h"
+#include "utils/ip_util/ip_utils.h"
 #include "utils/tcp_ping_utils.h"
 
 AppContext::AppContext(PlatformFacilities platform)
     : m_platform(std::move(platform))
+    , m_paths(std::make_unique<Paths>())
+    , m_config(std::make_unique<AppConfig>())
+    , m_record(std::make_unique<GlobalData>(m_platform.credentials.get()))
+    , m_http(std::make_unique<AppHttp>())
+    , m_geo(std::make_unique<IpUtils>())
+    , m_core(std::make_unique<VeskCoreClient>(VeskCoreClient::Platform{
+          m_platform.processKiller.get(), m_platform.systemProxy.get(), m_platform.interrupt.get()}))
     , m_localProxy(std::make_unique<MethodChannelLocalProxy>()) {
-    GlobalData::setCredentialStore(m_platform.credentials.get());
-    VeskCoreClient::usePlatform({m_platform.processKiller.get(), m_platform.systemProxy.get(),
-                                 m_platform.interrupt.get()});
     TcpPingUtils::usePingTool(m_platform.ping.get());
 }
 
@@ -29,8 +37,12 @@ AppContext::~AppContext() {
     m_line.reset();
     m_user.reset();
     TcpPingUtils::usePingTool(nullptr);
-    VeskCoreClient::usePlatform({});
-    GlobalData::setCredentialStore(nullptr);
+    m_core.reset();
+    m_geo.reset();
+    m_http.reset();
+    m_record.reset();
+    m_config.reset();
+    m_paths.reset();
 }
 
 bool AppContext::setLocalProxyPlatform(std::unique_ptr<LocalProxyPlatform> impl) {

@@ -5,23 +5,35 @@
 
 #include <memory>
 
+class AppConfig;
+class AppHttp;
 class CommonController;
+class GlobalData;
+class IpUtils;
 class LineController;
+class Paths;
 class UserController;
+class VeskCoreClient;
 
-// The composition root: owns the platform facilities and the long-lived controllers and hands each
-// part its collaborators. The application makes one; a test makes its own, with fakes where a real
-// facility would touch the machine.
+// The composition root: owns the client's folders, settings, record store, backend and core
+// clients, the platform facilities and the long-lived controllers, and hands each part its
+// collaborators. The application makes one; a test makes its own, with fakes where a real facility
+// would touch the machine.
 class AppContext {
 public:
-    // Hands the facilities to the record store, the core client and the latency tests at once:
-    // start-up reads the record and ends a left core before any controller exists.
+    // Makes the state holders and hands the facilities to the record store, the core client and the
+    // latency tests at once: start-up reads the record and ends a left core before any controller
+    // exists. Nothing is read or logged yet: the settings file is read at the first use of a value.
     explicit AppContext(PlatformFacilities platform);
     ~AppContext();
     AppContext(const AppContext&) = delete;
     AppContext& operator=(const AppContext&) = delete;
 
     PlatformFacilities& platform() { return m_platform; }
+    AppConfig& config() { return *m_config; }
+    GlobalData& record() { return *m_record; }
+    AppHttp& http() { return *m_http; }
+    VeskCoreClient& core() { return *m_core; }
     LocalProxyPlatform& localProxy() { return *m_localProxy; }
     // A replacement must carry the platform token; a foreign one is refused (answers false).
     bool setLocalProxyPlatform(std::unique_ptr<LocalProxyPlatform> impl);
@@ -36,6 +48,12 @@ public:
 
 private:
     PlatformFacilities m_platform;
+    std::unique_ptr<Paths> m_paths;
+    std::unique_ptr<AppConfig> m_config;
+    std::unique_ptr<GlobalData> m_record;
+    std::unique_ptr<AppHttp> m_http;
+    std::unique_ptr<IpUtils> m_geo;
+    std::unique_ptr<VeskCoreClient> m_core;
     std::unique_ptr<LocalProxyPlatform> m_localProxy;
     std::unique_ptr<UserController> m_user;
     std::unique_ptr<LineController> m_line;

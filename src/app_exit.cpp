@@ -8,6 +8,7 @@
 #include "controller/presenter.h"
 #include "generated/l10n/l10n.h"
 
+#include <QPointer>
 #include <QCoreApplication>
 #include <QDebug>
 #include <QLoggingCategory>
@@ -40,10 +41,10 @@ QCoro::Task<> exitApp()
 
 void followCoreNotices()
 {
-    static bool following = false;
-    if (std::exchange(following, true))
-        return; // a second start-up in the same process would show every toast twice
     VeskCoreNotices* notices = VeskCoreClient::notices();
+    static QPointer<VeskCoreNotices> followed;
+    if (std::exchange(followed, notices) == notices)
+        return; // a second start-up with the same core client would show every toast twice
     QObject::connect(notices, &VeskCoreNotices::startupFailed, notices,
                      [] { Presenter::instance().showToast(kStartupFailed); });
     QObject::connect(notices, &VeskCoreNotices::endedByItself, notices,

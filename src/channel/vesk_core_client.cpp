@@ -33,7 +33,9 @@ void disposeWhenEnded(ProcessManager* manager)
         manager->deleteLater();
 }
 
-struct State {
+} // namespace
+
+struct VeskCoreClient::State {
     VeskCoreStatusStream stream;
     VeskCoreNotices notices;
     VeskCoreStatus last = VeskCoreStatus::none;
@@ -44,43 +46,56 @@ struct State {
     VeskCoreClient::Platform platform;
 };
 
-// Never destroyed: a core still running when the client ends (it was connecting) is left to the
-// next run, which ends it by its image name, instead of being killed by a destructor.
+namespace {
+
+using State = VeskCoreClient::State;
+
+VeskCoreClient* g_installed = nullptr;
+std::shared_ptr<State>* g_state = nullptr; // the installed client's
+
+std::shared_ptr<State>& current()
+{
+    if (!g_state)
+        qFatal("the core client is used before its owner made it");
+    return *g_state;
+}
+
 State& state()
 {
-    static State* s = new State;
-    return *s;
+    return *current();
 }
 
-void announce(VeskCoreStatus status)
+void announce(State& s, VeskCoreStatus status)
 {
-    state().last = status;
-    state().stream.add(status);
+    s.last = status;
+    s.stream.add(status);
 }
 
-const VeskCoreClient::Platform& platform() {
-    const VeskCoreClient::Platform& p = state().platform;
+const VeskCoreClient::Platform& platform(const State& s) {
+    const VeskCoreClient::Platform& p = s.platform;
     if (!p.processKiller || !p.systemProxy || !p.interrupt)
         throw std::logic_error("the core client has no platform facilities");
     return p;
 }
 
-bool endCoreByName()
+bool endCoreByName(const State& s)
 {
-    return platform().processKiller->killAll(VeskVPNConst::corePath());
+    return platform(s).processKiller->killAll(VeskVPNConst::corePath());
 }
 
 // A core that ended without being asked to (it refused the configuration, crashed, was killed) leaves
 // no connection behind: the user hears of it and the status comes down to `disconnected`.
-void onCoreEnded(const ProcessManager* manager, int exitCode, QProcess::ExitStatus status)
+void onCoreEnded(const std::weak_ptr<State>& weak, const ProcessManager* manager, int exitCode,
+                 QProcess::ExitStatus status)
 {
-    if (state().manager.get() != manager)
-        return; // a replaced core; its successor carries the connection
+    const std::shared_ptr<State> s = weak.lock();
+    if (!s || s->manager.get() != manager)
+        return; // a replaced core (its successor carries the connection), or a dropped client's
     if (status == QProcess::CrashExit)
         qCWarning(lcVeskCore).noquote() << "the core ended by itself: it crashed or was killed";
     else
         qCWarning(lcVeskCore).noquote() << "the core ended by itself: exit code" << exitCode;
-    Q_EMIT state().notices.endedByItself();
+    Q_EMIT s->notices.endedByItself();
     runDetached([]() -> QCoro::Task<> { co_await VeskCoreClient::stopVPN(); }(), lcVeskCore(),
                 "stop after the core ended");
 }
@@ -110,58 +125,87 @@ QCoro::Task<> VeskCoreStatusStream::delivered()
     co_await qCoro(this, &VeskCoreStatusStream::drained);
 }
 
+VeskCoreClient::VeskCoreClient(Platform platform)
+    : m_state(std::make_shared<State>())
+    , m_previous(g_installed)
+{
+    m_state->platform = platform;
+    g_installed = this;
+    g_state = &m_state;
+}
+
+VeskCoreClient::~VeskCoreClient()
+{
+    if (m_state->manager)
+        m_state->manager->killProcess();
+    for (const auto& m : m_state->replaced)
+        m->killProcess();
+    if (g_installed != this)
+        return;
+    g_installed = m_previous;
+    g_state = m_previous ? &m_previous->m_state : nullptr;
+}
+
 QCoro::Task<> VeskCoreClient::startVPN(QString config)
 {
-    State& s = state();
+    const std::shared_ptr<State> held = current();
+    State& s = *held;
     if (s.manager) {
         s.manager->killProcess();
         s.replaced.push_back(std::exchange(s.manager, nullptr));
     }
-    endCoreByName();
+    endCoreByName(s);
     co_await QCoro::sleepFor(s.restartDelay);
     co_await start(std::move(config));
-    announce(VeskCoreStatus::connected);
+    announce(s, VeskCoreStatus::connected);
 }
 
 QCoro::Task<> VeskCoreClient::start(QString config)
 {
+    const std::shared_ptr<State> held = current();
+    State& s = *held;
     writeConfig(config);
     const QString configPath = VeskVPNConst::configPath();
     const QStringList arguments{QStringLiteral("run"), QStringLiteral("-c"), configPath, QStringLiteral("-D"),
                                 VeskVPNConst::coreDirPath()};
     std::shared_ptr<ProcessManager> manager(new ProcessManager(VeskVPNConst::corePath(), arguments,
-                                                               *platform().systemProxy, *platform().interrupt),
+                                                               *platform(s).systemProxy, *platform(s).interrupt),
                                             disposeWhenEnded);
     QObject::connect(manager.get(), &ProcessManager::endedByItself, manager.get(),
-                     [m = manager.get()](int exitCode, QProcess::ExitStatus status) { onCoreEnded(m, exitCode, status); });
-    QObject::connect(manager.get(), &ProcessManager::startupFailed, &state().notices, &VeskCoreNotices::startupFailed);
-    QObject::connect(manager.get(), &ProcessManager::interrupted, &state().notices, &VeskCoreNotices::interrupted);
-    state().manager = manager;
+                     [weak = std::weak_ptr<State>(held), m = manager.get()](int exitCode, QProcess::ExitStatus status) {
+                         onCoreEnded(weak, m, exitCode, status);
+                     });
+    QObject::connect(manager.get(), &ProcessManager::startupFailed, &s.notices, &VeskCoreNotices::startupFailed);
+    QObject::connect(manager.get(), &ProcessManager::interrupted, &s.notices, &VeskCoreNotices::interrupted);
+    s.manager = manager;
     co_await manager->run();
     // A stop during the start has forgotten it; then nobody watches the interrupt for it.
-    if (state().manager)
-        state().manager->watchExit();
+    if (s.manager)
+        s.manager->watchExit();
 }
 
 QCoro::Task<QString> VeskCoreClient::stopVPN()
 {
-    announce(VeskCoreStatus::disconnecting);
-    if (state().manager)
-        state().manager->expectEnd();
-    endCoreByName();
-    if (std::shared_ptr<ProcessManager> manager = state().manager)
+    const std::shared_ptr<State> held = current();
+    State& s = *held;
+    announce(s, VeskCoreStatus::disconnecting);
+    if (s.manager)
+        s.manager->expectEnd();
+    endCoreByName(s);
+    if (std::shared_ptr<ProcessManager> manager = s.manager)
         co_await manager->stop();
-    state().manager.reset();
-    announce(VeskCoreStatus::disconnected);
+    s.manager.reset();
+    announce(s, VeskCoreStatus::disconnected);
     co_return QString();
 }
 
 QCoro::Task<bool> VeskCoreClient::endLeftCore() {
-    if (!endCoreByName())
+    const std::shared_ptr<State> held = current();
+    if (!endCoreByName(*held))
         co_return false;
     qCInfo(lcVeskCore).noquote() << "ended a core left running by an earlier run";
     try {
-        co_await platform().systemProxy->cleanSystemProxy();
+        co_await platform(*held).systemProxy->cleanSystemProxy();
     } catch (const std::exception& e) {
         qCWarning(lcVeskCore).noquote() << "system proxy reset failed:" << e.what();
     }
@@ -195,22 +239,10 @@ ProcessManager* VeskCoreClient::processManager()
 
 void VeskCoreClient::usePlatform(Platform platform)
 {
-    state().platform = platform;
+    m_state->platform = platform;
 }
 
 void VeskCoreClient::setRestartDelay(std::chrono::milliseconds delay)
 {
-    state().restartDelay = delay;
-}
-
-void VeskCoreClient::resetForTests()
-{
-    State& s = state();
-    if (s.manager)
-        s.manager->killProcess();
-    for (const auto& m : s.replaced)
-        m->killProcess();
-    s.manager.reset();
-    s.replaced.clear();
-    s.last = VeskCoreStatus::none;
+    m_state->restartDelay = delay;
 }

@@ -8,6 +8,7 @@
 #include <qcoro/qcorotask.h>
 
 #include <chrono>
+#include <memory>
 
 class InterruptSignal;
 class ProcessKiller;
@@ -47,10 +48,28 @@ Q_SIGNALS:
 };
 
 // Writes the core's configuration, starts and ends the core, and announces the connection state.
-// Static members only.
+// Its owner (the application context; a test for itself) makes it; the static members reach the one
+// alive, so code that is not handed it finds it for its owner's lifetime.
 class VeskCoreClient {
 public:
-    VeskCoreClient() = delete;
+    // The facilities every core started from now on works with (the owner's); they must outlive
+    // every core started with them.
+    struct Platform {
+        ProcessKiller* processKiller = nullptr;
+        SystemProxy* systemProxy = nullptr;
+        InterruptSignal* interrupt = nullptr;
+    };
+    // The application's lives as long as the process: a core still running when the client ends
+    // (it was connecting) is left to the next run, which ends it by its image name. One dropped
+    // earlier (a test's) kills every core it started.
+    explicit VeskCoreClient(Platform platform);
+    ~VeskCoreClient();
+    VeskCoreClient(const VeskCoreClient&) = delete;
+    VeskCoreClient& operator=(const VeskCoreClient&) = delete;
+
+    void usePlatform(Platform platform);
+    // The pause between ending an earlier core and starting the next (one second by default).
+    void setRestartDelay(std::chrono::milliseconds delay);
 
     // Ends any earlier core, writes the configuration, starts the core and announces `connected`.
     // Throws when the file cannot be written or the process cannot be started (nothing announced).
@@ -74,18 +93,10 @@ public:
     // The manager of the core started last, or nullptr.
     static ProcessManager* processManager();
 
-    // The facilities every core started from now on works with (the application context's); they
-    // must outlive every core started with them.
-    struct Platform {
-        ProcessKiller* processKiller = nullptr;
-        SystemProxy* systemProxy = nullptr;
-        InterruptSignal* interrupt = nullptr;
-    };
-    static void usePlatform(Platform platform);
+    struct State;
 
-    // The pause between ending an earlier core and starting the next (one second by default).
-    static void setRestartDelay(std::chrono::milliseconds delay);
-
-    // Tests: kill every core this process started and forget all state but the stream.
-    static void resetForTests();
+private:
+    // Shared with the tasks still out (a start or a stop), which go on with it once it was dropped.
+    std::shared_ptr<State> m_state;
+    VeskCoreClient* m_previous;
 };

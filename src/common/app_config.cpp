@@ -30,15 +30,12 @@ const QHash<QString, QString>& defaults() {
     return table;
 }
 
-struct State {
-    std::optional<QHash<QString, QString>> file; // what the settings file holds, once read
-    std::optional<QString> pathOverride;
-    QHash<QString, QString> overrides;
-};
+AppConfig* g_installed = nullptr;
 
-State& state() {
-    static State s;
-    return s;
+AppConfig& installed() {
+    if (!g_installed)
+        qFatal("the settings are read before their owner made them");
+    return *g_installed;
 }
 
 QHash<QString, QString> readFile(const QString& path) {
@@ -61,18 +58,30 @@ QHash<QString, QString> readFile(const QString& path) {
     return values;
 }
 
-const QHash<QString, QString>& fileValues() {
-    auto& s = state();
-    if (!s.file)
-        s.file = readFile(AppConfig::settingsPath());
-    return *s.file;
-}
-
 } // namespace
 
+AppConfig::AppConfig(QString path)
+    : m_path(std::move(path))
+    , m_previous(g_installed) {
+    g_installed = this;
+}
+
+AppConfig::~AppConfig() {
+    if (g_installed == this)
+        g_installed = m_previous;
+}
+
+void AppConfig::setValue(const QString& key, const QString& value) {
+    m_values.insert(key, value);
+}
+
+const QHash<QString, QString>& AppConfig::fileValues() {
+    if (!m_file)
+        m_file = readFile(m_path.isEmpty() ? settingsPath() : m_path);
+    return *m_file;
+}
+
 QString AppConfig::settingsPath() {
-    if (state().pathOverride)
-        return *state().pathOverride;
     const QString fromEnv = qEnvironmentVariable("VESK_SETTINGS");
     if (!fromEnv.isEmpty())
         return fromEnv;
@@ -82,10 +91,10 @@ QString AppConfig::settingsPath() {
 }
 
 QString AppConfig::value(const QString& key) {
-    const auto& s = state();
-    if (auto it = s.overrides.constFind(key); it != s.overrides.constEnd())
+    AppConfig& s = installed();
+    if (auto it = s.m_values.constFind(key); it != s.m_values.constEnd())
         return *it;
-    const auto& file = fileValues();
+    const auto& file = s.fileValues();
     if (auto it = file.constFind(key); it != file.constEnd())
         return *it;
     return defaults().value(key);
@@ -138,19 +147,4 @@ QString AppConfig::appleServiceId() {
 }
 QString AppConfig::updatePublicKey() {
     return value(QStringLiteral("update/publicKey"));
-}
-
-void AppConfig::setForTests(const QString& key, const QString& value) {
-    state().overrides.insert(key, value);
-}
-
-void AppConfig::loadForTests(const QString& path) {
-    auto& s = state();
-    s.overrides.clear();
-    s.pathOverride = path;
-    s.file.reset();
-}
-
-void AppConfig::resetForTests() {
-    state() = State{};
 }

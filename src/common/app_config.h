@@ -24,11 +24,23 @@
 //
 // Values are never logged; only the path of the file that was read is.
 
+#include <QHash>
 #include <QString>
 
+#include <optional>
+
+// Its owner (the application context; a test for itself) makes it; the static members read the one
+// alive, so code that is not handed it finds it for its owner's lifetime.
 class AppConfig {
 public:
-    AppConfig() = delete;
+    // Reads the file at `path` (settingsPath() when empty) at the first read of a value.
+    explicit AppConfig(QString path = QString());
+    ~AppConfig();
+    AppConfig(const AppConfig&) = delete;
+    AppConfig& operator=(const AppConfig&) = delete;
+
+    // A value given by the owner: wins over the file and the default for this object's lifetime.
+    void setValue(const QString& key, const QString& value);
 
     // The setting under `key`, or its built-in default (empty for secrets and unknown keys).
     static QString value(const QString& key);
@@ -53,10 +65,11 @@ public:
     // The file that is (or would be) read: $VESK_SETTINGS, else VeskVPN.ini beside the executable.
     static QString settingsPath();
 
-    // Tests: override one value (wins over the file and the default until resetForTests).
-    static void setForTests(const QString& key, const QString& value);
-    // Tests: read this file instead of the usual one, dropping earlier overrides.
-    static void loadForTests(const QString& path);
-    // Tests: forget the overrides and what was read; the next read loads the usual file again.
-    static void resetForTests();
+private:
+    const QHash<QString, QString>& fileValues();
+
+    QString m_path;
+    std::optional<QHash<QString, QString>> m_file; // what the settings file holds, once read
+    QHash<QString, QString> m_values;
+    AppConfig* m_previous;
 };

@@ -8,16 +8,7 @@
 #include <stdexcept>
 
 namespace {
-std::optional<QString>& supportPath()
-{
-    static std::optional<QString> path;
-    return path;
-}
-QString& assetsOverride()
-{
-    static QString dir;
-    return dir;
-}
+Paths* g_installed = nullptr;
 } // namespace
 
 QString VeskVPNConst::name()
@@ -46,42 +37,76 @@ QString VeskVPNConst::configPath()
 
 QString VeskVPNConst::appSupportPath()
 {
-    if (!supportPath())
+    if (!g_installed || !g_installed->m_support)
         throw std::logic_error("appSupportPath read before it was set");
-    return *supportPath();
+    return *g_installed->m_support;
 }
 
 void VeskVPNConst::setAppSupportPath(const QString& path)
 {
-    if (supportPath())
+    if (!g_installed)
+        throw std::logic_error("appSupportPath set before the folders' owner made them");
+    if (g_installed->m_support)
         throw std::logic_error("appSupportPath set twice");
-    supportPath() = QDir::toNativeSeparators(path);
+    g_installed->m_support = QDir::toNativeSeparators(path);
 }
 
 bool VeskVPNConst::hasAppSupportPath()
 {
-    return supportPath().has_value();
+    return g_installed && g_installed->m_support.has_value();
 }
 
-void VeskVPNConst::resetForTests()
+Paths::Paths()
+    : Paths(Places{})
 {
-    supportPath().reset();
+}
+
+Paths::Paths(QString assets)
+    : Paths(Places{std::move(assets), QString(), QString()})
+{
+}
+
+Paths::Paths(Places places)
+    : m_places(std::move(places))
+    , m_previous(g_installed)
+{
+    if (m_previous) {
+        for (auto field : {&Places::assets, &Places::machineIdFile, &Places::handOverFile})
+            if ((m_places.*field).isEmpty())
+                m_places.*field = m_previous->m_places.*field;
+    }
+    g_installed = this;
+}
+
+Paths::~Paths()
+{
+    if (g_installed == this)
+        g_installed = m_previous;
 }
 
 QString Paths::assets()
 {
-    if (!assetsOverride().isEmpty())
-        return QDir::toNativeSeparators(QDir::cleanPath(assetsOverride()));
+    if (g_installed && !g_installed->m_places.assets.isEmpty())
+        return QDir::toNativeSeparators(QDir::cleanPath(g_installed->m_places.assets));
     const QString exeDir = QFileInfo(QCoreApplication::applicationFilePath()).absolutePath();
     return QDir::toNativeSeparators(QDir::cleanPath(exeDir + QStringLiteral("/data/assets")));
+}
+
+QString Paths::machineIdFile()
+{
+    if (g_installed && !g_installed->m_places.machineIdFile.isEmpty())
+        return g_installed->m_places.machineIdFile;
+    return QStringLiteral("/etc/machine-id");
+}
+
+QString Paths::handOverFile()
+{
+    if (g_installed && !g_installed->m_places.handOverFile.isEmpty())
+        return g_installed->m_places.handOverFile;
+    return QDir::current().filePath(QStringLiteral("ServiceCfg.ini"));
 }
 
 QString Paths::assetsBin()
 {
     return QDir::toNativeSeparators(QDir::cleanPath(assets() + QStringLiteral("/bin")));
-}
-
-void Paths::setAssetsOverrideForTests(const QString& dir)
-{
-    assetsOverride() = dir;
 }

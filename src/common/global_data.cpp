@@ -14,15 +14,11 @@
 
 Q_LOGGING_CATEGORY(lcGlobal, "vesk.global")
 
-namespace {
-
-const QString kEntry = QStringLiteral("app_data");
-
-struct State {
-    std::unique_ptr<AppData> appData;
-    std::unique_ptr<EventBus> bus;
+struct GlobalData::State {
+    AppData appData;
+    EventBus bus;
     std::unique_ptr<PreferenceStore> store;
-    CredentialStore* credentials = nullptr; // the application context's; kept over resets
+    CredentialStore* credentials = nullptr;
     bool flushScheduled = false;
     // Token writes run one at a time; the latest value wins.
     std::optional<QString> storedToken; // what the credential store holds, when known
@@ -33,50 +29,66 @@ struct State {
     WaitGate tokenKnown{true};
     bool tokenReadRunning = false;
     bool tokenSaveDeferred = false; // a save came while the token was unknown
-    int generation = 0;             // resetForTests() turns an outstanding read into a no-op
 };
 
-State& state()
+namespace {
+
+const QString kEntry = QStringLiteral("app_data");
+
+GlobalData* g_installed = nullptr;
+std::shared_ptr<GlobalData::State>* g_state = nullptr; // the installed store's
+
+std::shared_ptr<GlobalData::State>& current()
 {
-    static State s;
-    return s;
+    if (!g_state)
+        qFatal("the record store is read before its owner made it");
+    return *g_state;
 }
 
-void warnNoCredentialStore()
+GlobalData::State& state()
 {
-    if (state().credentialWarned)
+    return *current();
+}
+
+bool isCurrent(const GlobalData::State* s)
+{
+    return g_state && g_state->get() == s;
+}
+
+void warnNoCredentialStore(GlobalData::State& s)
+{
+    if (s.credentialWarned)
         return;
-    state().credentialWarned = true;
+    s.credentialWarned = true;
     qCWarning(lcGlobal) << "no protected credential store answered; the session token is kept in memory only "
                            "for this run";
 }
 
 // With no store handed over, the token stays in memory as on a machine where none answers.
-QCoro::Task<CredentialStore::ReadResult> readStoredToken() {
-    if (CredentialStore* store = state().credentials)
+QCoro::Task<CredentialStore::ReadResult> readStoredToken(CredentialStore* store) {
+    if (store)
         co_return co_await store->readToken();
     co_return CredentialStore::ReadResult{};
 }
 
-QCoro::Task<bool> writeStoredToken(QString token) {
-    if (CredentialStore* store = state().credentials)
+QCoro::Task<bool> writeStoredToken(CredentialStore* store, QString token) {
+    if (store)
         co_return co_await store->writeToken(std::move(token));
     co_return false;
 }
 
-QCoro::Task<> runTokenWrites()
+QCoro::Task<> runTokenWrites(std::shared_ptr<GlobalData::State> s)
 {
-    auto& s = state();
-    s.tokenWriteRunning = true;
-    while (s.pendingToken) {
-        const QString token = *std::exchange(s.pendingToken, std::nullopt);
-        const bool ok = co_await writeStoredToken(token);
+    s->tokenWriteRunning = true;
+    while (s->pendingToken && isCurrent(s.get())) {
+        const QString token = *std::exchange(s->pendingToken, std::nullopt);
+        const bool ok = co_await writeStoredToken(s->credentials, token);
         if (ok)
-            s.storedToken = token;
+            s->storedToken = token;
         else
-            warnNoCredentialStore();
+            warnNoCredentialStore(*s);
     }
-    s.tokenWriteRunning = false;
+    s->tokenWriteRunning = false;
 }
 
 void storeToken(const QString& token)
@@ -86,25 +98,44 @@ void storeToken(const QString& token)
         return;
     s.pendingToken = token;
     if (!s.tokenWriteRunning)
-        runTokenWrites(); // not awaited: the task keeps itself alive until it ends
+        runTokenWrites(current()); // not awaited: the task keeps itself alive until it ends
+}
+
+void flushState(GlobalData::State& s)
+{
+    if (s.store && s.store->hasPendingWrite() && !s.store->flush())
+        qCWarning(lcGlobal) << "could not write" << s.store->filePath();
 }
 
 } // namespace
 
+GlobalData::GlobalData(CredentialStore* credentials)
+    : m_state(std::make_shared<State>())
+    , m_previous(g_installed) {
+    m_state->credentials = credentials;
+    g_installed = this;
+    g_state = &m_state;
+}
+
+GlobalData::~GlobalData() {
+    if (g_installed != this)
+        return;
+    g_installed = m_previous;
+    g_state = m_previous ? &m_previous->m_state : nullptr;
+}
+
+void GlobalData::useCredentialStore(CredentialStore* store) {
+    m_state->credentials = store;
+}
+
 AppData& GlobalData::appData()
 {
-    auto& s = state();
-    if (!s.appData)
-        s.appData = std::make_unique<AppData>();
-    return *s.appData;
+    return state().appData;
 }
 
 EventBus& GlobalData::eventBus()
 {
-    auto& s = state();
-    if (!s.bus)
-        s.bus = std::make_unique<EventBus>();
-    return *s.bus;
+    return state().bus;
 }
 
 QString GlobalData::preferenceFilePath()
@@ -168,13 +199,13 @@ QCoro::Task<> GlobalData::readToken() {
         co_return;
     }
     s.tokenReadRunning = true;
-    const int generation = s.generation;
-    const CredentialStore::ReadResult stored = co_await readStoredToken();
-    if (generation != s.generation)
-        co_return;
+    const std::shared_ptr<State> held = current();
+    const CredentialStore::ReadResult stored = co_await readStoredToken(s.credentials);
+    if (!isCurrent(held.get()))
+        co_return; // the store was dropped meanwhile
     s.tokenReadRunning = false;
     if (!stored.available)
-        warnNoCredentialStore();
+        warnNoCredentialStore(s);
     else
         s.storedToken = stored.token;
     // A token set while the read was out is newer than the stored one.
@@ -186,7 +217,8 @@ QCoro::Task<> GlobalData::readToken() {
 }
 
 QCoro::Task<> GlobalData::tokenReady() {
-    co_await state().tokenKnown.wait();
+    const std::shared_ptr<State> held = current(); // a dropped store leaves its waiters waiting
+    co_await held->tokenKnown.wait();
 }
 
 void GlobalData::saveAppData()
@@ -210,35 +242,16 @@ void GlobalData::saveAppData()
     }
     if (!s.flushScheduled) {
         s.flushScheduled = true;
-        QTimer::singleShot(0, [] {
-            state().flushScheduled = false;
-            flush();
+        QTimer::singleShot(0, [weak = std::weak_ptr<State>(current())] {
+            if (const std::shared_ptr<State> held = weak.lock()) {
+                held->flushScheduled = false;
+                flushState(*held);
+            }
         });
     }
 }
 
 void GlobalData::flush()
 {
-    auto& s = state();
-    if (s.store && s.store->hasPendingWrite() && !s.store->flush())
-        qCWarning(lcGlobal) << "could not write" << s.store->filePath();
-}
-
-void GlobalData::setCredentialStore(CredentialStore* store) {
-    state().credentials = store;
-}
-
-void GlobalData::resetForTests()
-{
-    auto& s = state();
-    s.appData.reset();
-    s.bus.reset();
-    s.store.reset();
-    s.storedToken.reset();
-    s.pendingToken.reset();
-    s.credentialWarned = false;
-    ++s.generation;
-    s.tokenReadRunning = false;
-    s.tokenSaveDeferred = false;
-    s.tokenKnown.open();
+    flushState(state());
 }

@@ -5,13 +5,24 @@
 
 #include <qcoro/qcorotask.h>
 
+#include <memory>
+
 class CredentialStore;
 class PreferenceStore;
 
-// Process-wide holder of the one AppData record and of the event bus.
+// The record store: the one AppData record, its preference file and token, and the event bus. Its
+// owner (the application context; a test for itself) makes it; the static members reach the one
+// alive, so code that is not handed it finds it for its owner's lifetime.
 class GlobalData {
 public:
-    GlobalData() = delete;
+    // The token is kept in `credentials`; with nullptr it is kept in memory only. The store must
+    // outlive this object or be replaced first.
+    explicit GlobalData(CredentialStore* credentials = nullptr);
+    ~GlobalData();
+    GlobalData(const GlobalData&) = delete;
+    GlobalData& operator=(const GlobalData&) = delete;
+
+    void useCredentialStore(CredentialStore* store);
 
     static AppData& appData();
     static EventBus& eventBus();
@@ -30,12 +41,14 @@ public:
     // Writes any pending save to disk now (shutdown, tests).
     static void flush();
 
-    // Where the token is kept; the application context hands over its own before start-up reads it.
-    // Until then (and with nullptr) the token is kept in memory only.
-    static void setCredentialStore(CredentialStore* store);
-
     static QString preferenceFilePath();
-    // Tests: forget the record, the store and the bus.
-    static void resetForTests();
     static PreferenceStore* store();
+
+    struct State;
+
+private:
+    // Shared with the tasks still out (a token read or write), which find it gone from here when the
+    // store was dropped meanwhile.
+    std::shared_ptr<State> m_state;
+    GlobalData* m_previous;
 };

@@ -1,5 +1,6 @@
 #include "controller/common_controller.h"
 
+#include "common/const.h"
 #include "common/global_data.h"
 #include "generated/l10n/l10n.h"
 #include "platform/launch_at_login.h"
@@ -11,14 +12,6 @@
 #include <QTimer>
 
 #include <stdexcept>
-
-namespace {
-QString& handOverOverride()
-{
-    static QString path;
-    return path;
-}
-} // namespace
 
 CommonController::CommonController(LaunchAtLogin& launchAtLogin, QObject* parent)
     : BaseController(parent)
@@ -58,18 +51,6 @@ QString CommonController::canonicalLanguage(const QString& code)
     return Locale(code.toLower()).languageCode(); // retired codes replaced; "tl" is current and stays
 }
 
-QString CommonController::handOverFile()
-{
-    if (!handOverOverride().isEmpty())
-        return handOverOverride();
-    return QDir::current().filePath(QStringLiteral("ServiceCfg.ini"));
-}
-
-void CommonController::setHandOverFileForTests(const QString& path)
-{
-    handOverOverride() = path;
-}
-
 void CommonController::initLocale()
 {
     setLocale(GlobalData::appData().currentLocale);
@@ -79,7 +60,7 @@ void CommonController::initLocale()
 void CommonController::readInitLang()
 {
     try {
-        QFile file(handOverFile());
+        QFile file(Paths::handOverFile());
         if (!file.open(QIODevice::ReadOnly))
             throw std::runtime_error("Cannot open file, path = '" + file.fileName().toStdString() + "' (" +
                                      file.errorString().toStdString() + ")");

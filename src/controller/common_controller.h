@@ -47,10 +47,6 @@ public:
     // The canonical language code (deprecated codes replaced: "in" -> "id", "iw" -> "he", ...).
     static QString canonicalLanguage(const QString& code);
 
-    // The hand-over file; tests point it elsewhere.
-    static QString handOverFile();
-    static void setHandOverFileForTests(const QString& path);
-
 Q_SIGNALS:
     // The page view must jump to this position.
     void pageChanged(int position);

@@ -1,6 +1,7 @@
 #include "controller/user_controller.h"
 
 #include "bean/user_update.h"
+#include "common/const.h"
 #include "common/detached.h"
 #include "common/global_data.h"
 #include "common/instance_registry.h"
@@ -77,7 +78,7 @@ void UserController::initListen()
 
 QCoro::Task<> UserController::initData() {
     try {
-        fillDeviceDescription(GlobalData::appData().userDevice);
+        fillDeviceDescription(GlobalData::appData().userDevice, Paths::machineIdFile());
     } catch (const std::exception& e) {
         qCWarning(lcUser) << "device description:" << e.what();
     }

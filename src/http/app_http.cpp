@@ -21,21 +21,22 @@
 
 Q_LOGGING_CATEGORY(lcHttp, "vesk.http")
 
-namespace {
-
-struct HttpState {
-    std::unique_ptr<AppHttp> instance;
+struct AppHttp::State {
     std::function<QCoro::Task<>()> guestSignIn;
     bool guestRunning = false;
     int signInsInFlight = 0; // sign-in requests of any kind not yet answered
     WaitGate signInsAnswered{true}; // open while signInsInFlight is 0
-    double waitScale = 1.0;
-    int attemptTimeoutMs = AppHttp::timeoutMs;
+    AppHttpTimes times;
 };
 
-HttpState& httpState() {
-    static HttpState s;
-    return s;
+namespace {
+
+AppHttp* g_installed = nullptr;
+
+AppHttp& installed() {
+    if (!g_installed)
+        qFatal("the backend client is used before its owner made it");
+    return *g_installed;
 }
 
 // What one request came back with.
@@ -79,17 +80,16 @@ QString messageOf(const Json& body) {
 }
 
 QCoro::Task<Outcome> sendOnce(QNetworkAccessManager* manager, QByteArray method, QUrl url,
-                              AppHttp::Headers headers, QByteArray payload) {
+                              AppHttp::Headers headers, QByteArray payload, int deadlineMs) {
     QNetworkRequest request(url);
     // Silence ends a transfer early; the attempt as a whole ends at the same time-out regardless.
-    request.setTransferTimeout(AppHttp::attemptTimeoutMs());
+    request.setTransferTimeout(deadlineMs);
     // No cookie jar of ours: the backend identifies us by the headers only.
     request.setAttribute(QNetworkRequest::CookieLoadControlAttribute, QNetworkRequest::Manual);
     request.setAttribute(QNetworkRequest::CookieSaveControlAttribute, QNetworkRequest::Manual);
     for (const auto& [name, value] : headers)
         request.setRawHeader(name, value);
 
-    const int deadlineMs = AppHttp::attemptTimeoutMs();
     AttemptReply attempt = co_await sendSingleAttempt(manager, std::move(request), std::move(method),
                                                       std::move(payload), deadlineMs);
     QNetworkReply* reply = attempt.reply.get();
@@ -102,7 +102,7 @@ QCoro::Task<Outcome> sendOnce(QNetworkAccessManager* manager, QByteArray method,
         out.transportError = true;
         out.status = timedOut ? 0 : out.status;
         out.errorText =
-            timedOut ? QStringLiteral("no complete answer within %1 ms").arg(AppHttp::attemptTimeoutMs())
+            timedOut ? QStringLiteral("no complete answer within %1 ms").arg(deadlineMs)
                      : reply->errorString();
         co_return out;
     }
@@ -137,34 +137,49 @@ bool worthRetry(const Outcome& outcome) {
 }
 
 // Detached: nobody awaits it, so it catches its own errors.
-QCoro::Task<> runGuestSignIn(std::function<QCoro::Task<>()> signIn) {
+QCoro::Task<> runGuestSignIn(std::shared_ptr<AppHttp::State> s) {
+    const std::function<QCoro::Task<>()> signIn = s->guestSignIn;
     try {
         co_await signIn();
     } catch (const std::exception& e) {
         qCWarning(lcHttp).noquote() << QStringLiteral("guest sign-in after HTTP 401 failed: ") +
                                            QString::fromUtf8(e.what());
     }
-    httpState().guestRunning = false;
+    s->guestRunning = false;
 }
 
 } // namespace
 
 AppHttp& AppHttp::getInstance() {
-    auto& s = httpState();
-    if (!s.instance)
-        s.instance.reset(new AppHttp);
-    return *s.instance;
+    AppHttp& http = installed();
+    http.ready();
+    return http;
 }
 
-AppHttp::AppHttp() {
-    m_base = AppConfig::apiBase();
-    while (m_base.endsWith(QLatin1Char('/')))
-        m_base.chop(1);
-    qCInfo(lcHttp).noquote() << QStringLiteral("AppHttp client ready, base address ") + m_base;
+AppHttp::AppHttp()
+    : AppHttp(AppHttpTimes{}) {}
+
+AppHttp::AppHttp(AppHttpTimes times)
+    : m_state(std::make_shared<State>())
+    , m_previous(g_installed) {
+    m_state->times = times;
+    g_installed = this;
 }
 
 AppHttp::~AppHttp() {
+    if (g_installed == this)
+        g_installed = m_previous;
     delete m_manager.data(); // null when the application already took it down
+}
+
+void AppHttp::ready() {
+    if (m_base)
+        return;
+    QString base = AppConfig::apiBase();
+    while (base.endsWith(QLatin1Char('/')))
+        base.chop(1);
+    m_base = base;
+    qCInfo(lcHttp).noquote() << QStringLiteral("AppHttp client ready, base address ") + base;
 }
 
 QNetworkAccessManager* AppHttp::manager() {
@@ -220,6 +235,8 @@ bool AppHttp::isRetryStatus(int status) {
 }
 
 QCoro::Task<Json> AppHttp::send(QByteArray method, QString path, std::optional<Json> body) {
+    ready();
+    State& state = *m_state;
     // Start-up reads the stored token after the window is shown; no request goes out without it.
     co_await GlobalData::tokenReady();
     const bool signIn = path == QLatin1String(kSignInPath);
@@ -227,32 +244,34 @@ QCoro::Task<Json> AppHttp::send(QByteArray method, QString path, std::optional<J
     // Without a session a request would only be refused; while a sign-in is out (the first start's
     // guest sign-in, or one after a 401) it waits for that answer and goes with the session it brings.
     while (!signIn && GlobalData::appData().token.value_or(QString()).isEmpty() &&
-           httpState().signInsInFlight > 0)
-        co_await httpState().signInsAnswered.wait();
+           state.signInsInFlight > 0)
+        co_await state.signInsAnswered.wait();
     const std::optional<QString> sentToken = GlobalData::appData().token;
     // Counted for the whole call, retries included; a sign-in's own 401 below does not count itself.
     struct InFlight {
+        State& state;
         bool active;
-        explicit InFlight(bool a)
-            : active(a) {
-            if (active && httpState().signInsInFlight++ == 0)
-                httpState().signInsAnswered.close();
+        InFlight(State& s, bool a)
+            : state(s)
+            , active(a) {
+            if (active && state.signInsInFlight++ == 0)
+                state.signInsAnswered.close();
         }
         ~InFlight() {
-            if (active && --httpState().signInsInFlight == 0)
-                httpState().signInsAnswered.open();
+            if (active && --state.signInsInFlight == 0)
+                state.signInsAnswered.open();
         }
-    } inFlight(signIn);
+    } inFlight(state, signIn);
     Headers headers = buildHeaders(); // fixed for every attempt of this call
     headers.append({QByteArrayLiteral("Content-Type"), QByteArrayLiteral("application/json")});
-    const QUrl url(m_base + path);
+    const QUrl url(*m_base + path);
     const QByteArray payload =
         body ? QByteArray::fromStdString(body->dump(-1, ' ', false, Json::error_handler_t::replace))
              : QByteArray();
 
     Outcome outcome;
     for (int retry = 0;;) {
-        outcome = co_await sendOnce(manager(), method, url, headers, payload);
+        outcome = co_await sendOnce(manager(), method, url, headers, payload, state.times.attemptTimeoutMs);
         if (outcome.ok() || !worthRetry(outcome) || retry == maxRetries)
             break;
         ++retry;
@@ -264,7 +283,7 @@ QCoro::Task<Json> AppHttp::send(QByteArray method, QString path, std::optional<J
                                         QString::number(maxRetries) + QStringLiteral(", wait ") +
                                         QString::number(waitMs) + QStringLiteral(" ms, error: ") +
                                         outcome.errorText + QLatin1Char(')');
-        co_await waitAtLeast(qRound64(waitMs * httpState().waitScale));
+        co_await waitAtLeast(qRound64(waitMs * state.times.waitScale));
     }
     if (outcome.ok())
         co_return std::move(outcome.body);
@@ -273,7 +292,7 @@ QCoro::Task<Json> AppHttp::send(QByteArray method, QString path, std::optional<J
     // (also in place of none), or one is still under way, the session is being or has been renewed:
     // another sign-in would only turn that new session invalid.
     if (outcome.status == 401 && GlobalData::appData().token == sentToken &&
-        httpState().signInsInFlight - int(signIn) == 0) {
+        state.signInsInFlight - int(signIn) == 0) {
         GlobalData::appData().token = std::nullopt; // in memory; the next save carries it
         // Any other refused sign-in (e-mail, QR, sign-out, ...) leaves no session: a guest one follows.
         // A refused guest sign-in is the one that is out, and does not start itself again.
@@ -284,40 +303,21 @@ QCoro::Task<Json> AppHttp::send(QByteArray method, QString path, std::optional<J
 }
 
 void AppHttp::setGuestSignIn(std::function<QCoro::Task<>()> signIn) {
-    httpState().guestSignIn = std::move(signIn);
+    installed().m_state->guestSignIn = std::move(signIn);
 }
 
 bool AppHttp::guestSignInRunning() {
-    return httpState().guestRunning;
+    return installed().m_state->guestRunning;
 }
 
 void AppHttp::startGuestSignIn() {
-    auto& s = httpState();
-    if (!s.guestSignIn || s.guestRunning)
+    const std::shared_ptr<State>& s = installed().m_state;
+    if (!s->guestSignIn || s->guestRunning)
         return; // one at a time: a 401 to the guest sign-in itself starts nothing new
-    s.guestRunning = true;
-    runGuestSignIn(s.guestSignIn);
+    s->guestRunning = true;
+    runGuestSignIn(s);
 }
 
 int AppHttp::attemptTimeoutMs() {
-    return httpState().attemptTimeoutMs;
-}
-
-void AppHttp::setAttemptTimeoutForTests(int ms) {
-    httpState().attemptTimeoutMs = ms;
-}
-
-void AppHttp::setWaitScaleForTests(double scale) {
-    httpState().waitScale = scale;
-}
-
-void AppHttp::resetForTests() {
-    auto& s = httpState();
-    s.instance.reset();
-    s.guestSignIn = nullptr;
-    s.guestRunning = false;
-    s.signInsInFlight = 0;
-    s.signInsAnswered.open();
-    s.waitScale = 1.0;
-    s.attemptTimeoutMs = timeoutMs;
+    return installed().m_state->times.attemptTimeoutMs;
 }

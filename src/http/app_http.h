@@ -34,11 +34,26 @@ private:
     QByteArray m_utf8;
 };
 
+// How patient the backend client is; the defaults are the client's, a test shortens them.
+struct AppHttpTimes {
+    int attemptTimeoutMs = 10000; // one attempt, AppHttp::timeoutMs
+    double waitScale = 1.0;       // multiplies the retry waits (the log lines keep the nominal waits)
+};
+
 // The backend client: base address from AppConfig, 10-second time-outs, the bearer token and the
 // device description on every request, up to three retries, the {"code","msg","data"} envelope.
+// Its owner (the application context; a test for itself) makes it; the static members reach the one
+// alive, so code that is not handed it finds it for its owner's lifetime.
 class AppHttp {
 public:
     using Headers = QList<QPair<QByteArray, QByteArray>>;
+
+    // The base address is read, and "client ready" logged, at the first use.
+    AppHttp();
+    explicit AppHttp(AppHttpTimes times);
+    ~AppHttp();
+    AppHttp(const AppHttp&) = delete;
+    AppHttp& operator=(const AppHttp&) = delete;
 
     static AppHttp& getInstance();
 
@@ -72,20 +87,13 @@ public:
     // Statuses outside 200..299 that are worth another attempt.
     static bool isRetryStatus(int status);
 
-    // The time-out of one attempt (timeoutMs but in tests).
+    // The time-out of one attempt (timeoutMs unless the owner chose another).
     static int attemptTimeoutMs();
-    static void setAttemptTimeoutForTests(int ms);
-    // Tests: multiply the retry waits (the log lines keep the nominal waits).
-    static void setWaitScaleForTests(double scale);
-    // Tests: drop the instance, so the next one reads the settings again; forget the guest hook.
-    static void resetForTests();
 
-    ~AppHttp();
-    AppHttp(const AppHttp&) = delete;
-    AppHttp& operator=(const AppHttp&) = delete;
+    struct State;
 
 private:
-    AppHttp();
+    void ready();
 
     // Sends with retries; returns the decoded body of a 2xx answer or throws AppHttpError.
     QCoro::Task<Json> send(QByteArray method, QString path, std::optional<Json> body);
@@ -111,6 +119,9 @@ private:
         }
     }
 
-    QString m_base;
+    std::optional<QString> m_base;
     QPointer<QNetworkAccessManager> m_manager;
+    // Shared with a guest sign-in still out when this client goes.
+    std::shared_ptr<State> m_state;
+    AppHttp* m_previous;
 };

@@ -46,8 +46,8 @@ std::optional<qint64> parseBuildNumber(const QString& text) {
     return value;
 }
 
-DeviceInfo DeviceInfo::current() {
-    DeviceInfo info = platformDeviceInfo();
+DeviceInfo DeviceInfo::current(const QString& machineIdFile) {
+    DeviceInfo info = platformDeviceInfo(machineIdFile);
     describeLocale(QLocale::system(), info);
     return info;
 }
@@ -69,8 +69,8 @@ void fillDeviceDescription(UserDevice& device, const DeviceInfo& info, const Pac
     device.packageName = package.packageName;
 }
 
-void fillDeviceDescription(UserDevice& device) {
-    const DeviceInfo info = DeviceInfo::current();
+void fillDeviceDescription(UserDevice& device, const QString& machineIdFile) {
+    const DeviceInfo info = DeviceInfo::current(machineIdFile);
     if (!info.uuid)
         qCInfo(lcDevice) << "this machine has no identifier; the guest sign-in goes without one";
     fillDeviceDescription(device, info, PackageInfo::current());

@@ -21,8 +21,9 @@ struct DeviceInfo {
     QString language;
     std::optional<QString> deviceCountryCode;
 
-    // The running machine (reads the registry or /etc; cheap enough to call on the event loop).
-    static DeviceInfo current();
+    // The running machine (reads the registry, or /etc and the machine identifier from
+    // `machineIdFile`; cheap enough to call on the event loop).
+    static DeviceInfo current(const QString& machineIdFile);
 };
 
 // Fills language and deviceCountryCode from a locale.
@@ -32,15 +33,11 @@ void describeLocale(const QLocale& locale, DeviceInfo& info);
 QString replaceRetiredCountryCode(const QString& code);
 
 // The platform's part of DeviceInfo::current(): platform, deviceName, model, osVersion and uuid.
-DeviceInfo platformDeviceInfo();
+DeviceInfo platformDeviceInfo(const QString& machineIdFile);
 
 // The machine identifier read from a file such as /etc/machine-id: the first line, trimmed; absent
 // when the file is missing, unreadable or empty.
 std::optional<QString> readMachineIdFile(const QString& path);
-
-// Tests (Linux): read the machine identifier from this file instead of /etc/machine-id; an empty
-// text restores the real one.
-void setMachineIdPathForTests(const QString& path);
 
 // The build number as a decimal integer; absent when it is not one.
 std::optional<qint64> parseBuildNumber(const QString& text);
@@ -48,5 +45,5 @@ std::optional<qint64> parseBuildNumber(const QString& text);
 // Writes the description of this installation into `device`: brand, osName, osType, flavor,
 // deviceName, model, osVersion, uuid, language, deviceCountryCode, appVersionName, appVersionCode
 // and packageName. The geolocation fields are left as they are; nothing is saved.
-void fillDeviceDescription(UserDevice& device);
+void fillDeviceDescription(UserDevice& device, const QString& machineIdFile);
 void fillDeviceDescription(UserDevice& device, const DeviceInfo& info, const PackageInfo& package);

@@ -51,13 +51,13 @@ private:
 
     QTemporaryDir dir;
     std::unique_ptr<ServiceProcess> service;
+    Paths m_assets{QStringLiteral(VESK_BUILT_ASSETS)}; // the pictures
     PageFixture m_page;
     QString m_email;
 };
 
 void TestAccountService::initTestCase() {
     UiAnimations::setEnabled(false);
-    Paths::setAssetsOverrideForTests(QStringLiteral(VESK_BUILT_ASSETS));
     service = std::make_unique<ServiceProcess>(dir.path());
     service->writeSettings({QStringLiteral("version/hasNewVersion=false")});
     QVERIFY(service->start());

@@ -112,11 +112,12 @@ void TestConnectRoad::initTestCase()
 
     QVERIFY(usePrivateAssets(build, dir.filePath("assets")));
 
+    fixture.places.assets = dir.filePath("assets");
     fixture.start(service->base());
-    AppConfig::setForTests("aes/key", HarnessSecrets::aesKey);
-    AppConfig::setForTests("aes/iv", HarnessSecrets::aesIv);
-    AppConfig::setForTests("core/statisticsPort", QString::number(statisticsPort));
-    VeskCoreClient::setRestartDelay(std::chrono::milliseconds(0));
+    fixture.config->setValue("aes/key", HarnessSecrets::aesKey);
+    fixture.config->setValue("aes/iv", HarnessSecrets::aesIv);
+    fixture.config->setValue("core/statisticsPort", QString::number(statisticsPort));
+    fixture.core->setRestartDelay(std::chrono::milliseconds(0));
     auto proxy = std::make_unique<RecordingProxy>();
     proxyResets = proxy->cleared;
     fixture.platform.systemProxy = std::move(proxy);
@@ -151,7 +152,7 @@ void TestConnectRoad::cleanupTestCase()
     if (controller && controller->vpnStatus() == VeskCoreStatus::connected)
         awaitTask(VeskCoreClient::stopVPN());
     InstanceRegistry::clear();
-    VeskCoreClient::resetForTests();
+    fixture.core.reset(); // kills every core the test started
     if (exitCore.state() == QProcess::Running) {
         exitCore.terminate();
         exitCore.waitForFinished(5000);

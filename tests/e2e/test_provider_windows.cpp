@@ -96,13 +96,13 @@ void TestProviderWindows::initTestCase() {
     QVERIFY(service->start());
     fixture.start(service->base());
     const QString refused = QStringLiteral("http://127.0.0.1:%1").arg(ScriptedHttpServer::closedPort());
-    AppConfig::setForTests("geo/base", refused);
-    AppConfig::setForTests("google/clientId", QString::fromLatin1(HarnessSecrets::googleClientId));
-    AppConfig::setForTests("google/clientSecret", QString::fromLatin1(HarnessSecrets::googleClientSecret));
-    AppConfig::setForTests("google/authorize", service->base() + "/o/oauth2/v2/auth");
-    AppConfig::setForTests("google/token", service->base() + "/oauth2/v4/token");
-    AppConfig::setForTests("apple/authorize", service->base() + "/auth/authorize");
-    AppConfig::setForTests("apple/serviceId", "local.apple");
+    fixture.config->setValue("geo/base", refused);
+    fixture.config->setValue("google/clientId", QString::fromLatin1(HarnessSecrets::googleClientId));
+    fixture.config->setValue("google/clientSecret", QString::fromLatin1(HarnessSecrets::googleClientSecret));
+    fixture.config->setValue("google/authorize", service->base() + "/o/oauth2/v2/auth");
+    fixture.config->setValue("google/token", service->base() + "/oauth2/v4/token");
+    fixture.config->setValue("apple/authorize", service->base() + "/auth/authorize");
+    fixture.config->setValue("apple/serviceId", "local.apple");
     S::load(Locale("en"));
     GlobalData::appData().currentLocale = QStringLiteral("en");
 

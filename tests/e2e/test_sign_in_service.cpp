@@ -58,9 +58,7 @@ void TestSignInService::cleanupTestCase() {
 
 void TestSignInService::init() {
     fixture.start(service->base());
-    AppConfig::setForTests("geo/base",
-                           QStringLiteral("http://127.0.0.1:%1").arg(ScriptedHttpServer::closedPort()));
-    AppHttp::resetForTests();
+    fixture.config->setValue("geo/base", QStringLiteral("http://127.0.0.1:%1").arg(ScriptedHttpServer::closedPort()));
     S::load(Locale("en"));
     user = InstanceRegistry::put(std::make_unique<UserController>());
     common = fixture.makeCommon();

@@ -175,12 +175,13 @@ void TestWebViewHelper::availability() {
 // The client makes its web view before the application knows the folder it lies in: the helper beside
 // the core is looked for when it is used, not when the web view is made.
 void TestWebViewHelper::defaultHelperLookedForWhenUsed() {
-    Paths::setAssetsOverrideForTests(data->filePath(QStringLiteral("nowhere")));
     HelperWebView web([] { return HelperWebView::programIn(Paths::assetsBin()); });
-    QVERIFY(!web.isAvailable());
-    Paths::setAssetsOverrideForTests(QFileInfo(helper).absolutePath() + QStringLiteral("/.."));
+    {
+        const Paths nowhere(data->filePath(QStringLiteral("nowhere")));
+        QVERIFY(!web.isAvailable());
+    }
+    const Paths beside(QFileInfo(helper).absolutePath() + QStringLiteral("/.."));
     QVERIFY(web.isAvailable());
-    Paths::setAssetsOverrideForTests(QString());
 }
 
 void TestWebViewHelper::loadsOnlyWhatTheClientAllows() {

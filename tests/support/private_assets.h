@@ -3,14 +3,12 @@
 // A private copy of the built core and rule sets for a client under test: ending cores by their
 // file then reaches no other test's core.
 
-#include "common/const.h"
-
 #include <QDir>
 #include <QFile>
 #include <QString>
 
-// Copies `build`'s data/assets/bin/vesk_core and data/assets/core/srs into `assets` and points the
-// client's asset folder there. False when the core could not be copied.
+// Copies `build`'s data/assets/bin/vesk_core and data/assets/core/srs into `assets`, for a Paths of
+// the test's to point at. False when the core could not be copied.
 inline bool usePrivateAssets(const QString& build, const QString& assets) {
     const QString built = build + QStringLiteral("/data/assets");
     QDir().mkpath(assets + QStringLiteral("/bin"));
@@ -19,6 +17,5 @@ inline bool usePrivateAssets(const QString& build, const QString& assets) {
     QDir().mkpath(assets + QStringLiteral("/core/srs"));
     for (const QString& f : QDir(built + QStringLiteral("/core/srs")).entryList(QDir::Files))
         QFile::copy(built + QStringLiteral("/core/srs/") + f, assets + QStringLiteral("/core/srs/") + f);
-    Paths::setAssetsOverrideForTests(assets);
     return true;
 }

@@ -53,11 +53,10 @@ struct PageFixture {
 
     // The controllers on the backend at base; the account controller's start-up sign-in is under way.
     void startOn(const QString& base) {
-        controllers.start(base);
-        AppHttp::resetForTests(); // a fresh backend on a new port for every test
+        controllers.start(base); // a fresh backend on a new port for every test
         // Only the backend talks to base: the geolocation's last step must not take its answers.
-        AppConfig::setForTests(QStringLiteral("geo/base"),
-                               QStringLiteral("http://127.0.0.1:%1").arg(ScriptedHttpServer::closedPort()));
+        controllers.config->setValue(QStringLiteral("geo/base"),
+                                     QStringLiteral("http://127.0.0.1:%1").arg(ScriptedHttpServer::closedPort()));
         setLocale(QStringLiteral("en"));
         user = InstanceRegistry::put(std::make_unique<UserController>());
     }

@@ -1,3 +1,4 @@
+#include "common/const.h"
 #include "common/app_config.h"
 #include "controller/common_controller.h"
 #include "controller/user_controller.h"
@@ -83,12 +84,12 @@ private:
     AccountNavigator* makeTab();
     QWidget* window() const { return m_page.window.get(); }
 
+    Paths m_assets{QStringLiteral(VESK_BUILT_ASSETS)}; // the pictures
     PageFixture m_page;
 };
 
 void TestAccountPages::initTestCase() {
     UiAnimations::setEnabled(false);
-    Paths::setAssetsOverrideForTests(QStringLiteral(VESK_BUILT_ASSETS));
 }
 
 void TestAccountPages::init() {

@@ -79,13 +79,13 @@ private:
     std::unique_ptr<UpdateDialog> makeUpdate(bool forced,
                                              const QString& notes = QStringLiteral("Faster lines."));
 
+    Paths m_assets{QStringLiteral(VESK_SOURCE_ASSETS)}; // the pictures
     std::unique_ptr<QWidget> m_window;
     int m_updates = 0;
 };
 
 void TestDialogs::initTestCase() {
     UiAnimations::setEnabled(false);
-    Paths::setAssetsOverrideForTests(QStringLiteral(VESK_SOURCE_ASSETS));
     S::load(Locale(QStringLiteral("en")));
 }
 

@@ -26,7 +26,7 @@ void writeFile(const QString& path, const QByteArray& text)
 class TestFirstRun : public QObject {
     Q_OBJECT
 private Q_SLOTS:
-    void cleanup() { CommonController::setHandOverFileForTests(QString()); }
+    void cleanup() { fixture.places = {}; }
     void firstRunLanguage_data();
     void firstRunLanguage();
 
@@ -73,9 +73,9 @@ void TestFirstRun::firstRunLanguage()
     QFETCH(std::optional<QString>, preferred);
     QFETCH(QString, expected);
     QFETCH(QString, shown);
-    fixture.start(QStringLiteral("http://127.0.0.1:%1").arg(ScriptedHttpServer::closedPort()));
     const QString file = dir.filePath("ServiceCfg.ini");
-    CommonController::setHandOverFileForTests(file);
+    fixture.places.handOverFile = file;
+    fixture.start(QStringLiteral("http://127.0.0.1:%1").arg(ScriptedHttpServer::closedPort()));
     writeFile(file, "Nothing known");
     GlobalData::appData().currentLocale = saved;
     CommonController common(fixture.launch);

@@ -1,6 +1,7 @@
 // The keyboard on every form, as a user meets it: Tab walks the controls in the order they are shown
 // (and Shift+Tab back), Return in a field submits the form, Return on a focused button presses that
 // button. Keys go where a real key would: to the widget that has the focus.
+#include "common/const.h"
 #include "page_fixture.h"
 #include "ui/pages/add_website_page.h"
 #include "ui/pages/change_pwd_page.h"
@@ -59,6 +60,7 @@ private:
     QWidget* open(const QString& form);
     void focus(const QString& name);
 
+    Paths m_assets{QStringLiteral(VESK_BUILT_ASSETS)}; // the pictures
     PageFixture m_page;
     QWidget* m_form = nullptr;
     QMap<QString, int> m_clicks; // by the button's object name
@@ -66,12 +68,11 @@ private:
 
 void TestFormKeys::initTestCase() {
     UiAnimations::setEnabled(false);
-    Paths::setAssetsOverrideForTests(QStringLiteral(VESK_BUILT_ASSETS));
 }
 
 void TestFormKeys::init() {
     m_page.start();
-    AppConfig::setForTests(QStringLiteral("web/base"), QStringLiteral("http://127.0.0.1:9"));
+    m_page.controllers.config->setValue(QStringLiteral("web/base"), QStringLiteral("http://127.0.0.1:9"));
 }
 
 void TestFormKeys::cleanup() {

@@ -87,13 +87,14 @@ private:
     std::unique_ptr<LogCapture> log;
     ControllerFixture fixture;
     std::unique_ptr<LoginNavigator> nav;
+    static constexpr int kQuickTickMs = 10;
+    int tickMs = kQuickTickMs; // of the countdown on a forgotten-password page push() opens
 };
 
 void TestLoginPages::initTestCase() {
     server = std::make_unique<ScriptedHttpServer>();
     log = std::make_unique<LogCapture>();
     UiAnimations::setEnabled(false);
-    ForgotPage::setTickMsForTests(10);
 }
 
 void TestLoginPages::init() {
@@ -109,13 +110,15 @@ void TestLoginPages::init() {
 }
 
 void TestLoginPages::cleanup() {
-    ForgotPage::setTickMsForTests(10);
+    tickMs = kQuickTickMs;
     nav.reset();
     InstanceRegistry::clear();
 }
 
 QWidget* TestLoginPages::push(const QString& route, const QVariantMap& args) {
     QWidget* page = nav->pushNamed(route, args);
+    if (auto* forgot = qobject_cast<ForgotPage*>(page))
+        forgot->setTickMs(tickMs);
     waitStarted(page);
     if (auto* sign = qobject_cast<SignPage*>(page); sign && args.value("type") == "reg" && sign->isSignIn())
         qWarning("the e-mail page stayed in sign-in mode");
@@ -364,7 +367,7 @@ void TestLoginPages::sendCodeRequests() {
     QFETCH(QByteArray, answer);
     QFETCH(QStringList, calls);
     QFETCH(QString, label);
-    ForgotPage::setTickMsForTests(ForgotPage::kTickMs); // a countdown that stays at "60" here
+    tickMs = ForgotPage::kTickMs; // a countdown that stays at "60" here
     auto* page = qobject_cast<ForgotPage*>(push("/forgot"));
     type("emailInput", email);
     if (!answer.isEmpty())
@@ -400,7 +403,7 @@ void TestLoginPages::countdown() {
     QCOMPARE(page->countdown(), ForgotPage::kCountdownStart);
 
     // Leaving during a countdown and opening the page again starts ready.
-    ForgotPage::setTickMsForTests(ForgotPage::kTickMs);
+    tickMs = ForgotPage::kTickMs;
     push("/forgot");
     type("emailInput", "a@b.c");
     server->push(ScriptedResponse::json(200, kOk));
@@ -576,8 +579,9 @@ void TestLoginPages::screenshots() {
     login->pushNamed("/forgot");
     shot("forgot");
     login->currentPage()->findChild<QLineEdit*>("emailInput")->setText("someone@example.com");
+    // The countdown at "60" while it is pictured.
+    qobject_cast<ForgotPage*>(login->currentPage())->setTickMs(ForgotPage::kTickMs);
     login->currentPage()->findChild<QAbstractButton*>("sendCodeButton")->click();
-    ForgotPage::setTickMsForTests(ForgotPage::kTickMs); // the countdown at "60" while it is pictured
     shot("forgot_counting", [login] { return qobject_cast<ForgotPage*>(login->currentPage())->codeLabel() == "60"; });
     login->pop();
     auto* qr = qobject_cast<QrcodePage*>(login->pushNamed("/login/qrcode"));

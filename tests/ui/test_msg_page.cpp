@@ -1,3 +1,4 @@
+#include "common/const.h"
 #include "common/app_config.h"
 #include "common/log_mask.h"
 #include "controller/common_controller.h"
@@ -72,6 +73,7 @@ private Q_SLOTS:
 private:
     MsgPage* makePage();
 
+    Paths m_assets{QStringLiteral(VESK_BUILT_ASSETS)}; // the pictures
     PageFixture m_page;
     std::unique_ptr<LogCapture> m_log;
 };
@@ -81,7 +83,6 @@ void TestMsgPage::initTestCase() {
     // The client's handler in front of the capture, as in front of the console in the client.
     m_log = std::make_unique<LogCapture>();
     log_mask::install();
-    Paths::setAssetsOverrideForTests(QStringLiteral(VESK_BUILT_ASSETS));
 }
 
 void TestMsgPage::init() {

@@ -8,6 +8,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <optional>
+
 namespace {
 // A 40 x 20 view box: left half red, right half transparent.
 constexpr char kSvg[] = "<svg xmlns='http://www.w3.org/2000/svg' viewBox='0 0 40 20'>"
@@ -25,7 +27,7 @@ private Q_SLOTS:
         QImage png(60, 30, QImage::Format_ARGB32);
         png.fill(QColor(0, 0, 255));
         QVERIFY(png.save(m_dir.filePath(QStringLiteral("images/blue@2x.png"))));
-        Paths::setAssetsOverrideForTests(m_dir.path());
+        m_assets.emplace(m_dir.path());
     }
     void init() { Picture::clearCache(); }
 
@@ -47,6 +49,7 @@ private:
         f.write(data);
     }
     QTemporaryDir m_dir;
+    std::optional<Paths> m_assets; // m_dir, once written
 };
 
 void TestPictures::sizes_data() {
@@ -211,9 +214,11 @@ void TestPictures::builtPictures_data() {
 void TestPictures::builtPictures() {
     // What the build rendered beside the test executables, readable at a page's sizes.
     QFETCH(QString, asset);
-    Paths::setAssetsOverrideForTests(QStringLiteral(VESK_BUILT_ASSETS));
-    const QPixmap pm = Picture::get(asset, {48, 48}, 2.0);
-    Paths::setAssetsOverrideForTests(m_dir.path());
+    QPixmap pm;
+    {
+        const Paths built(QStringLiteral(VESK_BUILT_ASSETS));
+        pm = Picture::get(asset, {48, 48}, 2.0);
+    }
     QVERIFY2(!pm.isNull(), qPrintable(asset));
     const QImage image = pm.toImage();
     bool painted = false;

@@ -1,3 +1,4 @@
+#include "common/const.h"
 #include "common/app_config.h"
 #include "controller/common_controller.h"
 #include "controller/user_controller.h"
@@ -83,6 +84,7 @@ private Q_SLOTS:
 private:
     SharePage* makePage();
 
+    Paths m_assets{QStringLiteral(VESK_BUILT_ASSETS)}; // the pictures
     PageFixture m_page;
     QList<Shared> m_shared;
     std::unique_ptr<RecordingShareSheet> m_sheet;
@@ -91,12 +93,11 @@ private:
 
 void TestSharePage::initTestCase() {
     UiAnimations::setEnabled(false);
-    Paths::setAssetsOverrideForTests(QStringLiteral(VESK_BUILT_ASSETS));
 }
 
 void TestSharePage::init() {
     m_page.start();
-    AppConfig::setForTests(QStringLiteral("web/base"), QStringLiteral("http://127.0.0.1:9"));
+    m_page.controllers.config->setValue(QStringLiteral("web/base"), QStringLiteral("http://127.0.0.1:9"));
     m_shared.clear();
     m_sheet = std::make_unique<RecordingShareSheet>(&m_shared, false);
     QFile::remove(SharePage::imagePath());

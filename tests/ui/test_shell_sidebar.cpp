@@ -72,6 +72,9 @@ private Q_SLOTS:
     void subscriptionEndsWithMenu();
     void cutLabelShowsItsTip();
     void screenshots();
+
+private:
+    GlobalData m_record; // the event bus the menu hears
 };
 
 void TestShellSidebar::mirroredEntries_data() {

@@ -203,7 +203,7 @@ void TestUiPresenter::failureWithoutAnswerIsNamed_data() {
 void TestUiPresenter::failureWithoutAnswerIsNamed() {
     QFETCH(QString, locale);
     S::load(Locale(locale));
-    AppHttp::setWaitScaleForTests(0.01);
+    fixture.useHttp(ControllerFixture::kQuickRetries);
     InstanceRegistry::find<UserController>()->toSupport(); // the service is a closed port
     QTRY_COMPARE(presenter->toastLayer()->currentText(), S::current().connectFail());
     QVERIFY(!S::current().connectFail().isEmpty());

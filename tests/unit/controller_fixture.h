@@ -11,6 +11,7 @@
 #include "controller/controller_links.h"
 #include "controller/line_controller.h"
 #include "controller/user_controller.h"
+#include "http/app_http.h"
 #include "platform/credential_store.h"
 #include "channel/vesk_core_client.h"
 #include "platform/platform_facilities.h"
@@ -18,6 +19,7 @@
 #include "support/memory_credentials.h"
 #include "support/recording_launch.h"
 #include "support/scripted_http_server.h"
+#include "utils/ip_util/ip_utils.h"
 #include "utils/tcp_ping_utils.h"
 
 #include <QStandardPaths>
@@ -27,6 +29,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 struct ControllerFixture {
@@ -38,21 +41,35 @@ struct ControllerFixture {
     PlatformFacilities platform;
     // Every store handed to the record store stays until the fixture goes: a read may still be out.
     std::vector<std::unique_ptr<MemoryCredentials>> stores;
+    // The state holders as the application context makes them, fresh for every start().
+    Paths::Places places; // where start() points them (empty: what a Paths alive names)
+    std::optional<Paths> paths;
+    std::optional<AppConfig> config;
+    std::optional<GlobalData> record;
+    std::optional<AppHttp> http;
+    std::optional<IpUtils> geo;
+    std::optional<VeskCoreClient> core;
+
+    // Retry waits a hundredth of the client's.
+    static constexpr AppHttpTimes kQuickRetries{AppHttp::timeoutMs, 0.01};
 
     // The credential store the record store uses now.
     MemoryCredentials* credentials() const { return stores.empty() ? nullptr : stores.back().get(); }
     MemoryCredentials* useCredentials(std::unique_ptr<MemoryCredentials> store) {
         stores.push_back(std::move(store));
-        GlobalData::setCredentialStore(stores.back().get());
+        record->useCredentialStore(stores.back().get());
         return stores.back().get();
     }
     void useCorePlatform() {
-        VeskCoreClient::usePlatform(
-            {platform.processKiller.get(), platform.systemProxy.get(), platform.interrupt.get()});
+        core->usePlatform({platform.processKiller.get(), platform.systemProxy.get(), platform.interrupt.get()});
+    }
+    // A fresh backend client (it reads the base address again at its first use).
+    void useHttp(AppHttpTimes times = {}) {
+        http.reset();
+        http.emplace(times);
     }
 
     ~ControllerFixture() {
-        GlobalData::setCredentialStore(nullptr);
         TcpPingUtils::usePingTool(nullptr);
     }
 
@@ -72,26 +89,34 @@ struct ControllerFixture {
     {
         QStandardPaths::setTestModeEnabled(true);
         InstanceRegistry::clear();
-        GlobalData::resetForTests();
+        core.reset();
+        geo.reset();
+        http.reset();
+        record.reset();
+        config.reset();
+        paths.reset();
+        paths.emplace(places);
+        config.emplace();
+        record.emplace();
+        http.emplace();
+        geo.emplace();
         QDir(QFileInfo(GlobalData::preferenceFilePath()).absolutePath()).removeRecursively();
         useCredentials(std::make_unique<MemoryCredentials>());
         if (!platform.processKiller)
             platform = PlatformFacilities::ofThisSystem();
         TcpPingUtils::usePingTool(platform.ping.get());
+        core.emplace(VeskCoreClient::Platform{});
         useCorePlatform();
         QCoro::waitFor(GlobalData::init());
-        VeskVPNConst::resetForTests();
         VeskVPNConst::setAppSupportPath(support.path());
-        AppConfig::resetForTests();
         const QString refused = QStringLiteral("http://127.0.0.1:%1").arg(ScriptedHttpServer::closedPort());
         for (const char* key : {"api/base", "web/base", "geo/base"})
-            AppConfig::setForTests(QString::fromLatin1(key), base);
+            config->setValue(QString::fromLatin1(key), base);
         for (const char* key : {"geo/ipapiCo", "geo/geoJs", "geo/ipApi", "google/authorize", "google/token",
                                 "apple/authorize"})
-            AppConfig::setForTests(QString::fromLatin1(key), refused);
+            config->setValue(QString::fromLatin1(key), refused);
         // A connection's traffic read never reaches another run's core on the default port.
-        AppConfig::setForTests(QStringLiteral("core/statisticsPort"),
-                               QString::number(ScriptedHttpServer::closedPort()));
+        config->setValue(QStringLiteral("core/statisticsPort"), QString::number(ScriptedHttpServer::closedPort()));
         presenter = RecordingPresenter::install();
     }
 
@@ -99,7 +124,8 @@ struct ControllerFixture {
     // asked later and answering only once its holdReads is cleared. Call before making controllers:
     // they hold parts of the record.
     MemoryCredentials* restoreWithHeldToken(const QString& token) {
-        GlobalData::resetForTests();
+        record.reset();
+        record.emplace();
         MemoryCredentials* store = useCredentials(std::make_unique<MemoryCredentials>());
         store->token = token;
         store->holdReads = true;

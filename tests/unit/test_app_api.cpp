@@ -48,6 +48,9 @@ private Q_SLOTS:
 
 private:
     std::unique_ptr<ScriptedHttpServer> server;
+    std::optional<AppConfig> config;
+    GlobalData record;
+    std::optional<AppHttp> http;
 };
 
 void TestAppApi::initTestCase() {
@@ -57,9 +60,8 @@ void TestAppApi::initTestCase() {
 void TestAppApi::init() {
     server = std::make_unique<ScriptedHttpServer>();
     server->setFallback(ScriptedResponse::json(200, R"({"code":0,"data":{}})"));
-    AppConfig::resetForTests();
-    AppConfig::setForTests(QStringLiteral("api/base"), server->base());
-    AppHttp::resetForTests();
+    config.emplace().setValue(QStringLiteral("api/base"), server->base());
+    http.emplace();
     GlobalData::appData() = AppData();
 }
 

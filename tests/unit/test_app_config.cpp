@@ -13,16 +13,19 @@ private Q_SLOTS:
     void values();
     void settingsPath();
     void overrideWins();
+
+private:
+    std::optional<AppConfig> m_config; // fresh for each test: nothing read yet
 };
 
 void TestAppConfig::init() {
     qunsetenv("VESK_SETTINGS");
-    AppConfig::resetForTests();
+    m_config.emplace();
 }
 
 void TestAppConfig::cleanup() {
     qunsetenv("VESK_SETTINGS");
-    AppConfig::resetForTests();
+    m_config.reset();
 }
 
 void TestAppConfig::values_data() {
@@ -111,11 +114,11 @@ void TestAppConfig::overrideWins() {
     QVERIFY(file.open(QIODevice::WriteOnly));
     file.write("[api]\nbase=http://127.0.0.1:1\n");
     file.close();
-    AppConfig::loadForTests(path);
+    m_config.emplace(path);
     QCOMPARE(AppConfig::apiBase(), QStringLiteral("http://127.0.0.1:1"));
-    AppConfig::setForTests(QStringLiteral("api/base"), QStringLiteral("http://127.0.0.1:2"));
+    m_config->setValue(QStringLiteral("api/base"), QStringLiteral("http://127.0.0.1:2"));
     QCOMPARE(AppConfig::apiBase(), QStringLiteral("http://127.0.0.1:2"));
-    AppConfig::resetForTests();
+    m_config.emplace();
     qputenv("VESK_SETTINGS", "/nonexistent/vesk.ini");
     QCOMPARE(AppConfig::apiBase(), QStringLiteral("https://api.veskvpn.com"));
 }

@@ -1,5 +1,6 @@
 #include "app_context.h"
 #include "channel/vesk_core_client.h"
+#include "common/app_config.h"
 #include "common/const.h"
 #include "common/global_data.h"
 #include "support/memory_credentials.h"
@@ -71,6 +72,7 @@ private Q_SLOTS:
     void initTestCase();
     void partsWorkWithTheContextsFacilities();
     void aContextGoneLeavesNoFacilityBehind();
+    void aNewContextStartsFresh();
     void localProxyPlatformNeedsTheToken();
 
 private:
@@ -79,7 +81,6 @@ private:
 
 void TestAppContext::initTestCase() {
     QStandardPaths::setTestModeEnabled(true);
-    VeskVPNConst::setAppSupportPath(m_dir.path());
 }
 
 void TestAppContext::partsWorkWithTheContextsFacilities() {
@@ -87,7 +88,6 @@ void TestAppContext::partsWorkWithTheContextsFacilities() {
     AppContext context(facilitiesWith(fakes));
     fakes.credentials->token = QStringLiteral("kept-session");
 
-    GlobalData::resetForTests();
     GlobalData::restoreRecord();
     QCoro::waitFor(GlobalData::readToken());
     QCOMPARE(GlobalData::appData().token, std::optional<QString>(QStringLiteral("kept-session")));
@@ -105,8 +105,8 @@ void TestAppContext::aContextGoneLeavesNoFacilityBehind() {
         Fakes fakes{};
         AppContext context(facilitiesWith(fakes));
     }
-    // The token stays in memory, as where no store answers.
-    GlobalData::resetForTests();
+    // A record store made after it keeps the token in memory, as where no store answers.
+    GlobalData record;
     QTest::ignoreMessage(QtWarningMsg, QRegularExpression("no protected credential store"));
     QCoro::waitFor(GlobalData::init());
     GlobalData::appData().token = QStringLiteral("in-memory");
@@ -115,6 +115,31 @@ void TestAppContext::aContextGoneLeavesNoFacilityBehind() {
     QCOMPARE(GlobalData::appData().token, std::optional<QString>(QStringLiteral("in-memory")));
 
     QCOMPARE(QCoro::waitFor(TcpPingUtils::icmpPing(QStringLiteral("127.0.0.1"))), TcpPingUtils::kFailed);
+}
+
+// What one context held (the record, a setting, the folders, the core's last status) is not there
+// for the next: each starts from nothing, as a new run of the client does.
+void TestAppContext::aNewContextStartsFresh() {
+    {
+        Fakes fakes{};
+        AppContext context(facilitiesWith(fakes));
+        GlobalData::restoreRecord();
+        QCoro::waitFor(GlobalData::readToken());
+        GlobalData::appData().token = QStringLiteral("first-run");
+        GlobalData::appData().currentLocale = QStringLiteral("de");
+        context.config().setValue(QStringLiteral("api/base"), QStringLiteral("http://127.0.0.1:1"));
+        VeskVPNConst::setAppSupportPath(m_dir.path());
+        QCoro::waitFor(VeskCoreClient::stopVPN());
+        QCOMPARE(VeskCoreClient::lastAnnounced(), VeskCoreStatus::disconnected);
+    }
+    Fakes fakes{};
+    AppContext context(facilitiesWith(fakes));
+    QCOMPARE(GlobalData::appData().token, std::optional<QString>());
+    QCOMPARE(GlobalData::appData().currentLocale, AppData().currentLocale);
+    QVERIFY(AppConfig::apiBase() != QStringLiteral("http://127.0.0.1:1"));
+    QVERIFY(!VeskVPNConst::hasAppSupportPath());
+    VeskVPNConst::setAppSupportPath(m_dir.path()); // once per context, not once per process
+    QCOMPARE(VeskCoreClient::lastAnnounced(), VeskCoreStatus::none);
 }
 
 void TestAppContext::localProxyPlatformNeedsTheToken() {

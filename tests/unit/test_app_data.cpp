@@ -8,6 +8,7 @@
 #include <qcoro/qcorotimer.h>
 
 #include <memory>
+#include <optional>
 #include <vector>
 
 namespace {
@@ -22,12 +23,19 @@ void await(QCoro::Task<> task)
     QCoro::waitFor(std::move(task));
 }
 
+// The record store under test, a fresh one for each test (and for each "later run").
+std::optional<GlobalData>& record()
+{
+    static std::optional<GlobalData> made;
+    return made;
+}
+
 // The store handed to the record store; every earlier one stays alive, as a read may still be out.
 CredentialStore* useStore(std::unique_ptr<CredentialStore> store)
 {
     static std::vector<std::unique_ptr<CredentialStore>> kept;
     kept.push_back(std::move(store));
-    GlobalData::setCredentialStore(kept.back().get());
+    record()->useCredentialStore(kept.back().get());
     return kept.back().get();
 }
 
@@ -66,12 +74,13 @@ private Q_SLOTS:
     void oversizedFileSetAside_data();
     void oversizedFileSetAside();
     void realSecretService();
+    void cleanupTestCase() { record().reset(); }
 };
 
 void TestAppData::init()
 {
     QStandardPaths::setTestModeEnabled(true);
-    GlobalData::resetForTests();
+    record().emplace();
     QDir(QFileInfo(GlobalData::preferenceFilePath()).absolutePath()).removeRecursively();
     useStore(std::make_unique<MemoryCredentials>(true));
 }
@@ -160,7 +169,7 @@ void TestAppData::tokenMovesToCredentialStore()
     QVERIFY(!raw.readAll().contains("secret-token"));
 
     // A later run reads it back from the store alone.
-    GlobalData::resetForTests();
+    record().emplace();
     auto* again = static_cast<MemoryCredentials*>(useStore(std::make_unique<MemoryCredentials>(*mem)));
     await(GlobalData::init());
     QCOMPARE(GlobalData::appData().token, std::optional<QString>("secret-token"));

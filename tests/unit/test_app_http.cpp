@@ -10,9 +10,12 @@
 #include <qcoro/qcorotask.h>
 #include <qcoro/qcorotimer.h>
 
+#include <optional>
+
 namespace {
 
 const QString kToken = QStringLiteral("tok-9f8e7d6c5b4a");
+constexpr AppHttpTimes kQuick{AppHttp::timeoutMs, 0.01}; // retry waits a hundredth of the client's
 
 struct Outcome {
     bool ok = false;
@@ -75,6 +78,9 @@ private Q_SLOTS:
 
 private:
     std::unique_ptr<ScriptedHttpServer> server;
+    std::optional<AppConfig> config;
+    GlobalData record;
+    std::optional<AppHttp> http;
     std::unique_ptr<LogCapture> logs;
     int guestSignIns = 0;
     QStringList retryLines() const {
@@ -89,10 +95,8 @@ void TestAppHttp::initTestCase() {
 void TestAppHttp::init() {
     logs = std::make_unique<LogCapture>();
     server = std::make_unique<ScriptedHttpServer>();
-    AppConfig::resetForTests();
-    AppConfig::setForTests(QStringLiteral("api/base"), server->base());
-    AppHttp::resetForTests();
-    AppHttp::setWaitScaleForTests(0.01);
+    config.emplace().setValue(QStringLiteral("api/base"), server->base());
+    http.emplace(kQuick);
     GlobalData::appData() = AppData();
     GlobalData::appData().token = kToken;
     guestSignIns = 0;
@@ -179,7 +183,7 @@ void TestAppHttp::retriedHeadersStayTheSame() {
 // The one case with the true waits of 1, 2 and 3 seconds, against a server that closes every
 // connection after reading the request: each attempt reaches it once, and the waits are never short.
 void TestAppHttp::retryWithRealWaits() {
-    AppHttp::setWaitScaleForTests(1.0);
+    http.emplace(AppHttpTimes{});
     server->push(repeated(3, ScriptedResponse::closed()));
     server->push(ScriptedResponse::json(200, R"({"code":0,"data":{"token":"w","recharge":"r","help":"h"}})"));
 
@@ -231,7 +235,7 @@ void TestAppHttp::closedWithoutAnswerReachesOncePerAttempt() {
 
 // Bytes that keep coming do not hold an attempt open past its time-out.
 void TestAppHttp::tricklingAnswerEndsAtTheTimeOut() {
-    AppHttp::setAttemptTimeoutForTests(600);
+    http.emplace(AppHttpTimes{600, kQuick.waitScale});
     server->setFallback(ScriptedResponse::trickling(100));
     QElapsedTimer clock;
     clock.start();
@@ -245,11 +249,11 @@ void TestAppHttp::tricklingAnswerEndsAtTheTimeOut() {
 
 // A 401 while a sign-in is out says nothing the sign-in will not mend: no second sign-in.
 void TestAppHttp::unauthorizedDuringSignIn() {
+    http.emplace(AppHttpTimes{1500, kQuick.waitScale});
     AppHttp::setGuestSignIn([this] { return fakeGuestSignIn(&guestSignIns, 0, false); });
     GlobalData::appData().token = QStringLiteral("stale"); // refused, and renewed by the sign-in
     server->push(ScriptedResponse::silent());              // the sign-in, still out when the 401 arrives
     server->push(ScriptedResponse::json(401, R"({"msg":"Please sign in again"})"));
-    AppHttp::setAttemptTimeoutForTests(1500);
     auto signIn = AppHttp::getInstance().post<Json>(QString::fromLatin1(AppHttp::kSignInPath));
     QTRY_COMPARE(server->requests.size(), 1);
     QCOMPARE(outcomeOf(AppHttp::getInstance().post<Json>(QStringLiteral("/v2/vpn/line/list"))).error,
@@ -276,7 +280,7 @@ void TestAppHttp::unauthorizedDuringSignIn() {
 // sign-in (the first start's line list behind the guest sign-in) and goes with the session it brought.
 void TestAppHttp::requestWithoutSessionWaitsForSignIn() {
     GlobalData::appData().token = QString(); // a fresh installation
-    AppHttp::setAttemptTimeoutForTests(300);
+    http.emplace(AppHttpTimes{300, kQuick.waitScale});
     for (int attempt = 0; attempt <= AppHttp::maxRetries; ++attempt)
         server->push(ScriptedResponse::silent()); // every attempt of the sign-in runs out of time
     server->push(ScriptedResponse::json(200, R"({"code":0,"data":{}})"));
@@ -341,10 +345,9 @@ void TestAppHttp::retryStage() {
 }
 
 void TestAppHttp::refusedConnection() {
-    AppConfig::setForTests(QStringLiteral("api/base"),
-                           QStringLiteral("http://127.0.0.1:%1").arg(ScriptedHttpServer::closedPort()));
-    AppHttp::resetForTests();
-    AppHttp::setWaitScaleForTests(0.01);
+    config->setValue(QStringLiteral("api/base"),
+                     QStringLiteral("http://127.0.0.1:%1").arg(ScriptedHttpServer::closedPort()));
+    http.emplace(kQuick);
 
     const Outcome got = outcomeOf(AppHttp::getInstance().get<UserData>(QStringLiteral("/v1/user")));
     QVERIFY(!got.ok);

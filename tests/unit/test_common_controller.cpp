@@ -58,20 +58,19 @@ void TestCommonController::initTestCase()
 void TestCommonController::cleanup()
 {
     InstanceRegistry::clear();
-    VeskCoreClient::resetForTests();
-    CommonController::setHandOverFileForTests(QString());
+    fixture.core.reset(); // kills every core the test started
+    fixture.places = {};
 }
 
 void TestCommonController::begin(const QString& savedLocale)
 {
+    fixture.places.handOverFile = dir.filePath("ServiceCfg.ini");
     fixture.start(server->base());
-    AppConfig::setForTests("geo/base", QStringLiteral("http://127.0.0.1:%1").arg(ScriptedHttpServer::closedPort()));
+    fixture.config->setValue("geo/base", QStringLiteral("http://127.0.0.1:%1").arg(ScriptedHttpServer::closedPort()));
     server->setFallback(ScriptedResponse::json(200, R"({"code":1,"msg":"not now"})"));
     server->requests.clear();
-    AppHttp::setWaitScaleForTests(0.01);
-    VeskCoreClient::resetForTests();
+    fixture.useHttp(ControllerFixture::kQuickRetries);
     GlobalData::appData().currentLocale = savedLocale;
-    CommonController::setHandOverFileForTests(dir.filePath("ServiceCfg.ini"));
     log->clear();
 }
 

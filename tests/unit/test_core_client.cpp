@@ -3,14 +3,17 @@
 #include "channel/vesk_core_client.h"
 #include "common/app_config.h"
 #include "common/const.h"
+#include "common/global_data.h"
 #include "common/instance_registry.h"
 #include "controller/line_controller.h"
+#include "http/app_http.h"
 #include "core_processes.h"
 #include "platform/interrupt_signal.h"
 #include "platform/platform_facilities.h"
 #include "platform/system_proxy.h"
 #include "recording_presenter.h"
 #include "support/await_task.h"
+#include "utils/ip_util/ip_utils.h"
 
 #include <QPointer>
 #include <QTcpServer>
@@ -24,6 +27,7 @@
 #include <qcoro/qcorotimer.h>
 
 #include <csignal>
+#include <optional>
 #include <signal.h>
 #include <stdexcept>
 
@@ -184,6 +188,7 @@ private Q_SLOTS:
     void realCoreThatEndsEndsTheConnection();
 
 private:
+    void renewCore();
     void installCore(const QString& source);
     QString fakeConfig(nlohmann::json fake = nlohmann::json::object()) const;
     qint64 recordedPid() const;
@@ -196,27 +201,40 @@ private:
     bool m_realCoreInstalled = false;
     // This system's process killer and interrupt; a recording system proxy.
     PlatformFacilities m_platform;
+    // What the controllers made here read; the test's own folders.
+    std::optional<Paths> m_paths;
+    AppConfig m_config;
+    GlobalData m_record;
+    AppHttp m_http;
+    IpUtils m_geo;
+    std::optional<VeskCoreClient> m_core;
 };
 
 void TestCoreClient::initTestCase()
 {
     QVERIFY(m_dir.isValid());
     QStandardPaths::setTestModeEnabled(true);
-    VeskVPNConst::resetForTests();
+    m_paths.emplace(m_dir.filePath(QStringLiteral("assets")));
     VeskVPNConst::setAppSupportPath(m_dir.filePath(QStringLiteral("support")));
-    Paths::setAssetsOverrideForTests(m_dir.filePath(QStringLiteral("assets")));
     QVERIFY(QDir().mkpath(VeskVPNConst::coreDirPath()));
     installCore(QStringLiteral(VESK_FAKE_CORE));
     m_argsFile = m_dir.filePath(QStringLiteral("args.txt"));
 
     m_platform = PlatformFacilities::ofThisSystem();
     m_platform.systemProxy = std::make_unique<RecordingProxy>();
-    VeskCoreClient::usePlatform(
-        {m_platform.processKiller.get(), m_platform.systemProxy.get(), m_platform.interrupt.get()});
-    VeskCoreClient::setRestartDelay(0ms);
+    renewCore();
+    g_previous = qInstallMessageHandler(captureLines);
+}
+
+// A fresh core client heard by this test; the one before kills every core it started.
+void TestCoreClient::renewCore()
+{
+    m_core.reset();
+    m_core.emplace(VeskCoreClient::Platform{m_platform.processKiller.get(), m_platform.systemProxy.get(),
+                                            m_platform.interrupt.get()});
+    m_core->setRestartDelay(0ms);
     connect(VeskCoreClient::onStateChanged(), &VeskCoreStatusStream::stateChanged, this,
             [this](Status s) { m_statuses << s; });
-    g_previous = qInstallMessageHandler(captureLines);
     followCoreNotices();
 }
 
@@ -233,7 +251,7 @@ void TestCoreClient::init()
 void TestCoreClient::cleanup()
 {
     InstanceRegistry::clear(); // a test that failed half-way leaves no controller to the next
-    VeskCoreClient::resetForTests();
+    renewCore();
     QTRY_VERIFY(runningCores().isEmpty());
     // The managers go once their processes are reaped, and their interrupt watch with them.
     QTRY_COMPARE(m_platform.interrupt->watcherCount(), 0);
@@ -475,7 +493,7 @@ void TestCoreClient::currentStateIsDisconnected()
 void TestCoreClient::failedStopEndsDisconnected() {
     const QString refused = QStringLiteral("http://127.0.0.1:%1").arg(freePort());
     for (const char* key : {"api/base", "web/base", "geo/base", "geo/ipapiCo", "geo/geoJs", "geo/ipApi"})
-        AppConfig::setForTests(QString::fromLatin1(key), refused);
+        m_config.setValue(QString::fromLatin1(key), refused);
     LineController* line = InstanceRegistry::put(std::make_unique<LineController>());
     awaitTask(VeskCoreClient::startVPN(fakeConfig()));
     QTRY_COMPARE(line->vpnStatus(), Status::connected);
@@ -507,7 +525,7 @@ void TestCoreClient::endRequestStopsConnectedCoreAndExits() {
     QFETCH(bool, connected);
     const QString refused = QStringLiteral("http://127.0.0.1:%1").arg(freePort());
     for (const char* key : {"api/base", "web/base", "geo/base", "geo/ipapiCo", "geo/geoJs", "geo/ipApi"})
-        AppConfig::setForTests(QString::fromLatin1(key), refused);
+        m_config.setValue(QString::fromLatin1(key), refused);
     LineController* line = InstanceRegistry::put(std::make_unique<LineController>());
     awaitTask(VeskCoreClient::startVPN(fakeConfig()));
     QTRY_VERIFY(QFile::exists(m_argsFile));
@@ -614,7 +632,7 @@ void TestCoreClient::realCoreThatEndsEndsTheConnection()
         QSKIP("vesk_core has not been built");
     const QString refused = QStringLiteral("http://127.0.0.1:%1").arg(freePort());
     for (const char* key : {"api/base", "web/base", "geo/base", "geo/ipapiCo", "geo/geoJs", "geo/ipApi"})
-        AppConfig::setForTests(QString::fromLatin1(key), refused);
+        m_config.setValue(QString::fromLatin1(key), refused);
     LineController* controller = InstanceRegistry::put(std::make_unique<LineController>());
     QTRY_COMPARE(controller->vpnStatus(), Status::disconnected);
 

@@ -9,7 +9,6 @@
 class TestDeviceInfo : public QObject {
     Q_OBJECT
 private Q_SLOTS:
-    void cleanup() { setMachineIdPathForTests(QString()); }
     void machineId_data();
     void machineId();
     void retiredCountryCodes_data();
@@ -43,8 +42,7 @@ void TestDeviceInfo::machineId() {
         QVERIFY(file.open(QIODevice::WriteOnly));
         file.write(content);
     }
-    setMachineIdPathForTests(path);
-    const DeviceInfo info = DeviceInfo::current();
+    const DeviceInfo info = DeviceInfo::current(path);
     QCOMPARE(info.uuid.has_value(), !expected.isNull());
     if (info.uuid)
         QCOMPARE(*info.uuid, expected);
@@ -56,7 +54,7 @@ void TestDeviceInfo::machineId() {
     // The description carries the absence too: a stale identifier must not survive.
     UserDevice device;
     device.uuid = QStringLiteral("stale");
-    fillDeviceDescription(device);
+    fillDeviceDescription(device, path);
     QCOMPARE(device.uuid, info.uuid);
 }
 

@@ -44,12 +44,15 @@ private Q_SLOTS:
     void decrypt();
     void unpaddedBase64();
     void missingKey();
+
+private:
+    std::optional<AppConfig> m_config;
 };
 
 void TestEncryptUtils::init() {
-    AppConfig::resetForTests();
-    AppConfig::setForTests(QStringLiteral("aes/key"), kKey);
-    AppConfig::setForTests(QStringLiteral("aes/iv"), kIv);
+    m_config.emplace();
+    m_config->setValue(QStringLiteral("aes/key"), kKey);
+    m_config->setValue(QStringLiteral("aes/iv"), kIv);
 }
 
 // A start must not pay for libcrypto: it comes into the process with the first line configuration.
@@ -139,9 +142,9 @@ void TestEncryptUtils::unpaddedBase64() {
 void TestEncryptUtils::missingKey() {
     const QString input = opensslEncrypt("{}", false);
     QVERIFY(!input.isEmpty());
-    AppConfig::resetForTests();
-    AppConfig::setForTests(QStringLiteral("aes/key"), QString());
-    AppConfig::setForTests(QStringLiteral("aes/iv"), kIv);
+    m_config.emplace();
+    m_config->setValue(QStringLiteral("aes/key"), QString());
+    m_config->setValue(QStringLiteral("aes/iv"), kIv);
     LogCapture logs;
     QCOMPARE(EncryptUtils::aesDecrypt(input), input);
     QCOMPARE(logs.linesStartingWith(QStringLiteral("aes decode error:")).size(), 1);

@@ -52,11 +52,11 @@ private Q_SLOTS:
 void TestIpUtils::initTestCase() {
     ScriptedHttpServer warm;
     warm.push(Script{ok(kIpApiCo)});
-    AppConfig::resetForTests();
+    AppConfig config;
     for (const char* key : {"geo/ipapiCo", "geo/geoJs", "geo/ipApi", "geo/base"})
-        AppConfig::setForTests(QString::fromLatin1(key), warm.base());
-    IpUtils::resetForTests();
-    awaitTask(IpUtils::getInstance().getIpInfo());
+        config.setValue(QString::fromLatin1(key), warm.base());
+    IpUtils geo;
+    awaitTask(geo.getIpInfo());
 }
 
 void TestIpUtils::chain_data() {
@@ -128,15 +128,15 @@ void TestIpUtils::chain() {
     ScriptedHttpServer servers[4];
     const Script scripts[4] = {ipApiCo, geoJs, ipApi, own};
     const char* keys[4] = {"geo/ipapiCo", "geo/geoJs", "geo/ipApi", "geo/base"};
-    AppConfig::resetForTests();
+    AppConfig config;
     for (int i = 0; i < 4; ++i) {
         servers[i].push(scripts[i]);
-        AppConfig::setForTests(QString::fromLatin1(keys[i]), servers[i].base());
+        config.setValue(QString::fromLatin1(keys[i]), servers[i].base());
     }
-    IpUtils::resetForTests();
+    IpUtils geo;
 
     LogCapture logs;
-    const IpModel got = awaitTask(IpUtils::getInstance().getIpInfo());
+    const IpModel got = awaitTask(geo.getIpInfo());
     QCOMPARE(render(got), expected);
 
     const QByteArray paths[4] = {"/json/", "/v1/ip/geo.json", "/json", "/v1/geoIp"};

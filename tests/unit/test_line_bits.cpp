@@ -26,14 +26,16 @@ private Q_SLOTS:
     void everyLanguageNamesAreas();
     void websites();
     void ruleLists();
+
+private:
+    MemoryCredentials m_credentials;
+    GlobalData m_record{&m_credentials};
 };
 
 void TestLineBits::initTestCase()
 {
     QStandardPaths::setTestModeEnabled(true);
     QFile::remove(GlobalData::preferenceFilePath()); // every run starts from a fresh record
-    static MemoryCredentials credentials;
-    GlobalData::setCredentialStore(&credentials);
     QCoro::waitFor(GlobalData::init());
 }
 

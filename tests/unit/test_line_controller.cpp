@@ -117,8 +117,7 @@ void TestLineController::init()
     server->requests.clear();
     fixture.start(server->base());
     server->setFallback(ScriptedResponse::json(200, R"({"code":1,"msg":"not now"})"));
-    AppHttp::setWaitScaleForTests(0.01);
-    VeskCoreClient::resetForTests();
+    fixture.useHttp(ControllerFixture::kQuickRetries);
     controller = InstanceRegistry::put(std::make_unique<LineController>());
     QTRY_COMPARE(controller->vpnStatus(), VeskCoreStatus::disconnected); // the start value
     QTRY_COMPARE(server->requests.size(), 1);                             // the constructor's refresh
@@ -129,7 +128,7 @@ void TestLineController::init()
 void TestLineController::cleanup()
 {
     InstanceRegistry::clear();
-    VeskCoreClient::resetForTests();
+    fixture.core.reset(); // kills every core the test started
 }
 
 // user level, protocol type, lines (id:area:level:type:ping), expected sections

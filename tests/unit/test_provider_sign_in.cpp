@@ -63,12 +63,12 @@ void TestProviderSignIn::initTestCase() {
 
 void TestProviderSignIn::init() {
     startQuietAccount(fixture, *api, *log);
-    AppConfig::setForTests("google/clientId", kClientId);
-    AppConfig::setForTests("google/clientSecret", kSecret);
-    AppConfig::setForTests("google/authorize", api->base() + "/o/oauth2/v2/auth");
-    AppConfig::setForTests("google/token", tokens->base() + "/token");
-    AppConfig::setForTests("apple/authorize", api->base() + "/auth/authorize");
-    AppConfig::setForTests("apple/serviceId", "local.apple");
+    fixture.config->setValue("google/clientId", kClientId);
+    fixture.config->setValue("google/clientSecret", kSecret);
+    fixture.config->setValue("google/authorize", api->base() + "/o/oauth2/v2/auth");
+    fixture.config->setValue("google/token", tokens->base() + "/token");
+    fixture.config->setValue("apple/authorize", api->base() + "/auth/authorize");
+    fixture.config->setValue("apple/serviceId", "local.apple");
     tokens->requests.clear();
     webView = std::make_unique<FakeWebView>();
     web = webView.get();

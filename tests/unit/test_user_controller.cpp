@@ -115,18 +115,18 @@ void TestUserController::cleanup()
 {
     InstanceRegistry::clear();
     controller = nullptr;
-    setMachineIdPathForTests(QString());
+    fixture.places = {};
 }
 
 void TestUserController::begin(const std::optional<QString>& token, bool withUuid)
 {
+    fixture.places.machineIdFile = withUuid ? dir.filePath("machine-id") : dir.filePath("absent");
     fixture.start(server->base());
     // The geolocation never reaches the scripted server: its answers are for the backend calls.
-    AppConfig::setForTests("geo/base", QStringLiteral("http://127.0.0.1:%1").arg(ScriptedHttpServer::closedPort()));
+    fixture.config->setValue("geo/base", QStringLiteral("http://127.0.0.1:%1").arg(ScriptedHttpServer::closedPort()));
     server->setFallback(ScriptedResponse::json(200, R"({"code":1,"msg":"not now"})"));
     server->requests.clear();
-    AppHttp::setWaitScaleForTests(0.01);
-    setMachineIdPathForTests(withUuid ? dir.filePath("machine-id") : dir.filePath("absent"));
+    fixture.useHttp(ControllerFixture::kQuickRetries);
     GlobalData::appData().token = token;
     log->clear();
     controller = InstanceRegistry::put(std::make_unique<UserController>());
@@ -196,12 +196,12 @@ void TestUserController::storedTokenRefreshes()
 // Start-up reads the credential store after the window: the controllers start first, and a save
 // comes, while the token is still unknown. The stored session is kept and no guest one replaces it.
 void TestUserController::storedTokenReadAfterTheControllers() {
+    fixture.places.machineIdFile = dir.filePath("machine-id");
     fixture.start(server->base());
-    AppConfig::setForTests("geo/base",
+    fixture.config->setValue("geo/base",
                            QStringLiteral("http://127.0.0.1:%1").arg(ScriptedHttpServer::closedPort()));
     server->setFallback(ScriptedResponse::json(200, R"({"code":1,"msg":"not now"})"));
-    AppHttp::setWaitScaleForTests(0.01);
-    setMachineIdPathForTests(dir.filePath("machine-id"));
+    fixture.useHttp(ControllerFixture::kQuickRetries);
     MemoryCredentials* store = fixture.restoreWithHeldToken(QStringLiteral("kept-session"));
     server->requests.clear();
     log->clear();
@@ -233,11 +233,11 @@ void TestUserController::freshGuestSignInLeavesBeforeThePlaceIsKnown() {
     ScriptedHttpServer geo;
     geo.setFallback(ScriptedResponse::json(
         200, R"({"ip":"127.0.0.2","city":"Loopville","country_code":"NL","latitude":52.5,"longitude":4.5})"));
+    fixture.places.machineIdFile = dir.filePath("machine-id");
     fixture.start(server->base());
-    AppConfig::setForTests("geo/ipapiCo", geo.base());
+    fixture.config->setValue("geo/ipapiCo", geo.base());
     server->setFallback(ScriptedResponse::json(200, R"({"code":1,"msg":"not now"})"));
-    AppHttp::setWaitScaleForTests(0.01);
-    setMachineIdPathForTests(dir.filePath("machine-id"));
+    fixture.useHttp(ControllerFixture::kQuickRetries);
     MemoryCredentials* store = fixture.restoreWithHeldToken(QString());
     server->requests.clear();
     log->clear();

@@ -97,14 +97,14 @@ void TestUserService::cleanupTestCase()
 void TestUserService::cleanup()
 {
     InstanceRegistry::clear();
-    setMachineIdPathForTests(QString());
+    fixture.places = {};
 }
 
 void TestUserService::begin()
 {
+    fixture.places.machineIdFile = dir.filePath("machine-id");
     fixture.start(base);
-    AppConfig::setForTests("geo/base", QStringLiteral("http://127.0.0.1:%1").arg(ScriptedHttpServer::closedPort()));
-    setMachineIdPathForTests(dir.filePath("machine-id"));
+    fixture.config->setValue("geo/base", QStringLiteral("http://127.0.0.1:%1").arg(ScriptedHttpServer::closedPort()));
     controller = InstanceRegistry::put(std::make_unique<UserController>());
 }
 

@@ -2,20 +2,7 @@
 
 #include <QSysInfo>
 
-namespace {
-
-QString& machineIdOverride() {
-    static QString path;
-    return path;
-}
-
-} // namespace
-
-void setMachineIdPathForTests(const QString& path) {
-    machineIdOverride() = path;
-}
-
-DeviceInfo platformDeviceInfo() {
+DeviceInfo platformDeviceInfo(const QString& machineIdFile) {
     DeviceInfo info;
     info.platform = QStringLiteral("Linux");
     info.deviceName = QSysInfo::machineHostName();
@@ -23,8 +10,6 @@ DeviceInfo platformDeviceInfo() {
     info.osVersion = QSysInfo::productVersion();
     if (info.osVersion.isEmpty() || info.osVersion == QLatin1String("unknown"))
         info.osVersion = QSysInfo::kernelVersion();
-    const QString idPath =
-        machineIdOverride().isEmpty() ? QStringLiteral("/etc/machine-id") : machineIdOverride();
-    info.uuid = readMachineIdFile(idPath);
+    info.uuid = readMachineIdFile(machineIdFile);
     return info;
 }

@@ -3,9 +3,7 @@
 #include <QSettings>
 #include <QSysInfo>
 
-void setMachineIdPathForTests(const QString&) {}
-
-DeviceInfo platformDeviceInfo() {
+DeviceInfo platformDeviceInfo(const QString&) {
     DeviceInfo info;
     info.platform = QStringLiteral("Windows");
     info.deviceName = QSysInfo::machineHostName();

@@ -19,16 +19,7 @@ namespace {
 constexpr int kButtonInset = 4; // the send-code button inside the code field
 constexpr int kButtonEnds = 12;
 
-int& tickMs() {
-    static int ms = ForgotPage::kTickMs;
-    return ms;
-}
-
 } // namespace
-
-void ForgotPage::setTickMsForTests(int ms) {
-    tickMs() = ms;
-}
 
 ForgotPage::ForgotPage(const ViewContext& view, QWidget* parent)
     : QWidget(parent)
@@ -68,7 +59,7 @@ ForgotPage::ForgotPage(const ViewContext& view, QWidget* parent)
 
     // The send-code button sits in the code input, so it comes between the code and the password.
     FormKeys::install({m_email, m_code, m_sendCode, m_password, m_submit}, m_submit);
-    m_timer->setInterval(tickMs());
+    m_timer->setInterval(kTickMs);
     connect(m_timer, &QTimer::timeout, this, &ForgotPage::tick);
     connect(m_sendCode, &QAbstractButton::clicked, this, [this] { sendCode(); });
     connect(m_submit, &QAbstractButton::clicked, this, [this] { updatePwd(); });
@@ -84,6 +75,10 @@ ForgotPage::ForgotPage(const ViewContext& view, QWidget* parent)
 }
 
 ForgotPage::~ForgotPage() = default;
+
+void ForgotPage::setTickMs(int ms) {
+    m_timer->setInterval(ms);
+}
 
 QCoro::Task<> ForgotPage::sendCode() {
     const QString email = m_email->text();

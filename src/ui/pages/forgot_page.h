@@ -34,8 +34,8 @@ public:
     QCoro::Task<> sendCode();
     QCoro::Task<> updatePwd();
 
-    // Tests: the countdown's tick instead of one second.
-    static void setTickMsForTests(int ms);
+    // The countdown's tick: kTickMs unless the page's owner chooses another.
+    void setTickMs(int ms);
 
 Q_SIGNALS:
     void codeLabelChanged(const QString& label);

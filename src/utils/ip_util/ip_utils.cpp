@@ -18,10 +18,7 @@ Q_LOGGING_CATEGORY(lcGeo, "vesk.geo")
 
 namespace {
 
-std::unique_ptr<IpUtils>& instanceSlot() {
-    static std::unique_ptr<IpUtils> instance;
-    return instance;
-}
+IpUtils* g_installed = nullptr;
 
 QString joined(QString base, const QString& path) {
     while (base.endsWith(QLatin1Char('/')))
@@ -150,15 +147,19 @@ QCoro::Task<> ownStep(QNetworkAccessManager* manager, QString url, IpModel& mode
 } // namespace
 
 IpUtils& IpUtils::getInstance() {
-    auto& slot = instanceSlot();
-    if (!slot)
-        slot.reset(new IpUtils);
-    return *slot;
+    if (!g_installed)
+        qFatal("the geolocation is used before its owner made it");
+    return *g_installed;
 }
 
-IpUtils::IpUtils() = default;
+IpUtils::IpUtils()
+    : m_previous(g_installed) {
+    g_installed = this;
+}
 
 IpUtils::~IpUtils() {
+    if (g_installed == this)
+        g_installed = m_previous;
     delete m_manager.data();
 }
 
@@ -170,10 +171,6 @@ QNetworkAccessManager* IpUtils::manager() {
         m_manager->setProxy(QNetworkProxy::NoProxy); // the machine's own address, not a tunnel's
     }
     return m_manager;
-}
-
-void IpUtils::resetForTests() {
-    instanceSlot().reset();
 }
 
 QCoro::Task<IpModel> IpUtils::getIpInfo() {

@@ -27,8 +27,15 @@ struct IpModel {
 // Asks three public geolocation services (the first one twice) and then the service's own endpoint,
 // one after another, until one yields an address. Its own HTTP client: 1-second time-outs, no
 // headers, no retries. Addresses: the settings geo/ipapiCo, geo/geoJs, geo/ipApi and geo/base.
+// Its owner (the application context; a test for itself) makes it; getInstance() reaches the one
+// alive, so code that is not handed it finds it for its owner's lifetime.
 class IpUtils {
 public:
+    IpUtils();
+    ~IpUtils();
+    IpUtils(const IpUtils&) = delete;
+    IpUtils& operator=(const IpUtils&) = delete;
+
     static IpUtils& getInstance();
 
     // Always completes; what could not be found stays empty (coordinates 0).
@@ -36,16 +43,9 @@ public:
 
     static constexpr int timeoutMs = 1000;
 
-    // Tests: drop the instance, so the next one reads the settings again.
-    static void resetForTests();
-
-    ~IpUtils();
-    IpUtils(const IpUtils&) = delete;
-    IpUtils& operator=(const IpUtils&) = delete;
-
 private:
-    IpUtils();
     QNetworkAccessManager* manager();
 
     QPointer<QNetworkAccessManager> m_manager;
+    IpUtils* m_previous;
 };
