@@ -27,11 +27,18 @@ struct AppHttp::State {
     int signInsInFlight = 0; // sign-in requests of any kind not yet answered
     WaitGate signInsAnswered{true}; // open while signInsInFlight is 0
     AppHttpTimes times;
+    bool clientGone = false; // its owner dropped the client while calls were out
 };
 
 namespace {
 
 AppHttp* g_installed = nullptr;
+
+// A call whose client went while it waited ends as one that got no answer.
+void endIfGone(const AppHttp::State& state) {
+    if (state.clientGone)
+        throw AppHttpError(QString());
+}
 
 AppHttp& installed() {
     if (!g_installed)
@@ -167,6 +174,7 @@ AppHttp::AppHttp(AppHttpTimes times)
 }
 
 AppHttp::~AppHttp() {
+    m_state->clientGone = true;
     if (g_installed == this)
         g_installed = m_previous;
     delete m_manager.data(); // null when the application already took it down
@@ -236,9 +244,11 @@ bool AppHttp::isRetryStatus(int status) {
 
 QCoro::Task<Json> AppHttp::send(QByteArray method, QString path, std::optional<Json> body) {
     ready();
-    State& state = *m_state;
+    const std::shared_ptr<State> held = m_state;
+    State& state = *held;
     // Start-up reads the stored token after the window is shown; no request goes out without it.
     co_await GlobalData::tokenReady();
+    endIfGone(state);
     const bool signIn = path == QLatin1String(kSignInPath);
     const bool guestSignIn = signIn && body && body->is_object() && body->value("loginType", "") == "guest";
     // Without a session a request would only be refused; while a sign-in is out (the first start's
@@ -246,6 +256,7 @@ QCoro::Task<Json> AppHttp::send(QByteArray method, QString path, std::optional<J
     while (!signIn && GlobalData::appData().token.value_or(QString()).isEmpty() &&
            state.signInsInFlight > 0)
         co_await state.signInsAnswered.wait();
+    endIfGone(state);
     const std::optional<QString> sentToken = GlobalData::appData().token;
     // Counted for the whole call, retries included; a sign-in's own 401 below does not count itself.
     struct InFlight {
@@ -272,6 +283,7 @@ QCoro::Task<Json> AppHttp::send(QByteArray method, QString path, std::optional<J
     Outcome outcome;
     for (int retry = 0;;) {
         outcome = co_await sendOnce(manager(), method, url, headers, payload, state.times.attemptTimeoutMs);
+        endIfGone(state);
         if (outcome.ok() || !worthRetry(outcome) || retry == maxRetries)
             break;
         ++retry;
@@ -284,6 +296,7 @@ QCoro::Task<Json> AppHttp::send(QByteArray method, QString path, std::optional<J
                                         QString::number(waitMs) + QStringLiteral(" ms, error: ") +
                                         outcome.errorText + QLatin1Char(')');
         co_await waitAtLeast(qRound64(waitMs * state.times.waitScale));
+        endIfGone(state);
     }
     if (outcome.ok())
         co_return std::move(outcome.body);

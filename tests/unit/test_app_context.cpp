@@ -134,7 +134,7 @@ void TestAppContext::aNewContextStartsFresh() {
     }
     Fakes fakes{};
     AppContext context(facilitiesWith(fakes));
-    QCOMPARE(GlobalData::appData().token, std::optional<QString>());
+    QCOMPARE(GlobalData::appData().token, AppData().token);
     QCOMPARE(GlobalData::appData().currentLocale, AppData().currentLocale);
     QVERIFY(AppConfig::apiBase() != QStringLiteral("http://127.0.0.1:1"));
     QVERIFY(!VeskVPNConst::hasAppSupportPath());
