@@ -4,8 +4,10 @@
 // connections through each proxy to an origin that sends one byte at once, with the median and 99th
 // percentile time from connecting to that first byte. Prints the figures and the ratios at the end.
 // With VESK_CORE_BEFORE naming an earlier vesk_core, that one is measured in the same run as well.
-// For each proxy process it also prints the CPU time its threads took per GiB and the time they were
-// ready to run but waited for a CPU: on a loaded machine that wait, not the proxy, sets the figure.
+// Per GiB it also prints the CPU time this program's threads (writers and sink) and the proxy's took and
+// the time they were ready to run but waited for a CPU, and how often the proxy's threads were put on one:
+// on a loaded machine that wait, not the proxy, sets the figure, and the proxy's CPU time comes on top of
+// what the same bytes cost straight.
 #include <benchmark/benchmark.h>
 
 #include <asio/co_spawn.hpp>
@@ -121,6 +123,30 @@ private:
     bool m_greets;
 };
 
+// Time a process's threads ran, time they were ready to run but waited for a CPU (in seconds) and the
+// times they were put on one, from the kernel's per-thread schedstat (danted's forked workers are not
+// counted).
+struct CpuTimes {
+    double ran = 0;
+    double waited = 0;
+    double runs = 0;
+};
+CpuTimes cpuTimes(pid_t pid) {
+    CpuTimes total;
+    std::error_code ec;
+    const std::filesystem::path tasks = "/proc/" + std::to_string(pid) + "/task";
+    for (const auto& task : std::filesystem::directory_iterator(tasks, ec)) {
+        std::ifstream stat(task.path() / "schedstat");
+        double ranNs = 0, waitedNs = 0, runs = 0;
+        if (stat >> ranNs >> waitedNs >> runs) {
+            total.ran += ranNs / 1e9;
+            total.waited += waitedNs / 1e9;
+            total.runs += runs;
+        }
+    }
+    return total;
+}
+
 // A proxy process (the core or microsocks), ended by its pid.
 class ProxyProcess {
 public:
@@ -225,26 +251,7 @@ public:
 
     std::uint16_t port() const { return m_port; }
 
-    // Time its threads ran and time they were ready to run but waited for a CPU, in seconds, from
-    // the kernel's per-thread schedstat (danted's forked workers are not counted).
-    struct CpuTimes {
-        double ran = 0;
-        double waited = 0;
-    };
-    CpuTimes cpuTimes() const {
-        CpuTimes total;
-        std::error_code ec;
-        const std::filesystem::path tasks = "/proc/" + std::to_string(m_pid) + "/task";
-        for (const auto& task : std::filesystem::directory_iterator(tasks, ec)) {
-            std::ifstream stat(task.path() / "schedstat");
-            double ranNs = 0, waitedNs = 0;
-            if (stat >> ranNs >> waitedNs) {
-                total.ran += ranNs / 1e9;
-                total.waited += waitedNs / 1e9;
-            }
-        }
-        return total;
-    }
+    pid_t pid() const { return m_pid; }
 
 private:
     // Starts a peer without its output and waits until it listens on m_port.
@@ -321,9 +328,16 @@ awaitable<void> send(tcp::endpoint target, std::optional<std::uint16_t> viaSocks
 struct Moved {
     double bytes = 0;
     double seconds = 0;
-    double proxyRan = 0;    // CPU seconds of the proxy's threads
-    double proxyWaited = 0; // seconds its threads were ready but waited for a CPU
+    CpuTimes proxy; // the proxy's threads
+    CpuTimes own;   // this program's: the writers and the sink
 };
+
+void add(CpuTimes& sum, const CpuTimes& before, const CpuTimes& after) {
+    sum.ran += after.ran - before.ran;
+    sum.waited += after.waited - before.waited;
+    sum.runs += after.runs - before.runs;
+}
+
 std::map<std::string, Moved> g_moved;
 
 void transfer(benchmark::State& state, const std::string& peer, std::optional<std::uint16_t> proxyPort,
@@ -334,7 +348,8 @@ void transfer(benchmark::State& state, const std::string& peer, std::optional<st
     std::fill_n(data.get(), bufferSize, 'v');
     const auto address = asio::ip::make_address("127.0.0.1");
     double seconds = 0;
-    const auto cpuBefore = proxy ? proxy->cpuTimes() : ProxyProcess::CpuTimes();
+    const auto proxyBefore = proxy ? cpuTimes(proxy->pid()) : CpuTimes();
+    const auto ownBefore = cpuTimes(::getpid());
     for (auto _ : state) {
         std::atomic<int> done{0};
         std::atomic<bool> failed{false};
@@ -363,11 +378,9 @@ void transfer(benchmark::State& state, const std::string& peer, std::optional<st
     state.counters["MB/s"] = double(state.iterations()) * double(totalBytes) / seconds / 1e6;
     g_moved[name].bytes += double(state.iterations()) * double(totalBytes);
     g_moved[name].seconds += seconds;
-    if (proxy) {
-        const auto cpuAfter = proxy->cpuTimes();
-        g_moved[name].proxyRan += cpuAfter.ran - cpuBefore.ran;
-        g_moved[name].proxyWaited += cpuAfter.waited - cpuBefore.waited;
-    }
+    add(g_moved[name].own, ownBefore, cpuTimes(::getpid()));
+    if (proxy)
+        add(g_moved[name].proxy, proxyBefore, cpuTimes(proxy->pid()));
 }
 
 struct Fixture {
@@ -526,12 +539,13 @@ int main(int argc, char** argv) {
     for (const auto& [name, mbps] : r) {
         const Moved& m = g_moved[name];
         const double gib = m.bytes / double(totalBytes);
-        if (m.proxyRan > 0 && !name.starts_with("dante"))
-            std::printf(
-                "  %-22s %9.1f MB/s   proxy per GiB: %.2f s on a CPU, %.2f s ready but waiting for one\n",
-                name.c_str(), mbps, m.proxyRan / gib, m.proxyWaited / gib);
-        else
-            std::printf("  %-22s %9.1f MB/s\n", name.c_str(), mbps);
+        std::printf("  %-22s %9.1f MB/s   per GiB: this program %.2f s on a CPU, %.2f s waiting for one",
+                    name.c_str(), mbps, m.own.ran / gib, m.own.waited / gib);
+        if (m.proxy.ran > 0 && !name.starts_with("dante"))
+            std::printf("; proxy %.2f s on a CPU, %.2f s waiting, %.0f runs of %.0f us after %.0f us waiting",
+                        m.proxy.ran / gib, m.proxy.waited / gib, m.proxy.runs / gib,
+                        m.proxy.ran / m.proxy.runs * 1e6, m.proxy.waited / m.proxy.runs * 1e6);
+        std::printf("\n");
     }
     for (const char* n : {" x1", " x8", " x100"}) {
         const auto ratio = [&](const char* a, const char* b) {
