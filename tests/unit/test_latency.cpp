@@ -3,13 +3,18 @@
 #include "utils/tcp_ping_utils.h"
 
 #include <QtTest>
+#include <QDir>
+#include <QScopeGuard>
 #include <QTcpServer>
 #include <QThread>
 
 #include <qcoro/qcorotask.h>
 
+#include <algorithm>
+
 #include <arpa/inet.h>
 #include <netinet/in.h>
+#include <sys/resource.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -34,6 +39,7 @@ private Q_SLOTS:
     void tcpPing();
     void tcpFigureLeavesOutTheLoopsDelay();
     void tcpTestsAtOnceEachGetTheirOwnAnswer();
+    void moreTestsThanTheOpenFilesLimit();
     void connectTimeLimitsShareOneTimer();
     void realPingOfLoopback();
 };
@@ -183,6 +189,26 @@ void TestLatency::tcpFigureLeavesOutTheLoopsDelay() {
 
 // Hundreds of tests at once, open and refused ports interleaved, more answers than one read of the
 // sockets' readiness takes: each test ends with its own peer's answer.
+namespace {
+
+// Starts a TCP test of each loopback port at once; answers their figures once all have ended (none if
+// they did not within 20 s).
+std::vector<qint64> tcpTestsAtOnce(const std::vector<quint16>& ports) {
+    std::vector<qint64> figures(ports.size(), -1);
+    size_t ended = 0;
+    for (size_t i = 0; i < ports.size(); ++i) {
+        [](qint64& figure, size_t& ended, quint16 port) -> QCoro::Task<> {
+            figure = co_await TcpPingUtils::ping(QStringLiteral("127.0.0.1"), port);
+            ++ended;
+        }(figures[i], ended, ports[i]);
+    }
+    if (!QTest::qWaitFor([&] { return ended == ports.size(); }, 20000))
+        return {};
+    return figures;
+}
+
+} // namespace
+
 void TestLatency::tcpTestsAtOnceEachGetTheirOwnAnswer()
 {
     QTcpServer open;
@@ -194,16 +220,11 @@ void TestLatency::tcpTestsAtOnceEachGetTheirOwnAnswer()
     gone.close();
 
     constexpr int kTests = 600;
-    std::vector<qint64> figures(kTests, -1);
-    int ended = 0;
-    for (int i = 0; i < kTests; ++i) {
-        const quint16 port = i % 2 ? refused : open.serverPort();
-        [](qint64& figure, int& ended, quint16 port) -> QCoro::Task<> {
-            figure = co_await TcpPingUtils::ping(QStringLiteral("127.0.0.1"), port);
-            ++ended;
-        }(figures[i], ended, port);
-    }
-    QTRY_COMPARE_WITH_TIMEOUT(ended, kTests, 20000);
+    std::vector<quint16> ports;
+    for (int i = 0; i < kTests; ++i)
+        ports.push_back(i % 2 ? refused : open.serverPort());
+    const std::vector<qint64> figures = tcpTestsAtOnce(ports);
+    QCOMPARE(int(figures.size()), kTests);
     for (int i = 0; i < kTests; ++i) {
         if (i % 2)
             QCOMPARE(figures[i], TcpPingUtils::kFailed);
@@ -246,6 +267,31 @@ private:
 };
 
 } // namespace
+
+// More tests at once than the soft open-files limit allows: it is raised to the hard one, and every
+// test is answered instead of failing for want of a descriptor.
+void TestLatency::moreTestsThanTheOpenFilesLimit() {
+    QTcpServer open;
+    open.setListenBacklogSize(SOMAXCONN);
+    QVERIFY(open.listen(QHostAddress::LocalHost));
+    rlimit saved{};
+    QVERIFY(::getrlimit(RLIMIT_NOFILE, &saved) == 0);
+    const rlim_t inUse = QDir(QStringLiteral("/proc/self/fd")).entryList(QDir::Files | QDir::System).size();
+    constexpr int kTests = 500;
+    if (saved.rlim_max < inUse + 2 * kTests)
+        QSKIP("the hard open-files limit leaves no room for the test");
+    rlimit low = saved;
+    low.rlim_cur = inUse + 64;
+    QVERIFY(::setrlimit(RLIMIT_NOFILE, &low) == 0);
+    const auto restore = qScopeGuard([&] { ::setrlimit(RLIMIT_NOFILE, &saved); });
+
+    const std::vector<qint64> figures = tcpTestsAtOnce(std::vector<quint16>(kTests, open.serverPort()));
+    QCOMPARE(int(figures.size()), kTests);
+    QCOMPARE(std::count(figures.begin(), figures.end(), TcpPingUtils::kFailed), 0);
+    rlimit now{};
+    QVERIFY(::getrlimit(RLIMIT_NOFILE, &now) == 0);
+    QCOMPARE(now.rlim_cur, saved.rlim_max);
+}
 
 // Attempts given different limits: each fails at its own, the timer they share brought forward for an
 // earlier one and set again for the next; an attempt destroyed first is never told.

@@ -20,12 +20,25 @@
 
 #include <netinet/in.h>
 #include <sys/epoll.h>
+#include <sys/resource.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
 namespace {
 
 using Clock = std::chrono::steady_clock;
+
+// A sweep holds a socket per line at once; the usual soft limit of 1,024 open files would fail most
+// of a long list. The soft limit is raised to the hard one when it is reached (the client's loops
+// poll, so descriptors above 1,024 are safe). Answers whether there is more room now.
+bool raiseOpenFileLimit() {
+    rlimit limit{};
+    if (::getrlimit(RLIMIT_NOFILE, &limit) != 0 || limit.rlim_cur >= limit.rlim_max)
+        return false;
+    // An unlimited hard limit still stops at the kernel's own ceiling (1,048,576 by default).
+    limit.rlim_cur = limit.rlim_max == RLIM_INFINITY ? rlim_t(1) << 20 : limit.rlim_max;
+    return ::setrlimit(RLIMIT_NOFILE, &limit) == 0;
+}
 
 // The attempts of one thread. The epoll descriptor reports each socket once (EPOLLONESHOT), so an
 // answer already taken out of it cannot come again, even when a nested event loop in one attempt's
@@ -120,7 +133,9 @@ private:
         } else {
             return -1;
         }
-        const int fd = ::socket(peer.ss_family, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, IPPROTO_TCP);
+        int fd = ::socket(peer.ss_family, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, IPPROTO_TCP);
+        if (fd < 0 && errno == EMFILE && raiseOpenFileLimit())
+            fd = ::socket(peer.ss_family, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, IPPROTO_TCP);
         if (fd < 0)
             return -1;
         epoll_event watched{};
