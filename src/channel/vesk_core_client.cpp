@@ -65,7 +65,7 @@ const VeskCoreClient::Platform& platform() {
     return p;
 }
 
-bool endCoreByName()
+QCoro::Task<bool> endCoreByName()
 {
     return platform().processKiller->killAll(VeskVPNConst::corePath());
 }
@@ -117,7 +117,7 @@ QCoro::Task<> VeskCoreClient::startVPN(QString config)
         s.manager->killProcess();
         s.replaced.push_back(std::exchange(s.manager, nullptr));
     }
-    endCoreByName();
+    co_await endCoreByName();
     co_await QCoro::sleepFor(s.restartDelay);
     co_await start(std::move(config));
     announce(VeskCoreStatus::connected);
@@ -148,7 +148,7 @@ QCoro::Task<QString> VeskCoreClient::stopVPN()
     announce(VeskCoreStatus::disconnecting);
     if (state().manager)
         state().manager->expectEnd();
-    endCoreByName();
+    co_await endCoreByName();
     if (std::shared_ptr<ProcessManager> manager = state().manager)
         co_await manager->stop();
     state().manager.reset();
@@ -157,7 +157,8 @@ QCoro::Task<QString> VeskCoreClient::stopVPN()
 }
 
 QCoro::Task<bool> VeskCoreClient::endLeftCore() {
-    if (!endCoreByName())
+    const bool ended = co_await endCoreByName();
+    if (!ended)
         co_return false;
     qCInfo(lcVeskCore).noquote() << "ended a core left running by an earlier run";
     try {
