@@ -37,7 +37,7 @@ void BM_EndCoreByFile(benchmark::State& state)
 {
     const QString core = VeskVPNConst::corePath(); // not running: the scan finds nothing to end
     for (auto _ : state)
-        platform().processKiller->killAll(core);
+        benchmark::DoNotOptimize(QCoro::waitFor(platform().processKiller->killAll(core)));
 }
 BENCHMARK(BM_EndCoreByFile)->Unit(benchmark::kMicrosecond);
 

@@ -78,7 +78,7 @@ const VeskCoreClient::Platform& platform(const State& s) {
     return p;
 }
 
-bool endCoreByName(const State& s)
+QCoro::Task<bool> endCoreByName(const State& s)
 {
     return platform(s).processKiller->killAll(VeskVPNConst::corePath());
 }
@@ -154,7 +154,7 @@ QCoro::Task<> VeskCoreClient::startVPN(QString config)
         s.manager->killProcess();
         s.replaced.push_back(std::exchange(s.manager, nullptr));
     }
-    endCoreByName(s);
+    co_await endCoreByName(s);
     co_await QCoro::sleepFor(s.restartDelay);
     co_await start(std::move(config));
     announce(s, VeskCoreStatus::connected);
@@ -191,7 +191,7 @@ QCoro::Task<QString> VeskCoreClient::stopVPN()
     announce(s, VeskCoreStatus::disconnecting);
     if (s.manager)
         s.manager->expectEnd();
-    endCoreByName(s);
+    co_await endCoreByName(s);
     if (std::shared_ptr<ProcessManager> manager = s.manager)
         co_await manager->stop();
     s.manager.reset();
@@ -201,7 +201,8 @@ QCoro::Task<QString> VeskCoreClient::stopVPN()
 
 QCoro::Task<bool> VeskCoreClient::endLeftCore() {
     const std::shared_ptr<State> held = current();
-    if (!endCoreByName(*held))
+    const bool ended = co_await endCoreByName(*held);
+    if (!ended)
         co_return false;
     qCInfo(lcVeskCore).noquote() << "ended a core left running by an earlier run";
     try {

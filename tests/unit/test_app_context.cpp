@@ -15,9 +15,9 @@ namespace {
 
 class FakeKiller final : public ProcessKiller {
 public:
-    bool killAll(const QString& path) override {
+    QCoro::Task<bool> killAll(QString path) override {
         asked << path;
-        return found;
+        co_return found;
     }
     QStringList asked;
     bool found = true;

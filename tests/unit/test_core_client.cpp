@@ -370,7 +370,8 @@ void TestCoreClient::stopSequence_data()
     QTest::addColumn<int>("proxyResets");
     QTest::addColumn<QStringList>("exitLines");
     QTest::newRow("no core") << int(Before::Nothing) << 0 << QStringList{};
-    QTest::newRow("running core") << int(Before::RunningCore) << 1 << QStringList{"true"};
+    // Ended by name first, and the loop turned while that end was awaited: the manager finds it gone.
+    QTest::newRow("running core") << int(Before::RunningCore) << 1 << QStringList{"false"};
     QTest::newRow("core failed to start") << int(Before::StartFailed) << 1 << QStringList{"null"};
     QTest::newRow("configuration not written") << int(Before::WriteFailed) << 0 << QStringList{};
 }
@@ -569,7 +570,7 @@ void TestCoreClient::leftCoreEndedAtStartUp() {
     left.start(VeskVPNConst::corePath(), {"run", "-c", config.fileName(), "-D", VeskVPNConst::coreDirPath()});
     QVERIFY(left.waitForStarted());
     QCOMPARE(awaitTask(VeskCoreClient::endLeftCore()), true);
-    QVERIFY(left.waitForFinished(5000));
+    QTRY_COMPARE_WITH_TIMEOUT(left.state(), QProcess::NotRunning, 5000); // the loop may have reaped it already
     QCOMPARE(g_proxy.calls, 1);
     QVERIFY(g_lines.contains(QStringLiteral("ended a core left running by an earlier run")));
 }

@@ -31,6 +31,7 @@ private Q_SLOTS:
     void initTestCase();
     void killerEndsOnlyTheCoreFile_data();
     void killerEndsOnlyTheCoreFile();
+    void killerWaitsWithTheLoopTurning();
     void systemProxyResetsTheDesktopSetting_data();
     void systemProxyResetsTheDesktopSetting();
     void interruptReachesEveryWatcher();
@@ -113,10 +114,36 @@ void TestCorePlatform::killerEndsOnlyTheCoreFile()
     if (Run(run) == Run::ReplacedCore)
         QVERIFY(copyExecutable(m_sleep, core)); // a new file under the old name: the process runs a deleted one
 
-    QCOMPARE(createPlatformProcessKiller()->killAll(core), ended);
+    QCOMPARE(QCoro::waitFor(createPlatformProcessKiller()->killAll(core)), ended);
     QCOMPARE(processEnded(pid), ended);
 
     process.kill();
+    process.waitForFinished();
+}
+
+// A core that ignores the polite signal goes too, and the window's loop keeps turning while the killer
+// waits for its end.
+void TestCorePlatform::killerWaitsWithTheLoopTurning()
+{
+    const QString core = m_dir.filePath(QStringLiteral("stubborn/vesk_core"));
+    QVERIFY(QDir().mkpath(m_dir.filePath(QStringLiteral("stubborn"))));
+    QVERIFY(copyExecutable(m_sleep, core));
+    QProcess process;
+    process.setChildProcessModifier([] { ::signal(SIGTERM, SIG_IGN); });
+    process.start(core, {QStringLiteral("1000")});
+    QVERIFY(process.waitForStarted());
+    const qint64 pid = process.processId();
+
+    int turns = 0;
+    QTimer tick;
+    connect(&tick, &QTimer::timeout, this, [&turns] { ++turns; });
+    tick.start(0);
+    const bool found = QCoro::waitFor(createPlatformProcessKiller()->killAll(core));
+    tick.stop();
+
+    QVERIFY(found);
+    QVERIFY(processEnded(pid));
+    QVERIFY2(turns > 0, "the loop stood still while the killer waited");
     process.waitForFinished();
 }
 
