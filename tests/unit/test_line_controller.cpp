@@ -119,7 +119,7 @@ void TestLineController::init()
     server->setFallback(ScriptedResponse::json(200, R"({"code":1,"msg":"not now"})"));
     AppHttp::setWaitScaleForTests(0.01);
     VeskCoreClient::resetForTests();
-    controller = InstanceRegistry::put(std::make_unique<LineController>());
+    controller = fixture.makeLine();
     QTRY_COMPARE(controller->vpnStatus(), VeskCoreStatus::disconnected); // the start value
     QTRY_COMPARE(server->requests.size(), 1);                             // the constructor's refresh
     fixture.presenter->calls.clear();
@@ -128,7 +128,7 @@ void TestLineController::init()
 
 void TestLineController::cleanup()
 {
-    InstanceRegistry::clear();
+    fixture.dropControllers();
     VeskCoreClient::resetForTests();
 }
 
