@@ -4,7 +4,6 @@
 #include "common/app_config.h"
 #include "common/const.h"
 #include "common/global_data.h"
-#include "common/instance_registry.h"
 #include "controller/controller_links.h"
 #include "controller/common_controller.h"
 #include "controller/line_controller.h"
@@ -28,11 +27,6 @@ AppContext::AppContext(PlatformFacilities platform)
 
 AppContext::~AppContext() {
     // Taken back in reverse: nothing may reach a facility or controller of a context that is gone.
-    if (m_common) {
-        InstanceRegistry::removeIf<CommonController>(m_common.get());
-        InstanceRegistry::removeIf<LineController>(m_line.get());
-        InstanceRegistry::removeIf<UserController>(m_user.get());
-    }
     m_common.reset();
     m_line.reset();
     m_user.reset();
@@ -55,13 +49,8 @@ bool AppContext::setLocalProxyPlatform(std::unique_ptr<LocalProxyPlatform> impl)
 void AppContext::createControllers() {
     if (m_common)
         return;
-    // Each is registered as soon as it exists, as the code that still looks them up expects (the
-    // account and line controllers, the home page, the exit).
     m_user = std::make_unique<UserController>();
-    InstanceRegistry::putUnowned(m_user.get());
     m_line = std::make_unique<LineController>();
-    InstanceRegistry::putUnowned(m_line.get());
     m_common = std::make_unique<CommonController>(*m_platform.launchAtLogin);
-    InstanceRegistry::putUnowned(m_common.get());
-    connectControllers(m_user.get(), m_line.get(), *m_common);
+    connectControllers(*m_user, *m_line, *m_common);
 }

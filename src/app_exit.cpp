@@ -3,7 +3,6 @@
 #include "channel/vesk_core_client.h"
 #include "common/detached.h"
 #include "common/global_data.h"
-#include "common/instance_registry.h"
 #include "controller/line_controller.h"
 #include "controller/presenter.h"
 #include "generated/l10n/l10n.h"
@@ -22,12 +21,11 @@ const QString kStartupFailed =
     QStringLiteral("Startup failed. Please try disconnecting other VPNs or Reboot the device");
 } // namespace
 
-QCoro::Task<> exitApp()
+QCoro::Task<> exitApp(const LineController* line)
 {
     try {
         // The line controller's own status decides, not the stream's last word: while connecting
         // nothing is stopped.
-        const LineController* line = InstanceRegistry::find<LineController>();
         if (line && line->vpnStatus() == VeskCoreStatus::connected) {
             co_await VeskCoreClient::stopVPN();
             co_await VeskCoreClient::onStateChanged()->delivered(); // the views hear the stop first
@@ -39,7 +37,7 @@ QCoro::Task<> exitApp()
     QCoreApplication::exit(0);
 }
 
-void followCoreNotices()
+void followCoreNotices(std::function<const LineController*()> line)
 {
     VeskCoreNotices* notices = VeskCoreClient::notices();
     static QPointer<VeskCoreNotices> followed;
@@ -50,5 +48,5 @@ void followCoreNotices()
     QObject::connect(notices, &VeskCoreNotices::endedByItself, notices,
                      [] { Presenter::instance().showToast(S::current().connectFail()); });
     QObject::connect(notices, &VeskCoreNotices::interrupted, notices,
-                     [] { runDetached(exitApp(), lcApp(), "exit"); });
+                     [line = std::move(line)] { runDetached(exitApp(line()), lcApp(), "exit"); });
 }

@@ -2,10 +2,15 @@
 
 #include <qcoro/qcorotask.h>
 
-// The one orderly end of the client: stop the core when the registered line controller reports
-// connected, then leave the event loop with code 0 (the process ends as main returns).
-QCoro::Task<> exitApp();
+#include <functional>
+
+class LineController;
+
+// The one orderly end of the client: stop the core when line (if any) reports connected, then leave
+// the event loop with code 0 (the process ends as main returns).
+QCoro::Task<> exitApp(const LineController* line);
 
 // What the core's side reports and only the application answers: the start-up failure and the
-// core's own end as toasts, a request to end the client as exitApp. Connected once, at start-up.
-void followCoreNotices();
+// core's own end as toasts, a request to end the client as exitApp with the line controller that
+// line answers then. Connected once, at start-up.
+void followCoreNotices(std::function<const LineController*()> line);

@@ -86,8 +86,9 @@ QCoro::Task<> startUp(AppContext& context)
     co_await VeskCoreClient::endLeftCore();
 
     context.createControllers();
-    followCoreNotices();
-    auto* app = VeskApp::create(ViewContext{&context.user(), &context.line(), &context.common(),
+    followCoreNotices([lines = &context.line()] { return lines; });
+    // Lives as long as the process, as the context does.
+    auto* app = new VeskApp(ViewContext{&context.user(), &context.line(), &context.common(),
                                             context.platform().shareSheet.get(), context.platform().webView.get()});
 
     const PackageInfo info = PackageInfo::current();
@@ -104,7 +105,7 @@ QCoro::Task<> startUp(AppContext& context)
 }
 
 int runClient(int argc, char** argv, const std::function<void(PlatformFacilities&)>& facilities,
-              const std::function<void()>& alongside) {
+              const std::function<void(AppContext&)>& alongside) {
     log_mask::install(); // before anything, the toolkit's own start-up included, writes a line
     QApplication qapp(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("VeskVPN"));
@@ -118,7 +119,7 @@ int runClient(int argc, char** argv, const std::function<void(PlatformFacilities
     // Runs inside the event loop; the task keeps itself alive.
     QTimer::singleShot(0, [context] { startUp(*context); });
     if (alongside)
-        QTimer::singleShot(0, alongside);
+        QTimer::singleShot(0, [context, alongside] { alongside(*context); });
     const int code = qapp.exec();
     // The dialogs the presenter keeps go while the application that shows them still exists.
     Presenter::setInstance(nullptr);

@@ -12,9 +12,9 @@ class QWidget;
 namespace vesk {
 // The process: toolkit set-up, then start-up on the event loop with an application context over
 // `facilities` (this system's when not given). `alongside` (tests) runs on the loop right after
-// start-up has begun.
+// start-up has begun, with the context (its controllers are there once start-up has made them).
 int runClient(int argc, char** argv, const std::function<void(PlatformFacilities&)>& facilities = {},
-              const std::function<void()>& alongside = {});
+              const std::function<void(AppContext&)>& alongside = {});
 
 // Start-up, step by step; each step begins when the previous one has completed.
 QCoro::Task<> startUp(AppContext& context);

@@ -23,8 +23,6 @@
 Q_LOGGING_CATEGORY(lcApp, "vesk.app")
 
 namespace {
-VeskApp* g_app = nullptr;
-
 // The Noto families of the sixteen languages; the CJK face of the current language goes first so
 // shared ideographs take its regional forms.
 QStringList fontFamiliesFor(const QString& lang)
@@ -60,23 +58,7 @@ VeskApp::VeskApp(const ViewContext& view)
     rebuild();
 }
 
-VeskApp::~VeskApp()
-{
-    if (g_app == this)
-        g_app = nullptr;
-}
-
-VeskApp* VeskApp::create(const ViewContext& view)
-{
-    if (!g_app)
-        g_app = new VeskApp(view);
-    return g_app;
-}
-
-VeskApp* VeskApp::instance()
-{
-    return g_app;
-}
+VeskApp::~VeskApp() = default;
 
 void VeskApp::resolveFirstRunLocale(CommonController& common, const std::optional<QString>& preferred)
 {
@@ -181,7 +163,7 @@ void VeskApp::initSystemTray()
     connect(exit, &QAction::triggered, this, [this] {
         if (m_window)
             m_window->close();
-        exitApp(); // not awaited
+        exitApp(m_view.line); // not awaited
     });
     m_tray->setContextMenu(menu.get());
     m_menu = std::move(menu);

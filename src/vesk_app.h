@@ -20,8 +20,7 @@ class VeskApp : public QObject {
     Q_OBJECT
 public:
     // view names at least the shell and the account controllers.
-    static VeskApp* create(const ViewContext& view);
-    static VeskApp* instance();
+    explicit VeskApp(const ViewContext& view);
     ~VeskApp() override;
 
     QWidget* window() const { return m_window.get(); }
@@ -38,7 +37,6 @@ public:
     void rebuildMainPage();
 
 private:
-    explicit VeskApp(const ViewContext& view);
     void onLifecycle(Qt::ApplicationState state);
     void rebuild();
     void initSystemTray();

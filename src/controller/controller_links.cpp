@@ -4,13 +4,27 @@
 #include "controller/line_controller.h"
 #include "controller/user_controller.h"
 
-void connectControllers(UserController* user, LineController* line, CommonController& common) {
+void connectAccountAndLines(UserController& user, LineController& line) {
+    QObject::connect(&user, &UserController::devicePlaced, &line, &LineController::getData);
+    QObject::connect(&line, &LineController::rechargeRequested, &user, [&user] {
+        user.toRecharge(); // shows its own overlay; not awaited
+    });
+}
+
+void connectShell(CommonController& common, UserController* user, LineController* line) {
     if (line) {
         QObject::connect(&common, &CommonController::languageLoaded, line, &LineController::renameSections);
         QObject::connect(&common, &CommonController::homeOpening, line, &LineController::getData);
-        // The shell applied the stored language while it was made, before the sections could hear it.
         line->renameSections();
     }
-    if (user)
+    if (user) {
         QObject::connect(&common, &CommonController::accountOpening, user, &UserController::getData);
+        QObject::connect(user, &UserController::homeRequested, &common,
+                         [&common] { common.toPage(QStringLiteral("home")); });
+    }
+}
+
+void connectControllers(UserController& user, LineController& line, CommonController& common) {
+    connectAccountAndLines(user, line);
+    connectShell(common, &user, &line);
 }

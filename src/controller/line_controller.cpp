@@ -3,12 +3,10 @@
 #include "channel/vesk_core_client.h"
 #include "common/detached.h"
 #include "common/global_data.h"
-#include "common/instance_registry.h"
 #include "controller/latency_sweep.h"
 #include "controller/line_log.h"
 #include "controller/presenter.h"
 #include "controller/traffic_monitor.h"
-#include "controller/user_controller.h"
 #include "http/app_api.h"
 
 #include <QPointer>
@@ -190,8 +188,7 @@ void LineController::initSection()
 void LineController::selectVpnLine(const VpnLine& line)
 {
     if (userLevel() < 2 && line.level == 3) {
-        if (auto* user = InstanceRegistry::find<UserController>())
-            user->toRecharge();
+        Q_EMIT rechargeRequested();
         return;
     }
     GlobalData::appData().selectLine = line;

@@ -76,6 +76,10 @@ public:
     // The display name of an area ("Auto Select" for "auto").
     static QString areaName(const QString& area) { return LineSections::areaName(area); }
 
+Q_SIGNALS:
+    // A line above the account's level was chosen: the purchase is offered instead.
+    void rechargeRequested();
+
 private:
     static qint64 userLevel();
 

@@ -1,22 +1,12 @@
 #include "controller/sign_in_roads.h"
 
 #include "common/global_data.h"
-#include "common/instance_registry.h"
-#include "controller/common_controller.h"
 #include "controller/presenter.h"
 #include "controller/user_log.h"
 #include "http/app_api.h"
 #include "utils/error_text.h"
 
 #include <QPointer>
-
-namespace {
-void toHome()
-{
-    if (auto* common = InstanceRegistry::find<CommonController>())
-        common->toPage(QStringLiteral("home"));
-}
-} // namespace
 
 Json SignInRoads::loginBody(const QString& loginType, const std::optional<QString>& account,
                             const std::optional<QString>& password, const std::optional<QString>& email)
@@ -43,7 +33,7 @@ QCoro::Task<> SignInRoads::signIn(Json body)
         const UserData answer = co_await AppApi::login(body);
         if (self) {
             Q_EMIT self->signedIn(answer);
-            toHome();
+            Q_EMIT self->homeRequested();
         }
     } catch (const std::exception& e) {
         Presenter::instance().showToast(errorText(e));
@@ -71,7 +61,7 @@ QCoro::Task<> SignInRoads::loginUsername(QString email, QString password, bool s
             Q_EMIT self->signedIn(answer);
             if (clearInputs)
                 clearInputs();
-            toHome();
+            Q_EMIT self->homeRequested();
         }
     } catch (const std::exception& e) {
         Presenter::instance().showToast(errorText(e));
@@ -102,7 +92,8 @@ QCoro::Task<> SignInRoads::logout()
         qCWarning(lcUser).noquote() << "sign-out failed:" << errorText(e);
     }
     Presenter::instance().dismissLoading();
-    toHome();
+    if (self)
+        Q_EMIT self->homeRequested();
 }
 
 QCoro::Task<> SignInRoads::loginDelete()

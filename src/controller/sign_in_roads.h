@@ -32,6 +32,8 @@ public:
 Q_SIGNALS:
     // The backend answered a road with a session; it is taken in before the road goes on.
     void signedIn(const UserData& answer);
+    // The road ends on the home tab: after a sign-in, and after a sign-out whether or not it was answered.
+    void homeRequested();
 
 private:
     QCoro::Task<> signIn(Json body);

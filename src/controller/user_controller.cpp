@@ -4,11 +4,9 @@
 #include "common/const.h"
 #include "common/detached.h"
 #include "common/global_data.h"
-#include "common/instance_registry.h"
 #include "controller/account_web_pages.h"
 #include "controller/device_place.h"
 #include "controller/free_time.h"
-#include "controller/line_controller.h"
 #include "controller/presenter.h"
 #include "controller/user_log.h"
 #include "http/app_api.h"
@@ -31,10 +29,8 @@ UserController::UserController(QObject* parent)
     , m_version(new VersionCheck(this))
 {
     connect(m_roads, &SignInRoads::signedIn, this, &UserController::loginSuccess);
-    connect(m_place, &DevicePlace::placed, this, [] {
-        if (auto* line = InstanceRegistry::find<LineController>())
-            line->getData();
-    });
+    connect(m_roads, &SignInRoads::homeRequested, this, &UserController::homeRequested);
+    connect(m_place, &DevicePlace::placed, this, &UserController::devicePlaced);
     connect(m_messages, &UserMessages::changed, this, &BaseController::update);
     connect(m_freeTime, &FreeTimeReward::granted, this, [this] { getUserInfo(); });
     // A 401 answer drops the token and comes back here for a new guest session.

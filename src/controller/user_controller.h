@@ -91,6 +91,12 @@ public:
     // The version-check body from the device description and the current locale.
     static Json versionBody() { return VersionCheck::body(); }
 
+Q_SIGNALS:
+    // A sign-in road ended where the user goes next: the home tab.
+    void homeRequested();
+    // The device's place is known anew: the line list of that place is due.
+    void devicePlaced();
+
 private:
     SignInRoads* m_roads;
     DevicePlace* m_place;

@@ -1,6 +1,5 @@
 #include "ui/ui_presenter.h"
 
-#include "common/instance_registry.h"
 #include "controller/user_controller.h"
 #include "generated/l10n/l10n.h"
 #include "ui/dialog/dialog_route.h"
@@ -17,16 +16,17 @@
 #include <QUrl>
 #include <QWidget>
 
-namespace {
-void toRecharge() {
-    if (auto* user = InstanceRegistry::find<UserController>())
-        user->toRecharge(); // shows its own overlay; not awaited
-}
-} // namespace
-
-UiPresenter::UiPresenter(QWidget* window)
+UiPresenter::UiPresenter(QWidget* window, UserController* user)
     : m_window(window)
+    , m_user(user)
     , m_layer(window ? new ToastLayer(window) : nullptr) {}
+
+std::function<void()> UiPresenter::toRecharge() const {
+    return [user = m_user] {
+        if (user)
+            user->toRecharge(); // shows its own overlay; not awaited
+    };
+}
 
 UiPresenter::~UiPresenter() = default;
 
@@ -58,19 +58,19 @@ void UiPresenter::dismissLoading() {
 void UiPresenter::showVipDialog() {
     if (!m_window)
         return LoggingPresenter::showVipDialog();
-    VipDialog::showVip(m_window, toRecharge);
+    VipDialog::showVip(m_window, toRecharge());
 }
 
 void UiPresenter::showPremiumDialog() {
     if (!m_window)
         return LoggingPresenter::showPremiumDialog();
-    PremiumDialog::showPremium(m_window, toRecharge);
+    PremiumDialog::showPremium(m_window, toRecharge());
 }
 
 void UiPresenter::showRewardDialog(qint64 millis) {
     if (!m_window)
         return LoggingPresenter::showRewardDialog(millis);
-    RewardDialog::showReward(m_window, rewardTextsFor(millis), toRecharge);
+    RewardDialog::showReward(m_window, rewardTextsFor(millis), toRecharge());
 }
 
 bool UiPresenter::showUpdateDialog(const QString& title, const QString& notes, bool forced,
@@ -107,8 +107,8 @@ void UiPresenter::openUrl(const QString& url) {
     QDesktopServices::openUrl(QUrl(url));
 }
 
-UiPresenter* UiPresenter::install(QWidget* window) {
-    auto presenter = std::make_unique<UiPresenter>(window);
+UiPresenter* UiPresenter::install(QWidget* window, UserController* user) {
+    auto presenter = std::make_unique<UiPresenter>(window, user);
     auto* raw = presenter.get();
     Presenter::setInstance(std::move(presenter));
     return raw;

@@ -9,13 +9,15 @@
 class QWidget;
 class ToastLayer;
 class UpdateDialog;
+class UserController;
 
 // The presenter of the running client: toasts, overlays and dialogs over the main window.
 class UiPresenter : public LoggingPresenter {
 public:
     static constexpr const char* kUpdatePicture = "assets/images/update_bg_app_top.png";
 
-    explicit UiPresenter(QWidget* window);
+    // The dialogs' purchase buttons go to user's purchase page (none: the buttons only close).
+    explicit UiPresenter(QWidget* window, UserController* user = nullptr);
     ~UiPresenter() override;
 
     void showLoading() override;
@@ -36,13 +38,16 @@ public:
     UpdateDialog* updateDialog() const { return m_update.get(); }
 
     // Creates a presenter for window and makes it Presenter::instance(); answers it.
-    static UiPresenter* install(QWidget* window);
+    static UiPresenter* install(QWidget* window, UserController* user = nullptr);
 
 protected:
     void showText(const QString& text) override;
 
 private:
+    std::function<void()> toRecharge() const;
+
     QPointer<QWidget> m_window;
+    QPointer<UserController> m_user;
     QPointer<ToastLayer> m_layer;
     std::unique_ptr<UpdateDialog> m_update;
 };

@@ -76,7 +76,7 @@ void TestAccountService::init() {
 
 void TestAccountService::cleanup() {
     m_page.stop();
-    InstanceRegistry::clear();
+    m_page.controllers.dropControllers();
 }
 
 void TestAccountService::signUp() {
@@ -103,7 +103,7 @@ void TestAccountService::accountAndDevices() {
         return;
     const UserData user = m_page.user->userData();
     QVERIFY(user.userNumber.has_value());
-    auto* tab = m_page.show(new AccountNavigator(registeredView()));
+    auto* tab = m_page.show(new AccountNavigator(viewOf(m_page.controllers)));
     auto* account = m_page.window->findChild<AccountPage*>();
     QCOMPARE(account->idLabel()->text(), QStringLiteral("ID: %1").arg(*user.userNumber));
     QCOMPARE(account->emailLabel()->text(), QStringLiteral("Email: ") + m_email);
@@ -133,11 +133,11 @@ void TestAccountService::messagesAndInvitation() {
     signUp();
     if (QTest::currentTestFailed())
         return;
-    auto* messages = m_page.show(new MsgPage(registeredView()));
+    auto* messages = m_page.show(new MsgPage(viewOf(m_page.controllers)));
     QTRY_COMPARE_WITH_TIMEOUT(named(messages, "msgCard").size(), 3, 10000); // the service's seeded three
     QVERIFY(!messages->emptyPicture()->isVisible());
 
-    auto* share = m_page.show(new SharePage(registeredView()));
+    auto* share = m_page.show(new SharePage(viewOf(m_page.controllers)));
     const QString number = QString::number(*m_page.user->userData().userNumber);
     QCOMPARE(SharePage::shareLink(), service->base() + QStringLiteral("/share?code=") + number);
     QCOMPARE(share->findChild<ElidedLabel*>(QStringLiteral("shareLink"))->text(), SharePage::shareLink());
@@ -157,7 +157,7 @@ void TestAccountService::screenshots() {
     signInElsewhere();
     if (QTest::currentTestFailed())
         return;
-    auto* tab = m_page.show(new AccountNavigator(registeredView()));
+    auto* tab = m_page.show(new AccountNavigator(viewOf(m_page.controllers)));
     m_page.screenshot(QStringLiteral("service_account"));
     auto* devices = tab->pushNamed(AccountNavigator::kDeviceManage);
     QTRY_COMPARE_WITH_TIMEOUT(named(devices, "deviceCard").size(), 2, 10000);
@@ -170,11 +170,11 @@ void TestAccountService::screenshots() {
     tab->pushNamed(AccountNavigator::kChangePwd);
     m_page.screenshot(QStringLiteral("service_password"));
 
-    auto* messages = m_page.show(new MsgPage(registeredView()));
+    auto* messages = m_page.show(new MsgPage(viewOf(m_page.controllers)));
     QTRY_COMPARE_WITH_TIMEOUT(named(messages, "msgCard").size(), 3, 10000);
     m_page.screenshot(QStringLiteral("service_messages"));
 
-    auto* share = m_page.show(new SharePage(registeredView()));
+    auto* share = m_page.show(new SharePage(viewOf(m_page.controllers)));
     m_page.screenshot(QStringLiteral("service_share_top"));
     QScrollBar* bar = share->scrollArea()->verticalScrollBar();
     bar->setValue(bar->maximum());

@@ -134,7 +134,7 @@ void TestConnectRoad::initTestCase()
 
     connect(VeskCoreClient::onStateChanged(), &VeskCoreStatusStream::stateChanged, this,
             [this](VeskCoreStatus s) { seen << s; });
-    controller = InstanceRegistry::put(std::make_unique<LineController>());
+    controller = fixture.makeLine();
     QTRY_VERIFY_WITH_TIMEOUT(!controller->list().isEmpty(), 10000);
     QTRY_COMPARE(controller->vpnStatus(), VeskCoreStatus::disconnected);
     QLoggingCategory::setFilterRules(QStringLiteral("vesk.*.debug=true")); // the chattiest logs count too
@@ -151,7 +151,7 @@ void TestConnectRoad::cleanupTestCase()
         QVERIFY2(!logs->anyContains(secret), "a secret reached a log line");
     if (controller && controller->vpnStatus() == VeskCoreStatus::connected)
         awaitTask(VeskCoreClient::stopVPN());
-    InstanceRegistry::clear();
+    fixture.dropControllers();
     fixture.core.reset(); // kills every core the test started
     if (exitCore.state() == QProcess::Running) {
         exitCore.terminate();
@@ -223,7 +223,7 @@ void TestConnectRoad::connectTrafficDisconnect()
 // A website added to the bypass list reaches the next connection's configuration as a direct rule.
 void TestConnectRoad::bypassWebsiteIsADirectRule()
 {
-    auto* websites = InstanceRegistry::put(std::make_unique<AddWebsiteController>());
+    auto websites = std::make_unique<AddWebsiteController>();
     websites->initData(1);
     websites->addWeb(QStringLiteral("direct.test"));
     controller->setBypasserType(1);
@@ -246,7 +246,7 @@ void TestConnectRoad::bypassWebsiteIsADirectRule()
 // listens and carries pages; the entry that is no name is left out with a log line.
 void TestConnectRoad::oddWebsitesStillConnect()
 {
-    auto* websites = InstanceRegistry::put(std::make_unique<AddWebsiteController>());
+    auto websites = std::make_unique<AddWebsiteController>();
     websites->initData(1);
     const QString tooLong = QString(254, u'a');
     const QStringList typed{"https://www.Example.com/path", "news.example ", "bücher.de", "*.example.com", tooLong};

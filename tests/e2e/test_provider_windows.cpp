@@ -1,7 +1,7 @@
 // Google and Apple sign-in as a user makes them: the landing page's button, the web view's helper
 // showing the stand-in provider's page, the user's answer there, and the client ends signed in on the
 // home tab with the helper gone. Runs under Xvfb; keys and clicks go through the X server.
-#include "support/registered_view.h"
+#include "support/fixture_view.h"
 #include "controller/common_controller.h"
 #include "controller/line_controller.h"
 #include "controller/user_controller.h"
@@ -106,22 +106,22 @@ void TestProviderWindows::initTestCase() {
     S::load(Locale("en"));
     GlobalData::appData().currentLocale = QStringLiteral("en");
 
-    InstanceRegistry::put(std::make_unique<UserController>());
-    InstanceRegistry::put(std::make_unique<LineController>());
+    fixture.makeUser();
+    fixture.makeLine();
     fixture.makeCommon();
     holder = std::make_unique<QWidget>();
     holder->setFixedSize(MainWindow::kWidth, MainWindow::kHeight);
-    page = new MainPage(registeredView(nullptr, webView.get()), holder.get());
+    page = new MainPage(viewOf(fixture, nullptr, webView.get()), holder.get());
     page->setGeometry(holder->rect());
     holder->show();
     QVERIFY(QTest::qWaitForWindowExposed(holder.get()));
-    auto* user = InstanceRegistry::find<UserController>();
+    auto* user = fixture.user();
     QTRY_COMPARE_WITH_TIMEOUT(user->userData().role, std::optional<QString>("guest"), 60000);
 }
 
 void TestProviderWindows::cleanupTestCase() {
     holder.reset();
-    InstanceRegistry::clear();
+    fixture.dropControllers();
     webView.reset();
     if (service)
         service->stop();
@@ -133,7 +133,7 @@ void TestProviderWindows::init() {
 }
 
 void TestProviderWindows::openSignInTab() {
-    InstanceRegistry::find<CommonController>()->toPage(QStringLiteral("login"));
+    fixture.common()->toPage(QStringLiteral("login"));
     auto* nav = qobject_cast<Navigator*>(page->page(QStringLiteral("login")));
     QVERIFY(nav);
     QTRY_COMPARE(page->pageView()->currentWidget(), static_cast<QWidget*>(nav));
@@ -164,7 +164,7 @@ std::optional<QPoint> TestProviderWindows::paintedWindow(qint64 pid) {
 }
 
 void TestProviderWindows::googleSignIn() {
-    auto* user = InstanceRegistry::find<UserController>();
+    auto* user = fixture.user();
     tap("googleButton");
     const qint64 pid = waitForHelper();
     QVERIFY(pid);
@@ -187,7 +187,7 @@ void TestProviderWindows::googleSignIn() {
 }
 
 void TestProviderWindows::appleSignIn() {
-    auto* user = InstanceRegistry::find<UserController>();
+    auto* user = fixture.user();
     const std::optional<QString> before = GlobalData::appData().token;
     tap("appleButton");
     QVERIFY(waitForHelper());

@@ -1,6 +1,6 @@
 // The QR page and the forgotten-password page against the real stand-in service: the two-second
 // polls, the phone's confirmation, the polls ending with the page, a code by e-mail and the reset.
-#include "support/registered_view.h"
+#include "support/fixture_view.h"
 #include "controller/common_controller.h"
 #include "controller/qrcode_controller.h"
 #include "controller/user_controller.h"
@@ -60,18 +60,18 @@ void TestSignInService::init() {
     fixture.start(service->base());
     fixture.config->setValue("geo/base", QStringLiteral("http://127.0.0.1:%1").arg(ScriptedHttpServer::closedPort()));
     S::load(Locale("en"));
-    user = InstanceRegistry::put(std::make_unique<UserController>());
+    user = fixture.makeUser();
     common = fixture.makeCommon();
     QTRY_COMPARE_WITH_TIMEOUT(user->userData().role, std::optional<QString>("guest"), 30000);
     common->toPage(QStringLiteral("login"));
-    nav = std::make_unique<LoginNavigator>(registeredView());
+    nav = std::make_unique<LoginNavigator>(viewOf(fixture));
     nav->resize(400, 660);
     nav->show();
 }
 
 void TestSignInService::cleanup() {
     nav.reset();
-    InstanceRegistry::clear();
+    fixture.dropControllers();
 }
 
 // What the presenter was asked, without the reward dialog a new account's free time may bring at any moment.
@@ -99,7 +99,7 @@ void TestSignInService::tap(const char* name) const {
 void TestSignInService::qrConfirmationSignsIn() {
     const int before = polls();
     auto* page = qobject_cast<QrcodePage*>(nav->pushNamed(LoginNavigator::kQrCode));
-    QrCodeController* qr = page->controller();
+    QPointer<QrCodeController> qr = page->controller();
     QElapsedTimer since; // from the code's arrival, just before polling starts
     connect(qr, &BaseController::updated, this, [&] {
         if (!since.isValid() && !qr->url().isEmpty())
@@ -123,17 +123,18 @@ void TestSignInService::qrConfirmationSignsIn() {
     QTRY_COMPARE_WITH_TIMEOUT(nav->currentRoute(), LoginNavigator::kLanding, 5000);
     QTRY_VERIFY_WITH_TIMEOUT(user->isLogin(), 10000);
     QCOMPARE(common->currentPage(), CommonController::pages().indexOf(QStringLiteral("home")));
-    QTRY_VERIFY(!InstanceRegistry::isRegistered<QrCodeController>());
+    QTRY_VERIFY(!qr); // gone with the page
     QCOMPARE(withoutReward(fixture.presenter->calls).mid(0, 2), (QStringList{"loading", "dismiss"}));
 }
 
 void TestSignInService::qrPollsEndWithThePage() {
     auto* page = qobject_cast<QrcodePage*>(nav->pushNamed(LoginNavigator::kQrCode));
-    QTRY_VERIFY_WITH_TIMEOUT(page->controller()->isPolling(), 10000);
+    const QPointer<QrCodeController> qr = page->controller();
+    QTRY_VERIFY_WITH_TIMEOUT(qr->isPolling(), 10000);
     const int first = polls();
     QTRY_COMPARE_WITH_TIMEOUT(polls(), first + 1, 5000);
     nav->pop(); // the back arrow's step
-    QTRY_VERIFY(!InstanceRegistry::isRegistered<QrCodeController>());
+    QTRY_VERIFY(!qr);
     const int after = polls();
     QTest::qWait(4500); // quiet period past two polls' time: no poll after the page went
     QCOMPARE(polls(), after);

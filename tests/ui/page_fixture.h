@@ -13,7 +13,7 @@
 #include "ui/dialog/confirm_dialog.h"
 #include "ui/dialog/dialog_route.h"
 #include "ui/main_window.h"
-#include "support/registered_view.h"
+#include "support/fixture_view.h"
 #include "unit/controller_fixture.h"
 
 #include <QDir>
@@ -58,7 +58,7 @@ struct PageFixture {
         controllers.config->setValue(QStringLiteral("geo/base"),
                                      QStringLiteral("http://127.0.0.1:%1").arg(ScriptedHttpServer::closedPort()));
         setLocale(QStringLiteral("en"));
-        user = InstanceRegistry::put(std::make_unique<UserController>());
+        user = controllers.makeUser();
     }
 
     void stop() {

@@ -101,7 +101,7 @@ void TestAccountPages::cleanup() {
 }
 
 AccountNavigator* TestAccountPages::makeTab() {
-    return m_page.show(new AccountNavigator(registeredView()));
+    return m_page.show(new AccountNavigator(viewOf(m_page.controllers)));
 }
 
 void TestAccountPages::accountTexts_data() {
@@ -423,7 +423,7 @@ void TestAccountPages::confirmationsSendNothingWhenCancelled() {
 
 void TestAccountPages::signOutAndDeletion() {
     GlobalData::appData().userDevice.uuid = QStringLiteral("uuid-1");
-    auto* common = InstanceRegistry::find<CommonController>();
+    auto* common = m_page.controllers.common();
     common->toPage(QStringLiteral("account"));
     AccountNavigator* tab = makeTab();
     auto* page = qobject_cast<AccountPage*>(tab->currentPage());

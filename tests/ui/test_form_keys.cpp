@@ -20,21 +20,21 @@
 #include <functional>
 
 namespace {
-using Maker = std::function<QWidget*()>;
+using Maker = std::function<QWidget*(const ViewContext&)>;
 
 // The forms by name.
 Maker maker(const QString& form) {
     if (form.startsWith(QLatin1String("sign")))
-        return [] { return new SignPage(registeredView()); };
+        return [](const ViewContext& view) { return new SignPage(view); };
     if (form == QLatin1String("forgot"))
-        return [] { return new ForgotPage(registeredView()); };
+        return [](const ViewContext& view) { return new ForgotPage(view); };
     if (form == QLatin1String("password"))
-        return [] { return new ChangePwdPage; };
+        return [](const ViewContext&) { return new ChangePwdPage; };
     if (form == QLatin1String("website"))
-        return [] { return new AddWebsitePage(registeredView()); };
-    return [] {
+        return [](const ViewContext& view) { return new AddWebsitePage(view); };
+    return [](const ViewContext& view) {
         Scale::setWindowWidth(MainWindow::kWidth);
-        return new SharePage(registeredView());
+        return new SharePage(view);
     };
 }
 
@@ -81,7 +81,7 @@ void TestFormKeys::cleanup() {
 }
 
 QWidget* TestFormKeys::open(const QString& form) {
-    m_form = m_page.show(maker(form)());
+    m_form = m_page.show(maker(form)(viewOf(m_page.controllers)));
     QApplication::setActiveWindow(m_page.window.get());
     if (!QTest::qWaitForWindowActive(m_page.window.get()))
         qWarning("the form's window is not active");

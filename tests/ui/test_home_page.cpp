@@ -4,6 +4,7 @@
 #include "controller/user_controller.h"
 #include "generated/l10n/l10n.h"
 #include "platform/ping_tool.h"
+#include "support/fixture_view.h"
 #include "support/screenshot_dir.h"
 #include "utils/tcp_ping_utils.h"
 #include "ui/main_window.h"
@@ -96,8 +97,8 @@ void TestHomePage::init() {
     fixture.start(QStringLiteral("http://127.0.0.1:%1").arg(ScriptedHttpServer::closedPort()));
     GlobalData::appData().currentLocale = QStringLiteral("en");
     S::load(Locale(QStringLiteral("en")));
-    InstanceRegistry::put(std::make_unique<UserController>());
-    lines = InstanceRegistry::put(std::make_unique<LineController>());
+    fixture.makeUser();
+    lines = fixture.makeLine();
     fixture.makeCommon();
 }
 
@@ -111,7 +112,7 @@ HomePage* TestHomePage::makePage() {
     holder->resize(MainWindow::kWidth, MainWindow::kHeight);
     auto* layout = new QVBoxLayout(holder.get());
     layout->setContentsMargins(0, 0, 0, 0);
-    auto* page = new HomePage(holder.get());
+    auto* page = new HomePage(viewOf(fixture), holder.get());
     layout->addWidget(page);
     holder->show();
     if (!QTest::qWaitForWindowExposed(holder.get()))
@@ -587,7 +588,7 @@ void TestHomePage::markupShowsAsText() {
     QCOMPARE(account->toolTip(), QStringLiteral("Email: <u>me</u>@example.com"));
     QVERIFY(!account->font().underline());
     // A guest's line: the link text itself, underlined by the font rather than by markup.
-    InstanceRegistry::find<UserController>()->setUserData(UserData());
+    fixture.user()->setUserData(UserData());
     QCOMPARE(account->text(), S::current().signInSignUp());
     QVERIFY(account->font().underline());
 }

@@ -1,7 +1,7 @@
 // The tray icon on a real X server where no tray runs at start: the icon is asked for all the same and
 // is embedded once a tray (trayer, an XEmbed tray) starts later. Run under xvfb-run with the xcb
 // platform; skipped where no X display or no trayer is at hand.
-#include "support/registered_view.h"
+#include "support/fixture_view.h"
 #include "unit/controller_fixture.h"
 #include "vesk_app.h"
 
@@ -30,7 +30,7 @@ void TestLateTray::iconAppearsWithTheTray() {
         QSKIP("a tray already runs on this display");
 
     fixture.start(QStringLiteral("http://127.0.0.1:%1").arg(ScriptedHttpServer::closedPort()));
-    VeskApp* app = VeskApp::create(appControllers(fixture));
+    VeskApp* app = new VeskApp(appControllers(fixture));
     QSystemTrayIcon* tray = app->tray();
     QVERIFY(tray);
     QVERIFY(tray->isVisible());

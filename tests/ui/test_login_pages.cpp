@@ -1,7 +1,7 @@
 // The sign-in tab's pages offscreen, over a scripted backend: the navigator's routes, the landing
 // page's buttons, the e-mail page's modes and checks, the forgotten-password page's button and reset,
 // and the QR page's three states.
-#include "support/registered_view.h"
+#include "support/fixture_view.h"
 #include "controller/common_controller.h"
 #include "controller/qrcode_controller.h"
 #include "generated/l10n/l10n.h"
@@ -104,7 +104,7 @@ void TestLoginPages::init() {
     GlobalData::appData().currentLocale = QStringLiteral("en");
     server->requests.clear();
     fixture.presenter->calls.clear();
-    nav = std::make_unique<LoginNavigator>(registeredView());
+    nav = std::make_unique<LoginNavigator>(viewOf(fixture));
     nav->resize(400, 660);
     nav->show();
 }
@@ -112,7 +112,7 @@ void TestLoginPages::init() {
 void TestLoginPages::cleanup() {
     tickMs = kQuickTickMs;
     nav.reset();
-    InstanceRegistry::clear();
+    fixture.dropControllers();
 }
 
 QWidget* TestLoginPages::push(const QString& route, const QVariantMap& args) {
@@ -324,7 +324,7 @@ void TestLoginPages::signChecks() {
 }
 
 void TestLoginPages::signInClearsAndGoesHome() {
-    auto* common = InstanceRegistry::find<CommonController>();
+    auto* common = fixture.common();
     log->clear();
     common->toPage("login"); // refreshes the account first
     QTRY_VERIFY(log->anyContains("message refresh failed"));
@@ -472,15 +472,16 @@ void TestLoginPages::qrControllerLivesWithThePage() {
         200,
         R"({"code":0,"msg":"","data":{"checkToken":"ct-3","url":"http://127.0.0.1:1/qr/confirm?checkToken=ct-3"}})"));
     auto* page = qobject_cast<QrcodePage*>(nav->pushNamed("/login/qrcode"));
-    QCOMPARE(InstanceRegistry::find<QrCodeController>(), page->controller());
-    QTRY_VERIFY(page->controller()->isPolling());
+    const QPointer<QrCodeController> qr = page->controller();
+    QVERIFY(qr);
+    QTRY_VERIFY(qr->isPolling());
     nav->pop();
-    QTRY_VERIFY(!InstanceRegistry::isRegistered<QrCodeController>());
+    QTRY_VERIFY(!qr);
     QCOMPARE(nav->currentRoute(), "/");
 }
 
 // Back and in again while the last page still slides out: the new page polls its own code, and the
-// old page's end leaves the new page's controller registered.
+// old page's end leaves the new page's controller in place.
 void TestLoginPages::qrReopenedWhileSlidingOut() {
     const auto code = [](const char* token) {
         return ScriptedResponse::json(
@@ -498,7 +499,6 @@ void TestLoginPages::qrReopenedWhileSlidingOut() {
     QVERIFY(old); // still sliding out
     QTRY_VERIFY(!old);
     QVERIFY(page->controller());
-    QCOMPARE(InstanceRegistry::find<QrCodeController>(), page->controller());
     QTRY_VERIFY(page->controller()->isPolling());
     QCOMPARE(page->controller()->checkToken(), QStringLiteral("ct-new"));
     QTRY_VERIFY_WITH_TIMEOUT(!requestsTo("/v1/checkLoginQrCode").isEmpty(), 5000);
@@ -553,11 +553,11 @@ void TestLoginPages::screenshots() {
     server->setFallback(ScriptedResponse::json(
         200,
         R"({"code":0,"msg":"","data":{"checkToken":"ct-s","url":"http://127.0.0.1:1/qr/confirm?checkToken=ct-s"}})"));
-    VeskApp* app = VeskApp::create(appControllers(fixture));
+    VeskApp* app = new VeskApp(appControllers(fixture));
     QWidget* window = app->window();
     window->show();
     QVERIFY(QTest::qWaitForWindowExposed(window));
-    InstanceRegistry::find<CommonController>()->toPage("login");
+    fixture.common()->toPage("login");
     auto* login = qobject_cast<Navigator*>(static_cast<MainWindow*>(window)->mainPage()->page("login"));
     QVERIFY(login);
     // Once the page has started and what the picture is of has come.

@@ -1,4 +1,4 @@
-#include "support/registered_view.h"
+#include "support/fixture_view.h"
 #include "app_main.h"
 #include "bean/traffic.h"
 #include "controller/common_controller.h"
@@ -73,8 +73,8 @@ void TestMainPage::cleanup() {
 }
 
 void TestMainPage::registerControllers() {
-    user = InstanceRegistry::put(std::make_unique<UserController>());
-    InstanceRegistry::put(std::make_unique<LineController>());
+    user = fixture.makeUser();
+    fixture.makeLine();
     common = fixture.makeCommon();
 }
 
@@ -82,7 +82,7 @@ std::unique_ptr<MainPage> TestMainPage::makePage(BackRequestHandler::CloseAction
     registerControllers();
     holder = std::make_unique<QWidget>();
     holder->setFixedSize(MainWindow::kWidth, MainWindow::kHeight);
-    auto page = std::make_unique<MainPage>(registeredView(), holder.get(), std::move(onClose));
+    auto page = std::make_unique<MainPage>(viewOf(fixture), holder.get(), std::move(onClose));
     page->setGeometry(holder->rect());
     holder->show();
     if (!QTest::qWaitForWindowExposed(holder.get()))
@@ -255,8 +255,8 @@ void TestMainPage::backRequests() {
 }
 
 void TestMainPage::application() {
-    VeskApp* app = VeskApp::create(appControllers(fixture));
-    common = InstanceRegistry::find<CommonController>();
+    VeskApp* app = new VeskApp(appControllers(fixture));
+    common = fixture.common();
     QWidget* window = app->window();
     QVERIFY(window->windowFlags().testFlag(Qt::FramelessWindowHint));
     QCOMPARE(window->size(), QSize(500, 700));
@@ -321,7 +321,7 @@ void TestMainPage::freshPageStartsAtHome() {
     QFETCH(QString, from);
     GlobalData::appData().userData.role = QStringLiteral("user");
     const auto app = startApp(QStringLiteral("en"));
-    common = InstanceRegistry::find<CommonController>();
+    common = fixture.common();
     auto* window = static_cast<MainWindow*>(app->window());
     common->toPage(from);
     QCOMPARE(window->mainPage()->currentPage(), window->mainPage()->page(from));
@@ -339,7 +339,7 @@ void TestMainPage::freshPageStartsAtHome() {
 
 void TestMainPage::hiddenWindowDoesNotPaint() {
     registerControllers();
-    auto window = createMainWindow(registeredView());
+    auto window = createMainWindow(viewOf(fixture));
     auto* main = static_cast<MainWindow*>(window.get());
     window->show();
     QVERIFY(QTest::qWaitForWindowExposed(window.get()));
@@ -347,7 +347,7 @@ void TestMainPage::hiddenWindowDoesNotPaint() {
     window->hide();
     QCoreApplication::processEvents();
     const int before = main->paintCount();
-    auto* line = InstanceRegistry::find<LineController>();
+    auto* line = fixture.line();
     for (int i = 0; i < 50; ++i) {
         line->setTraffic(Traffic{double(i), double(2 * i), QStringLiteral("kb/s"), QStringLiteral("kb/s")});
         QCoreApplication::processEvents();
@@ -359,7 +359,7 @@ void TestMainPage::hiddenWindowDoesNotPaint() {
 // The root application in that language, its window shown.
 std::unique_ptr<VeskApp> TestMainPage::startApp(const QString& locale) {
     GlobalData::appData().currentLocale = locale;
-    std::unique_ptr<VeskApp> app(VeskApp::create(appControllers(fixture)));
+    std::unique_ptr<VeskApp> app(new VeskApp(appControllers(fixture)));
     app->window()->show();
     if (!QTest::qWaitForWindowExposed(app->window()))
         qWarning() << "window not exposed";
@@ -403,7 +403,7 @@ void TestMainPage::tokenReadFollowsTheFirstFrame() {
     QFETCH(bool, startHidden);
     MemoryCredentials* store = fixture.restoreWithHeldToken(QStringLiteral("kept-session"));
     registerControllers();
-    auto window = createMainWindow(registeredView());
+    auto window = createMainWindow(viewOf(fixture));
     auto* main = static_cast<MainWindow*>(window.get());
     int paintsAtRead = -1;
     store->onRead = [&] { paintsAtRead = main->paintCount(); };

@@ -94,7 +94,7 @@ void TestMsgPage::cleanup() {
 }
 
 MsgPage* TestMsgPage::makePage() {
-    return m_page.show(new MsgPage(registeredView()));
+    return m_page.show(new MsgPage(viewOf(m_page.controllers)));
 }
 
 void TestMsgPage::emptyShowsOnlyThePicture() {

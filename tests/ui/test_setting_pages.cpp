@@ -1,4 +1,4 @@
-#include "support/registered_view.h"
+#include "support/fixture_view.h"
 #include "bean/app_update.h"
 #include "common/event_bus.h"
 #include "common/preference_store.h"
@@ -109,8 +109,8 @@ void TestSettingPages::init() {
     fixture.start(QStringLiteral("http://127.0.0.1:%1").arg(ScriptedHttpServer::closedPort()));
     GlobalData::appData().currentLocale = QStringLiteral("en");
     S::load(Locale(QStringLiteral("en")));
-    InstanceRegistry::put(std::make_unique<UserController>());
-    lines = InstanceRegistry::put(std::make_unique<LineController>());
+    fixture.makeUser();
+    lines = fixture.makeLine();
     common = fixture.makeCommon();
     fixture.launch.calls.clear();
     fixture.presenter->calls.clear();
@@ -125,7 +125,7 @@ void TestSettingPages::cleanup() {
 SettingNavigator* TestSettingPages::makeNavigator() {
     holder = std::make_unique<QStackedWidget>();
     holder->resize(MainWindow::kWidth, MainWindow::kHeight);
-    nav = new SettingNavigator(registeredView());
+    nav = new SettingNavigator(viewOf(fixture));
     holder->addWidget(nav);
     holder->addWidget(new QLabel(QStringLiteral("another tab")));
     holder->show();
@@ -331,8 +331,8 @@ void TestSettingPages::protocolTitleKeepsItsLanguage() {
 }
 
 void TestSettingPages::languageTapChangesEverything() {
-    VeskApp* app = VeskApp::create(appControllers(fixture));
-    common = InstanceRegistry::find<CommonController>();
+    VeskApp* app = new VeskApp(appControllers(fixture));
+    common = fixture.common();
     QWidget* window = app->window();
     auto* main = static_cast<MainWindow*>(window)->mainPage();
     window->show();
@@ -460,11 +460,12 @@ void TestSettingPages::rulesTickToTheFront() {
     QCOMPARE(data.bypassSubList, QList<QString>({"google", "netflix"}));
     QCOMPARE(savedRecord()["bypassSubList"], Json::parse(R"(["google","netflix"])"));
 
-    // The same registered controller serves the other mode's visit.
-    AddRuleController* controller = rules->controller();
+    // The controller goes with its page; the other mode's visit has its own, over that mode's list.
+    const QPointer<AddRuleController> controller = rules->controller();
     nav->pop();
+    QTRY_VERIFY(!controller);
     page = push(QStringLiteral("/addRule"), {{QStringLiteral("type"), 2}});
-    QCOMPARE(qobject_cast<AddRulePage*>(page)->controller(), controller);
+    QCOMPARE(qobject_cast<AddRulePage*>(page)->controller()->type(), qint64(2));
     QVERIFY(!child<CheckMark>(page, QStringLiteral("rule_googleCheck"))->isChecked());
 }
 

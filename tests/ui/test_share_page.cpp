@@ -109,7 +109,7 @@ void TestSharePage::cleanup() {
 
 SharePage* TestSharePage::makePage() {
     Scale::setWindowWidth(MainWindow::kWidth);
-    return m_page.show(new SharePage(registeredView(m_sheet.get())));
+    return m_page.show(new SharePage(viewOf(m_page.controllers, m_sheet.get())));
 }
 
 void TestSharePage::earnText_data() {

@@ -1,4 +1,4 @@
-#include "support/registered_view.h"
+#include "support/fixture_view.h"
 #include "bean/traffic.h"
 #include "controller/common_controller.h"
 #include "controller/line_controller.h"
@@ -129,7 +129,7 @@ void TestTextsFit::localeRows() {
 MainPage* TestTextsFit::startApp() {
     QFETCH(QString, locale);
     GlobalData::appData().currentLocale = locale;
-    app.reset(VeskApp::create(appControllers(fixture)));
+    app.reset(new VeskApp(appControllers(fixture)));
     app->window()->show();
     if (!QTest::qWaitForWindowExposed(app->window()))
         qWarning() << "window not exposed";
@@ -138,7 +138,7 @@ MainPage* TestTextsFit::startApp() {
 
 Navigator* TestTextsFit::settings() {
     MainPage* main = startApp();
-    InstanceRegistry::find<CommonController>()->toPage(QStringLiteral("setting"));
+    fixture.common()->toPage(QStringLiteral("setting"));
     return qobject_cast<Navigator*>(main->page(QStringLiteral("setting")));
 }
 
@@ -147,7 +147,7 @@ void TestTextsFit::homeLines() {
     MainPage* main = startApp();
     auto* home = main->findChild<HomePage*>();
     QVERIFY(home);
-    LineController* line = InstanceRegistry::find<LineController>();
+    LineController* line = fixture.line();
     line->setTraffic(Traffic{999.9, 999.9, QStringLiteral("kb/s"), QStringLiteral("kb/s")});
     settle();
     QStringList tooLong;
@@ -204,7 +204,7 @@ void TestTextsFit::expiredDialog() {
 // The verification code's hint beside the send-code button inside the field.
 void TestTextsFit::codePlaceholder() {
     MainPage* main = startApp();
-    InstanceRegistry::find<CommonController>()->toPage(QStringLiteral("login"));
+    fixture.common()->toPage(QStringLiteral("login"));
     auto* login = qobject_cast<Navigator*>(main->page(QStringLiteral("login")));
     QVERIFY(login);
     auto* page = qobject_cast<ForgotPage*>(login->pushNamed(QStringLiteral("/forgot")));
@@ -228,7 +228,7 @@ void TestTextsFit::codePlaceholder() {
 void TestTextsFit::listTitles() {
     Navigator* nav = settings();
     QVERIFY(nav);
-    InstanceRegistry::find<LineController>()->setBypasserType(1); // the count rows show
+    fixture.line()->setBypasserType(1); // the count rows show
     QStringList faults;
     const auto check = [&](const QString& route) {
         QWidget* page = nav->currentPage();
@@ -327,7 +327,7 @@ void TestTextsFit::screenshots() {
     };
     Navigator* nav = settings();
     save(QStringLiteral("settings"));
-    InstanceRegistry::find<LineController>()->setBypasserType(1);
+    fixture.line()->setBypasserType(1);
     nav->pushNamed(QStringLiteral("/bypasser"));
     save(QStringLiteral("bypasser"));
     nav->pop();
@@ -342,7 +342,7 @@ void TestTextsFit::screenshots() {
     save(QStringLiteral("websites"));
 
     MainPage* main = static_cast<MainWindow*>(app->window())->mainPage();
-    auto* common = InstanceRegistry::find<CommonController>();
+    auto* common = fixture.common();
     common->toPage(QStringLiteral("login"));
     auto* forgot = qobject_cast<ForgotPage*>(
         qobject_cast<Navigator*>(main->page(QStringLiteral("login")))->pushNamed(QStringLiteral("/forgot")));
@@ -351,7 +351,7 @@ void TestTextsFit::screenshots() {
     save(QStringLiteral("forgot"));
 
     common->toPage(QStringLiteral("home"));
-    LineController* line = InstanceRegistry::find<LineController>();
+    LineController* line = fixture.line();
     VpnLine hongKong;
     hongKong.id = 9;
     hongKong.area = QStringLiteral("hk");

@@ -50,13 +50,13 @@ private:
 
 void TestUiPresenter::init() {
     fixture.start(QStringLiteral("http://127.0.0.1:%1").arg(ScriptedHttpServer::closedPort()));
-    InstanceRegistry::put(std::make_unique<UserController>());
-    InstanceRegistry::put(std::make_unique<LineController>());
+    fixture.makeUser();
+    fixture.makeLine();
     window = std::make_unique<QWidget>();
     window->setFixedSize(500, 700);
     window->show();
     QVERIFY(QTest::qWaitForWindowExposed(window.get()));
-    presenter = UiPresenter::install(window.get());
+    presenter = UiPresenter::install(window.get(), fixture.user());
 }
 
 void TestUiPresenter::cleanup() {
@@ -204,7 +204,7 @@ void TestUiPresenter::failureWithoutAnswerIsNamed() {
     QFETCH(QString, locale);
     S::load(Locale(locale));
     fixture.useHttp(ControllerFixture::kQuickRetries);
-    InstanceRegistry::find<UserController>()->toSupport(); // the service is a closed port
+    fixture.user()->toSupport(); // the service is a closed port
     QTRY_COMPARE(presenter->toastLayer()->currentText(), S::current().connectFail());
     QVERIFY(!S::current().connectFail().isEmpty());
     QCOMPARE(loadings(), 0);

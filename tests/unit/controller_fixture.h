@@ -1,12 +1,11 @@
 #pragma once
 
 // Shared set-up of the controller tests: a fresh AppData in test folders, no real credential store,
-// every address of the client on loopback, and a recording presenter.
+// every address of the client on loopback, a recording presenter, and the controllers the test makes.
 
 #include "common/app_config.h"
 #include "common/const.h"
 #include "common/global_data.h"
-#include "common/instance_registry.h"
 #include "controller/common_controller.h"
 #include "controller/controller_links.h"
 #include "controller/line_controller.h"
@@ -70,25 +69,55 @@ struct ControllerFixture {
     }
 
     ~ControllerFixture() {
+        dropControllers();
         TcpPingUtils::usePingTool(nullptr);
     }
 
-    // The shell controller as the application context makes it, connected to the account and line
-    // controllers the test has registered.
+    // The controllers the test has made (null where it made none). Each is made once and connected to
+    // those made before it as the application context connects them; they stay until the next start.
+    UserController* user() const { return m_user.get(); }
+    LineController* line() const { return m_line.get(); }
+    CommonController* common() const { return m_common.get(); }
+
+    UserController* makeUser() {
+        if (!m_user) {
+            m_user = std::make_unique<UserController>();
+            connectMade(m_user.get(), nullptr);
+        }
+        return m_user.get();
+    }
+    LineController* makeLine() {
+        if (!m_line) {
+            m_line = std::make_unique<LineController>();
+            connectMade(nullptr, m_line.get());
+        }
+        return m_line.get();
+    }
     CommonController* makeCommon() {
-        if (auto* existing = InstanceRegistry::find<CommonController>())
-            return existing;
-        auto* common = InstanceRegistry::put(std::make_unique<CommonController>(launch));
-        connectControllers(InstanceRegistry::find<UserController>(), InstanceRegistry::find<LineController>(),
-                           *common);
-        return common;
+        if (!m_common) {
+            m_common = std::make_unique<CommonController>(launch);
+            connectShell(*m_common, m_user.get(), m_line.get());
+        }
+        return m_common.get();
+    }
+    // All three in the application's order: the account, the lines, the shell.
+    void makeControllers() {
+        makeUser();
+        makeLine();
+        makeCommon();
+    }
+    // The shell first: what may still reach the others goes before them.
+    void dropControllers() {
+        m_common.reset();
+        m_line.reset();
+        m_user.reset();
     }
 
     // Points every address of the client at `base` (a scripted server), or at a refused port.
     void start(const QString& base)
     {
         QStandardPaths::setTestModeEnabled(true);
-        InstanceRegistry::clear();
+        dropControllers();
         core.reset();
         geo.reset();
         http.reset();
@@ -132,4 +161,19 @@ struct ControllerFixture {
         GlobalData::restoreRecord();
         return store;
     }
+
+private:
+    // The links of the one just made (user or line) to those there before it.
+    void connectMade(UserController* user, LineController* line) {
+        if (user && m_line)
+            connectAccountAndLines(*user, *m_line);
+        if (line && m_user)
+            connectAccountAndLines(*m_user, *line);
+        if (m_common)
+            connectShell(*m_common, user, line);
+    }
+
+    std::unique_ptr<UserController> m_user;
+    std::unique_ptr<LineController> m_line;
+    std::unique_ptr<CommonController> m_common;
 };

@@ -17,7 +17,7 @@ inline void startQuietAccount(ControllerFixture& fixture, ScriptedHttpServer& se
     fixture.useHttp(ControllerFixture::kQuickRetries);
     server.setFallback(ScriptedResponse::json(200, R"({"code":1,"msg":"not now"})"));
     GlobalData::appData().token = QStringLiteral("t0");
-    InstanceRegistry::put(std::make_unique<UserController>());
+    fixture.makeUser();
     QTRY_VERIFY(log.anyContains("message refresh failed"));
     server.requests.clear();
     fixture.presenter->calls.clear();

@@ -3,7 +3,14 @@
 #include "common/app_config.h"
 #include "common/const.h"
 #include "common/global_data.h"
+#include "controller/common_controller.h"
+#include "controller/line_controller.h"
+#include "controller/user_controller.h"
+#include "http/app_http.h"
+#include "recording_presenter.h"
+#include "support/log_capture.h"
 #include "support/memory_credentials.h"
+#include "support/scripted_http_server.h"
 #include "utils/tcp_ping_utils.h"
 
 #include <QtTest>
@@ -74,6 +81,7 @@ private Q_SLOTS:
     void aContextGoneLeavesNoFacilityBehind();
     void aNewContextStartsFresh();
     void localProxyPlatformNeedsTheToken();
+    void controllersAnswerEachOther();
 
 private:
     QTemporaryDir m_dir;
@@ -152,6 +160,45 @@ void TestAppContext::localProxyPlatformNeedsTheToken() {
     QVERIFY(context.setLocalProxyPlatform(std::make_unique<MethodChannelLocalProxy>()));
     QVERIFY(&context.localProxy() != before);
     QCOMPARE(QCoro::waitFor(LocalProxy(context.localProxy()).getProxySettings()).has_value(), false);
+}
+
+// What starts in one of the context's controllers and ends in another arrives there.
+void TestAppContext::controllersAnswerEachOther() {
+    Fakes fakes{};
+    AppContext context(facilitiesWith(fakes));
+    QCoro::waitFor(GlobalData::init());
+    // Every address of the client on a refused loopback port, whatever the settings file says.
+    const QString refused = QStringLiteral("http://127.0.0.1:%1").arg(ScriptedHttpServer::closedPort());
+    for (const char* key : {"api/base", "web/base", "geo/base", "geo/ipapiCo", "geo/geoJs", "geo/ipApi"})
+        context.config().setValue(QString::fromLatin1(key), refused);
+    // Quick retries, in place of the context's client while it lives.
+    AppHttp quickRetries(AppHttpTimes{AppHttp::timeoutMs, 0.01});
+    RecordingPresenter* presenter = RecordingPresenter::install();
+    LogCapture log;
+    context.createControllers();
+
+    // A new place of the device: the line list is asked for anew, after the start-up's own request
+    // (the backend is a refused port).
+    const QString refreshFailed = QStringLiteral("line list refresh failed");
+    QTRY_VERIFY(log.anyContains(refreshFailed));
+    log.clear();
+    Q_EMIT context.user().devicePlaced();
+    QTRY_VERIFY(log.anyContains(refreshFailed));
+
+    // A line above a member's level: the purchase page, under its overlay, instead of a connection.
+    GlobalData::appData().userData.level = 1;
+    VpnLine premium;
+    premium.id = 11;
+    premium.level = 3;
+    presenter->calls.clear();
+    context.line().selectVpnLine(premium);
+    QCOMPARE(presenter->calls.value(0), QStringLiteral("loading"));
+    QCOMPARE(context.line().vpnStatus(), VeskCoreStatus::disconnected);
+
+    // A sign-out, answered or not, ends on the home tab.
+    context.common().toPage(QStringLiteral("msg"));
+    QCoro::waitFor(context.user().logout());
+    QCOMPARE(context.common().currentPage(), CommonController::pages().indexOf(QStringLiteral("home")));
 }
 
 QTEST_GUILESS_MAIN(TestAppContext)

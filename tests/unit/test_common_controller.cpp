@@ -57,7 +57,7 @@ void TestCommonController::initTestCase()
 
 void TestCommonController::cleanup()
 {
-    InstanceRegistry::clear();
+    fixture.dropControllers();
     fixture.core.reset(); // kills every core the test started
     fixture.places = {};
 }
@@ -97,8 +97,8 @@ void TestCommonController::toPage()
     QFETCH(QByteArray, refresh);
     begin(QString());
     GlobalData::appData().token = QStringLiteral("t0");
-    InstanceRegistry::put(std::make_unique<UserController>());
-    InstanceRegistry::put(std::make_unique<LineController>());
+    fixture.makeUser();
+    fixture.makeLine();
     auto* common = fixture.makeCommon();
     QTRY_VERIFY(log->anyContains("message refresh failed"));
     // Start-up: the line list, the user and the messages, and the line list again after the

@@ -4,7 +4,6 @@
 #include "common/app_config.h"
 #include "common/const.h"
 #include "common/global_data.h"
-#include "common/instance_registry.h"
 #include "controller/line_controller.h"
 #include "http/app_http.h"
 #include "core_processes.h"
@@ -208,6 +207,8 @@ private:
     AppHttp m_http;
     IpUtils m_geo;
     std::optional<VeskCoreClient> m_core;
+    // The line controller of a test that makes one; the end request asks it for the status.
+    std::unique_ptr<LineController> m_line;
 };
 
 void TestCoreClient::initTestCase()
@@ -235,7 +236,7 @@ void TestCoreClient::renewCore()
     m_core->setRestartDelay(0ms);
     connect(VeskCoreClient::onStateChanged(), &VeskCoreStatusStream::stateChanged, this,
             [this](Status s) { m_statuses << s; });
-    followCoreNotices();
+    followCoreNotices([this] { return m_line.get(); });
 }
 
 void TestCoreClient::init()
@@ -250,7 +251,7 @@ void TestCoreClient::init()
 
 void TestCoreClient::cleanup()
 {
-    InstanceRegistry::clear(); // a test that failed half-way leaves no controller to the next
+    m_line.reset(); // a test that failed half-way leaves no controller to the next
     renewCore();
     QTRY_VERIFY(runningCores().isEmpty());
     // The managers go once their processes are reaped, and their interrupt watch with them.
@@ -495,7 +496,8 @@ void TestCoreClient::failedStopEndsDisconnected() {
     const QString refused = QStringLiteral("http://127.0.0.1:%1").arg(freePort());
     for (const char* key : {"api/base", "web/base", "geo/base", "geo/ipapiCo", "geo/geoJs", "geo/ipApi"})
         m_config.setValue(QString::fromLatin1(key), refused);
-    LineController* line = InstanceRegistry::put(std::make_unique<LineController>());
+    m_line = std::make_unique<LineController>();
+    LineController* line = m_line.get();
     awaitTask(VeskCoreClient::startVPN(fakeConfig()));
     QTRY_COMPARE(line->vpnStatus(), Status::connected);
     g_proxy.refuse = true;
@@ -507,7 +509,7 @@ void TestCoreClient::failedStopEndsDisconnected() {
     line->stop();
     QTRY_VERIFY(!VeskCoreClient::processManager());
     QCOMPARE(g_proxy.calls, 2);
-    InstanceRegistry::clear();
+    m_line.reset();
 }
 
 // Each request to end while connected: the line, the core stopped and heard of, then the end with
@@ -527,7 +529,8 @@ void TestCoreClient::endRequestStopsConnectedCoreAndExits() {
     const QString refused = QStringLiteral("http://127.0.0.1:%1").arg(freePort());
     for (const char* key : {"api/base", "web/base", "geo/base", "geo/ipapiCo", "geo/geoJs", "geo/ipApi"})
         m_config.setValue(QString::fromLatin1(key), refused);
-    LineController* line = InstanceRegistry::put(std::make_unique<LineController>());
+    m_line = std::make_unique<LineController>();
+    LineController* line = m_line.get();
     awaitTask(VeskCoreClient::startVPN(fakeConfig()));
     QTRY_VERIFY(QFile::exists(m_argsFile));
     const qint64 pid = recordedPid();
@@ -543,7 +546,7 @@ void TestCoreClient::endRequestStopsConnectedCoreAndExits() {
     guard.start(60s);
     QCOMPARE(QCoreApplication::exec(), 0);
     const StatusList heardAtEnd = m_statuses;
-    InstanceRegistry::clear();
+    m_line.reset();
     QVERIFY(g_lines.contains(QStringLiteral("exit: sigint")));
     if (connected) {
         QCOMPARE(heardAtEnd, (StatusList{Status::connected, Status::disconnecting, Status::disconnected}));
@@ -634,7 +637,8 @@ void TestCoreClient::realCoreThatEndsEndsTheConnection()
     const QString refused = QStringLiteral("http://127.0.0.1:%1").arg(freePort());
     for (const char* key : {"api/base", "web/base", "geo/base", "geo/ipapiCo", "geo/geoJs", "geo/ipApi"})
         m_config.setValue(QString::fromLatin1(key), refused);
-    LineController* controller = InstanceRegistry::put(std::make_unique<LineController>());
+    m_line = std::make_unique<LineController>();
+    LineController* controller = m_line.get();
     QTRY_COMPARE(controller->vpnStatus(), Status::disconnected);
 
     const quint16 port = freePort();
@@ -661,7 +665,7 @@ void TestCoreClient::realCoreThatEndsEndsTheConnection()
     QCOMPARE(g_proxy.calls, 1);
     QVERIFY(!VeskCoreClient::processManager());
     QVERIFY(pid <= 0 || processEnded(pid));
-    InstanceRegistry::clear();
+    m_line.reset();
 }
 
 QTEST_GUILESS_MAIN(TestCoreClient)

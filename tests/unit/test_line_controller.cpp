@@ -118,7 +118,7 @@ void TestLineController::init()
     fixture.start(server->base());
     server->setFallback(ScriptedResponse::json(200, R"({"code":1,"msg":"not now"})"));
     fixture.useHttp(ControllerFixture::kQuickRetries);
-    controller = InstanceRegistry::put(std::make_unique<LineController>());
+    controller = fixture.makeLine();
     QTRY_COMPARE(controller->vpnStatus(), VeskCoreStatus::disconnected); // the start value
     QTRY_COMPARE(server->requests.size(), 1);                             // the constructor's refresh
     fixture.presenter->calls.clear();
@@ -127,7 +127,7 @@ void TestLineController::init()
 
 void TestLineController::cleanup()
 {
-    InstanceRegistry::clear();
+    fixture.dropControllers();
     fixture.core.reset(); // kills every core the test started
 }
 

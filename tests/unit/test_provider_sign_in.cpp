@@ -78,7 +78,7 @@ void TestProviderSignIn::cleanup() {
     for (const auto& w : web->windows)
         delete w.data();
     webView.reset();
-    InstanceRegistry::clear();
+    fixture.dropControllers();
 }
 
 QList<Json> TestProviderSignIn::providerLogins() const {
@@ -162,15 +162,15 @@ void TestProviderSignIn::tokenRequestBody() {
 
 void TestProviderSignIn::unavailableDoesNothing() {
     web->available = false;
-    ProviderSignIn::signInWithGoogle(*web, InstanceRegistry::find<UserController>());
-    ProviderSignIn::signInWithApple(*web, InstanceRegistry::find<UserController>());
+    ProviderSignIn::signInWithGoogle(*web, fixture.user());
+    ProviderSignIn::signInWithApple(*web, fixture.user());
     QTest::qWait(50); // quiet period: no window, no toast
     QVERIFY(web->calls.isEmpty());
     QVERIFY(fixture.presenter->calls.isEmpty());
 }
 
 FakeWebWindow* TestProviderSignIn::startGoogle() {
-    ProviderSignIn::signInWithGoogle(*web, InstanceRegistry::find<UserController>());
+    ProviderSignIn::signInWithGoogle(*web, fixture.user());
     if (web->windows.isEmpty())
         return nullptr;
     return web->windows.last();
@@ -269,7 +269,7 @@ void TestProviderSignIn::googleExchangeAnswers() {
 
 void TestProviderSignIn::googleOpenFailure() {
     web->failOpen = true;
-    ProviderSignIn::signInWithGoogle(*web, InstanceRegistry::find<UserController>());
+    ProviderSignIn::signInWithGoogle(*web, fixture.user());
     QCOMPARE(fixture.presenter->calls, QStringList{"dismiss"});
     QVERIFY(log->anyContains("sign err2: no window today"));
 }
@@ -285,7 +285,7 @@ void TestProviderSignIn::appleState_data() {
 void TestProviderSignIn::appleState() {
     QFETCH(QString, returned);
     QFETCH(bool, signsIn);
-    ProviderSignIn::signInWithApple(*web, InstanceRegistry::find<UserController>());
+    ProviderSignIn::signInWithApple(*web, fixture.user());
     QCOMPARE(web->calls, QStringList{"open"}); // nothing is cleared for Apple
     FakeWebWindow* window = web->windows.first();
     const QUrlQuery query(window->loads.first());
@@ -319,8 +319,8 @@ void TestProviderSignIn::appleState() {
 }
 
 void TestProviderSignIn::appleAttemptsKeepTheirOwnState() {
-    ProviderSignIn::signInWithApple(*web, InstanceRegistry::find<UserController>());
-    ProviderSignIn::signInWithApple(*web, InstanceRegistry::find<UserController>());
+    ProviderSignIn::signInWithApple(*web, fixture.user());
+    ProviderSignIn::signInWithApple(*web, fixture.user());
     QCOMPARE(web->windows.size(), 2);
     const QString first = QUrlQuery(web->windows[0]->loads.first()).queryItemValue("state");
     const QString second = QUrlQuery(web->windows[1]->loads.first()).queryItemValue("state");

@@ -43,6 +43,7 @@ private:
     std::unique_ptr<ScriptedHttpServer> server;
     std::unique_ptr<LogCapture> log;
     ControllerFixture fixture;
+    std::unique_ptr<QrCodeController> ownQr;
     QrCodeController* qr = nullptr;
 };
 
@@ -53,12 +54,14 @@ void TestQrCodeController::initTestCase() {
 
 void TestQrCodeController::init() {
     startQuietAccount(fixture, *server, *log);
-    qr = InstanceRegistry::put(std::make_unique<QrCodeController>(InstanceRegistry::find<UserController>()));
+    ownQr = std::make_unique<QrCodeController>(fixture.user());
+    qr = ownQr.get();
 }
 
 void TestQrCodeController::cleanup() {
-    InstanceRegistry::clear();
+    ownQr.reset();
     qr = nullptr;
+    fixture.dropControllers();
 }
 
 QList<RecordedRequest> TestQrCodeController::requestsTo(const QByteArray& path) const {
@@ -170,7 +173,7 @@ void TestQrCodeController::removalStopsPolling() {
     server->push(ScriptedResponse::json(200, kCode));
     awaitTask(qr->getData());
     QTRY_COMPARE_WITH_TIMEOUT(requestsTo("/v1/checkLoginQrCode").size(), 1, 3000);
-    QVERIFY(InstanceRegistry::remove<QrCodeController>());
+    ownQr.reset();
     qr = nullptr;
     QTest::qWait(2500); // quiet period past the next poll's time: no poll after the removal
     QCOMPARE(requestsTo("/v1/checkLoginQrCode").size(), 1);

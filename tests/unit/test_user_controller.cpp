@@ -113,7 +113,7 @@ void TestUserController::initTestCase()
 
 void TestUserController::cleanup()
 {
-    InstanceRegistry::clear();
+    fixture.dropControllers();
     controller = nullptr;
     fixture.places = {};
 }
@@ -129,7 +129,7 @@ void TestUserController::begin(const std::optional<QString>& token, bool withUui
     fixture.useHttp(ControllerFixture::kQuickRetries);
     GlobalData::appData().token = token;
     log->clear();
-    controller = InstanceRegistry::put(std::make_unique<UserController>());
+    controller = fixture.makeUser();
 }
 
 void TestUserController::beginQuiet()
@@ -206,8 +206,8 @@ void TestUserController::storedTokenReadAfterTheControllers() {
     server->requests.clear();
     log->clear();
 
-    controller = InstanceRegistry::put(std::make_unique<UserController>());
-    InstanceRegistry::put(std::make_unique<LineController>()); // asks for the line list at once
+    controller = fixture.makeUser();
+    fixture.makeLine(); // asks for the line list at once
     GlobalData::saveAppData();
     QTest::qWait(100); // quiet period: nothing goes out without the token
     QCOMPARE(server->requests.size(), 0);
@@ -242,7 +242,7 @@ void TestUserController::freshGuestSignInLeavesBeforeThePlaceIsKnown() {
     server->requests.clear();
     log->clear();
 
-    controller = InstanceRegistry::put(std::make_unique<UserController>());
+    controller = fixture.makeUser();
     QTRY_VERIFY(!geo.requests.isEmpty()); // the geolocation starts at once
     QTRY_VERIFY(controller->findChild<DevicePlace*>()->holds()); // and has answered
     QVERIFY(server->requests.isEmpty());

@@ -96,7 +96,7 @@ void TestUserService::cleanupTestCase()
 
 void TestUserService::cleanup()
 {
-    InstanceRegistry::clear();
+    fixture.dropControllers();
     fixture.places = {};
 }
 
@@ -105,7 +105,7 @@ void TestUserService::begin()
     fixture.places.machineIdFile = dir.filePath("machine-id");
     fixture.start(base);
     fixture.config->setValue("geo/base", QStringLiteral("http://127.0.0.1:%1").arg(ScriptedHttpServer::closedPort()));
-    controller = InstanceRegistry::put(std::make_unique<UserController>());
+    controller = fixture.makeUser();
 }
 
 void TestUserService::freshInstallationSignsInAsGuest()
@@ -156,7 +156,7 @@ void TestUserService::registerThenSignIn()
 void TestUserService::freshStartSignsInOnce() {
     outputUntilQuiet(service); // the late requests of the tests before, and what the service logged
     begin();
-    InstanceRegistry::put(std::make_unique<LineController>());
+    fixture.makeLine();
     QTRY_VERIFY_WITH_TIMEOUT(GlobalData::appData().token && !GlobalData::appData().token->isEmpty(), 30000);
     const QString first = *GlobalData::appData().token;
     QTRY_COMPARE_WITH_TIMEOUT(controller->userData().role, std::optional<QString>("guest"), 30000);

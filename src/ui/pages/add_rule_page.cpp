@@ -1,6 +1,5 @@
 #include "ui/pages/add_rule_page.h"
 
-#include "common/instance_registry.h"
 #include "controller/add_rule_controller.h"
 #include "controller/line_controller.h"
 #include "generated/l10n/l10n.h"
@@ -15,8 +14,9 @@
 
 AddRulePage::AddRulePage(const ViewContext& view, QWidget* parent)
     : SubPage(view, parent)
-    // One controller serves every visit: the registry keeps the first one registered.
-    , m_controller(InstanceRegistry::put(std::make_unique<AddRuleController>()))
+    // Its own controller, bound to the mode it was opened with: a page of the other mode opened
+    // while this one still slides out must not turn this one's list.
+    , m_controller(new AddRuleController(this))
     , m_line(view.line) {
     setObjectName(QStringLiteral("addRulePage"));
     column()->addStretch();

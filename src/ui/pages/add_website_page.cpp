@@ -1,6 +1,5 @@
 #include "ui/pages/add_website_page.h"
 
-#include "common/instance_registry.h"
 #include "controller/add_website_controller.h"
 #include "generated/l10n/l10n.h"
 #include "ui/widget/form_keys.h"
@@ -31,8 +30,9 @@ ListRow* strip(const QString& name) {
 
 AddWebsitePage::AddWebsitePage(const ViewContext& view, QWidget* parent)
     : SubPage(view, parent)
-    // One controller serves every visit: the registry keeps the first one registered.
-    , m_controller(InstanceRegistry::put(std::make_unique<AddWebsiteController>()))
+    // Its own controller, bound to the mode it was opened with: a page of the other mode opened
+    // while this one still slides out must not turn this one's list.
+    , m_controller(new AddWebsiteController(this))
     , m_addHeader(strip(QStringLiteral("addWebsiteHeader")))
     , m_websiteController(new QLineEdit)
     , m_allHeader(strip(QStringLiteral("allWebsitesHeader")))

@@ -1,6 +1,5 @@
 #include "ui/pages/forgot_page.h"
 
-#include "common/instance_registry.h"
 #include "controller/account_requests.h"
 #include "controller/common_controller.h"
 #include "controller/presenter.h"

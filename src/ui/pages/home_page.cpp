@@ -1,7 +1,6 @@
 #include "ui/pages/home_page.h"
 
 #include "common/global_data.h"
-#include "common/instance_registry.h"
 #include "controller/common_controller.h"
 #include "controller/line_controller.h"
 #include "controller/user_controller.h"
@@ -76,11 +75,11 @@ protected:
 };
 } // namespace
 
-HomePage::HomePage(QWidget* parent)
+HomePage::HomePage(const ViewContext& view, QWidget* parent)
     : QWidget(parent)
-    , m_line(InstanceRegistry::find<LineController>())
-    , m_user(InstanceRegistry::find<UserController>())
-    , m_common(InstanceRegistry::find<CommonController>()) {
+    , m_line(view.line)
+    , m_user(view.user)
+    , m_common(view.common) {
     setObjectName(QStringLiteral("home"));
     auto* outer = new QVBoxLayout(this);
     outer->setContentsMargins(0, 0, 0, 0);

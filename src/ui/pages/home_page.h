@@ -3,6 +3,7 @@
 #include "bean/vpn_line_section.h"
 #include "ui/pages/connect_button.h"
 #include "ui/pages/line_list_view.h"
+#include "ui/view_context.h"
 #include "ui/widget/shown_refresh.h"
 
 #include <QPointer>
@@ -22,7 +23,7 @@ class QVBoxLayout;
 class HomePage : public QWidget {
     Q_OBJECT
 public:
-    explicit HomePage(QWidget* parent = nullptr);
+    explicit HomePage(const ViewContext& view, QWidget* parent = nullptr);
     ~HomePage() override;
 
     ConnectButton* connectButton() const { return m_connect; }

@@ -1,6 +1,5 @@
 #include "ui/pages/qrcode_page.h"
 
-#include "common/instance_registry.h"
 #include "controller/common_controller.h"
 #include "controller/qrcode_controller.h"
 #include "generated/l10n/l10n.h"
@@ -72,7 +71,7 @@ void ArcSpinner::paintEvent(QPaintEvent*) {
 QrcodePage::QrcodePage(const ViewContext& view, QWidget* parent)
     : QWidget(parent)
     // Its own controller: a page opened again while the last one still slides out must not share it.
-    , m_qr(InstanceRegistry::putUnowned(new QrCodeController(view.user, this)))
+    , m_qr(new QrCodeController(view.user, this))
     , m_common(view.common) {
     setObjectName(QStringLiteral("qrcodePage"));
     QPalette pal = palette();
@@ -126,10 +125,8 @@ QrcodePage::QrcodePage(const ViewContext& view, QWidget* parent)
         m_qr->getData(); // not awaited
 }
 
-QrcodePage::~QrcodePage() {
-    // The controller goes with the page (its child), and its polling with it.
-    InstanceRegistry::removeIf<QrCodeController>(m_qr.data());
-}
+// The controller goes with the page (its child), and its polling with it.
+QrcodePage::~QrcodePage() = default;
 
 void QrcodePage::close() {
     Navigator* nav = Navigator::of(this);

@@ -3,6 +3,7 @@
 // journey.sh runs it against the local stack and checks what only the outside can see (the exit code,
 // the core processes left, the logs). Secrets seen during the run go to VESK_JOURNEY_SECRETS, never
 // to a log; pictures of the main screens go to VESK_SCREENSHOT_DIR when it is set.
+#include "app_context.h"
 #include "app_main.h"
 #include "journey_steps.h"
 
@@ -10,8 +11,8 @@
 
 int main(int argc, char** argv) {
     std::unique_ptr<Journey> journey;
-    return vesk::runClient(argc, argv, {}, [&journey] {
-        journey = std::make_unique<Journey>();
+    return vesk::runClient(argc, argv, {}, [&journey](AppContext& context) {
+        journey = std::make_unique<Journey>(context);
         QTimer::singleShot(0, journey.get(),
                            [j = journey.get()] { j->run(); }); // the task keeps itself alive
     });

@@ -1,9 +1,9 @@
 #include "journey_steps.h"
 
+#include "app_context.h"
 #include "channel/vesk_core_client.h"
 #include "common/const.h"
 #include "common/global_data.h"
-#include "common/instance_registry.h"
 #include "controller/line_controller.h"
 #include "controller/user_controller.h"
 #include "generated/l10n/l10n.h"
@@ -13,8 +13,8 @@
 #include "ui/pages/sub_page.h"
 #include "ui/widget/list_row.h"
 #include "ui/widget/sidebar_with_animation.h"
-#include "vesk_app.h"
 
+#include <QApplication>
 #include <QDateTime>
 #include <QDir>
 #include <QElapsedTimer>
@@ -36,6 +36,14 @@
 using namespace journey;
 
 namespace {
+
+// The tray's menu as the client holds it now (it is made anew in each language).
+QMenu* trayMenu() {
+    for (QWidget* top : QApplication::topLevelWidgets())
+        if (top->objectName() == QLatin1String("trayMenu"))
+            return qobject_cast<QMenu*>(top);
+    return nullptr;
+}
 
 // Processes running the client's own core file (journey.sh gives the client a private copy).
 int coreProcesses() {
@@ -127,15 +135,13 @@ QCoro::Task<> Journey::step(QString name, Step body) {
 }
 
 LineController* Journey::line() const {
-    auto* controller = InstanceRegistry::find<LineController>();
-    expect(controller != nullptr, QStringLiteral("no line controller"));
-    return controller;
+    expect(m_context.hasControllers(), QStringLiteral("no line controller"));
+    return &m_context.line();
 }
 
 UserController* Journey::user() const {
-    auto* controller = InstanceRegistry::find<UserController>();
-    expect(controller != nullptr, QStringLiteral("no account controller"));
-    return controller;
+    expect(m_context.hasControllers(), QStringLiteral("no account controller"));
+    return &m_context.user();
 }
 
 QCoro::Task<> Journey::firstWindow() {
@@ -520,7 +526,7 @@ QCoro::Task<> Journey::switchToArabic() {
     co_await shot(QStringLiteral("arabic"));
 
     // The tray menu is rebuilt in the new language.
-    QMenu* tray = VeskApp::instance() ? VeskApp::instance()->trayMenu() : nullptr;
+    QMenu* tray = trayMenu();
     expect(tray != nullptr, QStringLiteral("no tray menu"));
     for (const auto& [name, text] : {std::pair{"trayShow", s.show()}, std::pair{"trayExit", s.exit()}}) {
         QAction* action = tray->findChild<QAction*>(QLatin1String(name));
@@ -537,7 +543,7 @@ QCoro::Task<> Journey::exitThroughTray() {
     }
     co_await waitConnected();
 
-    QMenu* menu = VeskApp::instance() ? VeskApp::instance()->trayMenu() : nullptr;
+    QMenu* menu = trayMenu();
     expect(menu != nullptr, QStringLiteral("no tray menu"));
     QAction* exit = menu->findChild<QAction*>(QStringLiteral("trayExit"));
     expect(exit != nullptr && exit->text() == S::current().exit(), QStringLiteral("no Exit entry"));

@@ -6,6 +6,7 @@
 
 #include <qcoro/qcorotask.h>
 
+class AppContext;
 class LineController;
 class UserController;
 
@@ -13,6 +14,10 @@ class UserController;
 class Journey : public QObject {
     Q_OBJECT
 public:
+    // The journey of the client that context belongs to.
+    explicit Journey(AppContext& context)
+        : m_context(context) {}
+
     // Runs every step; the last one ends the process through the tray.
     QCoro::Task<> run();
 
@@ -46,6 +51,7 @@ private:
     // Fetches `url` through the client's local proxy until its page arrives; fails with `why`.
     QCoro::Task<> pageThroughProxy(QUrl url, QString why);
 
+    AppContext& m_context;
     quint16 m_pagePort = 0;
     QString m_lastToken;
     QString m_email;

@@ -1,0 +1,17 @@
+#pragma once
+
+#include "ui/view_context.h"
+#include "unit/controller_fixture.h"
+
+// What the window is handed, from the controllers the test has made.
+inline ViewContext viewOf(const ControllerFixture& fixture, ShareSheet* shareSheet = nullptr,
+                          WebView* webView = nullptr) {
+    return ViewContext{fixture.user(), fixture.line(), fixture.common(), shareSheet, webView};
+}
+
+// The controllers as the application makes them, where the test has not made its own (the account
+// first, then the lines, then the shell), and the view over them.
+inline ViewContext appControllers(ControllerFixture& fixture) {
+    fixture.makeControllers();
+    return viewOf(fixture);
+}
