@@ -220,7 +220,8 @@ BENCHMARK(BM_StandInSweep)->Arg(0)->Arg(5000)->Unit(benchmark::kMillisecond)->It
 
 int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
-    QLoggingCategory::setFilterRules(QStringLiteral("vesk.*.debug=false\nvesk.*.info=false\nvesk.line.warning=false"));
+    QLoggingCategory::setFilterRules(
+        QStringLiteral("vesk.*.debug=false\nvesk.*.info=false\nvesk.line.warning=false"));
     Stack s;
     if (!s.start()) {
         std::fprintf(stderr, "bench_connect: the local stack did not start\n");

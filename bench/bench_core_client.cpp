@@ -23,8 +23,7 @@ public:
 
 // This system's facilities but the system proxy, which the benchmark leaves alone. Never destroyed:
 // the interrupt watch must not outlive the application object.
-PlatformFacilities& platform()
-{
+PlatformFacilities& platform() {
     static auto* facilities = [] {
         auto* f = new PlatformFacilities(PlatformFacilities::ofThisSystem());
         f->systemProxy = std::make_unique<NoProxy>();
@@ -33,16 +32,14 @@ PlatformFacilities& platform()
     return *facilities;
 }
 
-void BM_EndCoreByFile(benchmark::State& state)
-{
+void BM_EndCoreByFile(benchmark::State& state) {
     const QString core = VeskVPNConst::corePath(); // not running: the scan finds nothing to end
     for (auto _ : state)
         benchmark::DoNotOptimize(QCoro::waitFor(platform().processKiller->killAll(core)));
 }
 BENCHMARK(BM_EndCoreByFile)->Unit(benchmark::kMicrosecond);
 
-void BM_ConnectAndStop(benchmark::State& state)
-{
+void BM_ConnectAndStop(benchmark::State& state) {
     const QString config = QStringLiteral(
         R"({"inbounds":[{"type":"mixed","tag":"mixed-in","listen":"127.0.0.1","listen_port":0}],)"
         R"("outbounds":[{"type":"direct","tag":"direct"}]})");
@@ -56,8 +53,7 @@ BENCHMARK(BM_ConnectAndStop)->Unit(benchmark::kMillisecond);
 
 } // namespace
 
-int main(int argc, char** argv)
-{
+int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
     QLoggingCategory::setFilterRules(QStringLiteral("vesk.core.debug=false\nvesk.core.info=false"));
     QTemporaryDir dir;

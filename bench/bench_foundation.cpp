@@ -12,8 +12,7 @@
 
 namespace {
 
-Json linePayload(int n)
-{
+Json linePayload(int n) {
     Json list = Json::array();
     for (int i = 0; i < n; ++i)
         list.push_back({{"id", i},
@@ -28,8 +27,7 @@ Json linePayload(int n)
     return Json{{"list", list}};
 }
 
-void BM_VpnLineListFromJson(benchmark::State& state)
-{
+void BM_VpnLineListFromJson(benchmark::State& state) {
     const std::string text = linePayload(static_cast<int>(state.range(0))).dump();
     for (auto _ : state) {
         const Json doc = Json::parse(text);
@@ -48,13 +46,13 @@ public:
 NoStore g_noStore;
 
 // The whole save: record to JSON text, then the atomic file write.
-void BM_SaveAppData(benchmark::State& state)
-{
+void BM_SaveAppData(benchmark::State& state) {
     QStandardPaths::setTestModeEnabled(true);
     GlobalData::setCredentialStore(&g_noStore);
     GlobalData::resetForTests();
     QCoro::waitFor(GlobalData::init());
-    GlobalData::appData().lineList = VpnLineList::fromJson(linePayload(static_cast<int>(state.range(0)))).list;
+    GlobalData::appData().lineList =
+        VpnLineList::fromJson(linePayload(static_cast<int>(state.range(0)))).list;
     for (auto _ : state) {
         GlobalData::saveAppData();
         GlobalData::flush();
@@ -64,8 +62,7 @@ BENCHMARK(BM_SaveAppData)->Arg(1000)->Unit(benchmark::kMillisecond);
 
 } // namespace
 
-int main(int argc, char** argv)
-{
+int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();

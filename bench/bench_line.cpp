@@ -28,14 +28,12 @@
 
 namespace {
 
-ControllerFixture& fixture()
-{
+ControllerFixture& fixture() {
     static ControllerFixture f;
     return f;
 }
 
-LineController& controller()
-{
+LineController& controller() {
     static LineController* c = [] {
         fixture().start(QStringLiteral("http://127.0.0.1:%1").arg(ScriptedHttpServer::closedPort()));
         return InstanceRegistry::put(std::make_unique<LineController>());
@@ -43,8 +41,7 @@ LineController& controller()
     return *c;
 }
 
-void BM_InitSection(benchmark::State& state)
-{
+void BM_InitSection(benchmark::State& state) {
     static const char* areas[] = {"auto", "us", "jp", "de", "sg", "gb", "fr", "nl", "ca", "au"};
     QList<VpnLine> lines;
     for (int i = 0; i < state.range(0); ++i) {
@@ -113,13 +110,12 @@ private:
     std::thread m_thread;
 };
 
-std::map<int, double> g_sweepMs;     // mean wall time of a sweep, by line count
-std::map<int, qint64> g_slowestMs;   // the slowest figure any sweep reported, by line count
+std::map<int, double> g_sweepMs;   // mean wall time of a sweep, by line count
+std::map<int, qint64> g_slowestMs; // the slowest figure any sweep reported, by line count
 
 // All tests of a sweep start at once. Its wall time should grow with the line count, and the figure
 // each line gets should be its own handshake's, not the time the loop took to reach it.
-void BM_PingSweep(benchmark::State& state)
-{
+void BM_PingSweep(benchmark::State& state) {
     const int n = static_cast<int>(state.range(0));
     const Listeners listeners(n);
     QList<VpnLine> lines;
@@ -178,8 +174,7 @@ BENCHMARK(BM_PingSweep)->Arg(10)->Arg(1000)->Arg(5000)->Unit(benchmark::kMillise
 
 // --qt-dispatcher: the loop on Qt's own dispatcher instead of glib's, which the client runs on, to
 // compare the two.
-int main(int argc, char** argv)
-{
+int main(int argc, char** argv) {
     if (argc > 1 && std::strcmp(argv[argc - 1], "--qt-dispatcher") == 0) {
         --argc;
         qputenv("QT_NO_GLIB", QByteArray("1"));

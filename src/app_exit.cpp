@@ -7,10 +7,10 @@
 #include "controller/presenter.h"
 #include "generated/l10n/l10n.h"
 
-#include <QPointer>
 #include <QCoreApplication>
 #include <QDebug>
 #include <QLoggingCategory>
+#include <QPointer>
 
 #include <utility>
 
@@ -21,8 +21,7 @@ const QString kStartupFailed =
     QStringLiteral("Startup failed. Please try disconnecting other VPNs or Reboot the device");
 } // namespace
 
-QCoro::Task<> exitApp(const LineController* line)
-{
+QCoro::Task<> exitApp(const LineController* line) {
     try {
         // The line controller's own status decides, not the stream's last word: while connecting
         // nothing is stopped.
@@ -37,8 +36,7 @@ QCoro::Task<> exitApp(const LineController* line)
     QCoreApplication::exit(0);
 }
 
-void followCoreNotices(std::function<const LineController*()> line)
-{
+void followCoreNotices(std::function<const LineController*()> line) {
     VeskCoreNotices* notices = VeskCoreClient::notices();
     static QPointer<VeskCoreNotices> followed;
     if (std::exchange(followed, notices) == notices)

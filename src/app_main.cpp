@@ -1,5 +1,6 @@
 #include "app_main.h"
 
+#include "app_context.h"
 #include "app_exit.h"
 #include "channel/vesk_core_client.h"
 #include "common/const.h"
@@ -12,7 +13,6 @@
 #include "platform/single_instance.h"
 #include "ui/main_window.h"
 #include "vesk_app.h"
-#include "app_context.h"
 
 #include <QApplication>
 #include <QDir>
@@ -32,8 +32,7 @@ constexpr int kHeight = 700;
 // A window that is shown but never painted (no compositor, say) must not hold the requests back.
 constexpr int kTokenReadLatestMs = 1000;
 
-SingleInstance& singleInstance()
-{
+SingleInstance& singleInstance() {
     static SingleInstance instance;
     return instance;
 }
@@ -55,8 +54,7 @@ void readTokenAfterFirstFrame(QWidget* window, bool startHidden) {
     QTimer::singleShot(kTokenReadLatestMs, main, &readTokenNow);
 }
 
-void prepareMainWindow(QWidget* window, bool startHidden)
-{
+void prepareMainWindow(QWidget* window, bool startHidden) {
     window->setMinimumSize(kWidth, kHeight);
     window->resize(kWidth, kHeight);
     window->setMaximumSize(kWidth, kHeight);
@@ -69,8 +67,7 @@ void prepareMainWindow(QWidget* window, bool startHidden)
         window->show();
 }
 
-QCoro::Task<> startUp(AppContext& context)
-{
+QCoro::Task<> startUp(AppContext& context) {
     GlobalData::restoreRecord(); // the token follows the first frame
 
     const QString support = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
@@ -88,8 +85,9 @@ QCoro::Task<> startUp(AppContext& context)
     context.createControllers();
     followCoreNotices([lines = &context.line()] { return lines; });
     // Lives as long as the process, as the context does.
-    auto* app = new VeskApp(ViewContext{&context.user(), &context.line(), &context.common(),
-                                            context.platform().shareSheet.get(), context.platform().webView.get()});
+    auto* app =
+        new VeskApp(ViewContext{&context.user(), &context.line(), &context.common(),
+                                context.platform().shareSheet.get(), context.platform().webView.get()});
 
     const PackageInfo info = PackageInfo::current();
     context.platform().launchAtLogin->setup(info.appName, QCoreApplication::applicationFilePath());

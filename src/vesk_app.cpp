@@ -1,7 +1,7 @@
 #include "vesk_app.h"
 
-#include "bean/user_update.h"
 #include "app_exit.h"
+#include "bean/user_update.h"
 #include "common/app_config.h"
 #include "common/const.h"
 #include "common/global_data.h"
@@ -25,8 +25,7 @@ Q_LOGGING_CATEGORY(lcApp, "vesk.app")
 namespace {
 // The Noto families of the sixteen languages; the CJK face of the current language goes first so
 // shared ideographs take its regional forms.
-QStringList fontFamiliesFor(const QString& lang)
-{
+QStringList fontFamiliesFor(const QString& lang) {
     QStringList cjk{QStringLiteral("Noto Sans CJK JP"), QStringLiteral("Noto Sans CJK KR"),
                     QStringLiteral("Noto Sans CJK SC")};
     if (lang == QLatin1String("ko"))
@@ -44,8 +43,7 @@ QStringList fontFamiliesFor(const QString& lang)
 VeskApp::VeskApp(const ViewContext& view)
     : m_view(view)
     , m_common(view.common)
-    , m_user(view.user)
-{
+    , m_user(view.user) {
 
     connect(qApp, &QGuiApplication::applicationStateChanged, this, &VeskApp::onLifecycle);
     connect(m_common, &BaseController::updated, this, &VeskApp::rebuild);
@@ -60,21 +58,21 @@ VeskApp::VeskApp(const ViewContext& view)
 
 VeskApp::~VeskApp() = default;
 
-void VeskApp::resolveFirstRunLocale(CommonController& common, const std::optional<QString>& preferred)
-{
+void VeskApp::resolveFirstRunLocale(CommonController& common, const std::optional<QString>& preferred) {
     if (!GlobalData::appData().currentLocale.isEmpty())
         return;
     // Only the language subtag of "es-ES" or "pt_BR"; "C" is the system's way of saying none.
     const QString language =
-        preferred ? preferred->section(QLatin1Char('-'), 0, 0).section(QLatin1Char('_'), 0, 0).trimmed() : QString();
+        preferred ? preferred->section(QLatin1Char('-'), 0, 0).section(QLatin1Char('_'), 0, 0).trimmed()
+                  : QString();
     const bool none = language.isEmpty() || language == QLatin1String("C") || language == QLatin1String("c");
-    GlobalData::appData().currentLocale = none ? QStringLiteral("en") : CommonController::canonicalLanguage(language);
+    GlobalData::appData().currentLocale =
+        none ? QStringLiteral("en") : CommonController::canonicalLanguage(language);
     GlobalData::saveAppData();
     common.initLocale();
 }
 
-QString VeskApp::lifecycleLine(Qt::ApplicationState state)
-{
+QString VeskApp::lifecycleLine(Qt::ApplicationState state) {
     switch (state) {
     case Qt::ApplicationActive:
         return QStringLiteral("************APP 处于前台***************");
@@ -88,15 +86,13 @@ QString VeskApp::lifecycleLine(Qt::ApplicationState state)
     return {};
 }
 
-void VeskApp::onLifecycle(Qt::ApplicationState state)
-{
+void VeskApp::onLifecycle(Qt::ApplicationState state) {
     qCInfo(lcApp).noquote() << lifecycleLine(state);
     if (state == Qt::ApplicationActive)
         GlobalData::eventBus().fire(UserUpdate{});
 }
 
-void VeskApp::rebuildMainPage()
-{
+void VeskApp::rebuildMainPage() {
     if (auto* window = qobject_cast<MainWindow*>(m_window.get())) {
         window->replaceMainPage(); // same window, tray and presenter; every tab starts afresh
         return;
@@ -107,8 +103,7 @@ void VeskApp::rebuildMainPage()
     m_user->setUpdater(std::move(updater));
 }
 
-void VeskApp::rebuild()
-{
+void VeskApp::rebuild() {
     const QString lang = GlobalData::appData().currentLocale;
     const bool rtl = lang == QLatin1String("ar") || lang == QLatin1String("fa");
     QGuiApplication::setLayoutDirection(rtl ? Qt::RightToLeft : Qt::LeftToRight);
@@ -121,8 +116,7 @@ void VeskApp::rebuild()
     initSystemTray();
 }
 
-void VeskApp::showWindow()
-{
+void VeskApp::showWindow() {
     if (!m_window)
         return;
     m_window->show();
@@ -130,22 +124,22 @@ void VeskApp::showWindow()
     m_window->activateWindow();
 }
 
-void VeskApp::initSystemTray()
-{
+void VeskApp::initSystemTray() {
     if (!m_tray) {
         m_tray = std::make_unique<QSystemTrayIcon>();
         m_tray->setIcon(QIcon(QDir(Paths::assets()).filePath(QStringLiteral("images/app_icon.ico"))));
-        connect(m_tray.get(), &QSystemTrayIcon::activated, this, [this](QSystemTrayIcon::ActivationReason reason) {
-            const char* name = reason == QSystemTrayIcon::Trigger       ? "click"
-                               : reason == QSystemTrayIcon::Context     ? "right-click"
-                               : reason == QSystemTrayIcon::DoubleClick ? "double-click"
-                               : reason == QSystemTrayIcon::MiddleClick ? "middle-click"
-                                                                        : "unknown";
-            qCInfo(lcApp).noquote() << QStringLiteral("eventName: ") + QString::fromLatin1(name);
-            // A right click opens the context menu by itself (setContextMenu below).
-            if (reason == QSystemTrayIcon::Trigger)
-                showWindow();
-        });
+        connect(m_tray.get(), &QSystemTrayIcon::activated, this,
+                [this](QSystemTrayIcon::ActivationReason reason) {
+                    const char* name = reason == QSystemTrayIcon::Trigger       ? "click"
+                                       : reason == QSystemTrayIcon::Context     ? "right-click"
+                                       : reason == QSystemTrayIcon::DoubleClick ? "double-click"
+                                       : reason == QSystemTrayIcon::MiddleClick ? "middle-click"
+                                                                                : "unknown";
+                    qCInfo(lcApp).noquote() << QStringLiteral("eventName: ") + QString::fromLatin1(name);
+                    // A right click opens the context menu by itself (setContextMenu below).
+                    if (reason == QSystemTrayIcon::Trigger)
+                        showWindow();
+                });
         // Shown whether or not a tray runs now: the toolkit adds the icon when a tray appears later,
         // which is the only way back to a window started hidden.
         m_tray->show();

@@ -13,15 +13,13 @@ public:
     void showPremiumDialog() override { calls << QStringLiteral("premiumDialog"); }
     void showRewardDialog(qint64 millis) override { calls << QStringLiteral("reward:%1").arg(millis); }
     bool showUpdateDialog(const QString& title, const QString& notes, bool forced,
-                          std::function<void()> onUpdate) override
-    {
+                          std::function<void()> onUpdate) override {
         calls << QStringLiteral("update:%1|%2|%3").arg(title, notes, forced ? "forced" : "closable");
         updateAction = std::move(onUpdate);
         updateShowing = true;
         return true;
     }
-    void dismissUpdateDialog() override
-    {
+    void dismissUpdateDialog() override {
         calls << QStringLiteral("updateClosed");
         updateShowing = false;
     }
@@ -35,8 +33,7 @@ public:
     QStringList calls;
 
     // Installs a fresh recorder and answers it.
-    static RecordingPresenter* install()
-    {
+    static RecordingPresenter* install() {
         auto p = std::make_unique<RecordingPresenter>();
         auto* raw = p.get();
         Presenter::setInstance(std::move(p));

@@ -5,8 +5,7 @@
 #include <stdexcept>
 
 namespace {
-void rate(const nlohmann::json& report, const char* key, double& speed, QString& unit)
-{
+void rate(const nlohmann::json& report, const char* key, double& speed, QString& unit) {
     const auto& v = report.at(key);
     if (!v.is_number())
         throw std::runtime_error(std::string("\"") + key + "\" is not a number");
@@ -20,8 +19,7 @@ void rate(const nlohmann::json& report, const char* key, double& speed, QString&
 }
 } // namespace
 
-Traffic Traffic::fromReport(const QByteArray& chunk)
-{
+Traffic Traffic::fromReport(const QByteArray& chunk) {
     const auto report = nlohmann::json::parse(chunk.constBegin(), chunk.constEnd());
     if (!report.is_object())
         throw std::runtime_error("report is not an object");

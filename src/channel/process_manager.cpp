@@ -11,8 +11,7 @@
 namespace {
 
 // Runs detached from the stream handler that saw the failure, so it catches its own errors.
-QCoro::Task<> stopAfterFailedStart()
-{
+QCoro::Task<> stopAfterFailedStart() {
     try {
         co_await VeskCoreClient::stopVPN();
     } catch (const std::exception& e) {
@@ -28,18 +27,16 @@ ProcessManager::ProcessManager(QString executable, QStringList arguments, System
     , m_systemProxy(systemProxy)
     , m_interrupt(interrupt)
     , m_executable(std::move(executable))
-    , m_arguments(std::move(arguments))
-{
-}
+    , m_arguments(std::move(arguments)) {}
 
 ProcessManager::~ProcessManager() = default;
 
-QCoro::Task<> ProcessManager::run()
-{
+QCoro::Task<> ProcessManager::run() {
     auto* process = new QProcess(this);
     // Without a shell, in the client's own working folder and environment.
     connect(process, &QProcess::readyReadStandardOutput, this, &ProcessManager::readStdout);
-    m_stderrSubscription = connect(process, &QProcess::readyReadStandardError, this, &ProcessManager::readStderr);
+    m_stderrSubscription =
+        connect(process, &QProcess::readyReadStandardError, this, &ProcessManager::readStderr);
     // Wait, without blocking the loop, until it runs or has failed to start.
     connect(process, &QProcess::started, this, &ProcessManager::startSettled);
     connect(process, &QProcess::finished, this, [this](int exitCode, QProcess::ExitStatus status) {
@@ -63,8 +60,7 @@ QCoro::Task<> ProcessManager::run()
     m_process = process;
 }
 
-void ProcessManager::readStdout()
-{
+void ProcessManager::readStdout() {
     auto* process = qobject_cast<QProcess*>(sender());
     QString chunk = m_stdoutDecoder(process->readAllStandardOutput());
     if (chunk.endsWith(QLatin1Char('\n')))
@@ -74,8 +70,7 @@ void ProcessManager::readStdout()
 }
 
 // Each chunk is judged on its own, as it was read: a word split over two reads is not seen.
-void ProcessManager::readStderr()
-{
+void ProcessManager::readStderr() {
     auto* process = qobject_cast<QProcess*>(sender());
     const QString chunk = m_stderrDecoder(process->readAllStandardError());
     if (!chunk.contains(QLatin1String("busy")) && !chunk.contains(QLatin1String("file exists")))
@@ -84,8 +79,7 @@ void ProcessManager::readStderr()
     stopAfterFailedStart();
 }
 
-void ProcessManager::watchExit()
-{
+void ProcessManager::watchExit() {
     m_signalSubscription = m_interrupt.watch([self = QPointer<ProcessManager>(this)] {
         qCInfo(lcVeskCore).noquote() << "exit: sigint";
         if (!self)
@@ -95,8 +89,7 @@ void ProcessManager::watchExit()
     });
 }
 
-QCoro::Task<> ProcessManager::stop()
-{
+QCoro::Task<> ProcessManager::stop() {
     co_await m_systemProxy.cleanSystemProxy();
     m_signalSubscription.cancel();
     if (m_stderrSubscription) {
@@ -106,8 +99,7 @@ QCoro::Task<> ProcessManager::stop()
     exit();
 }
 
-void ProcessManager::exit()
-{
+void ProcessManager::exit() {
     if (!m_process) {
         qCInfo(lcVeskCore).noquote() << "null";
         return;
@@ -119,8 +111,7 @@ void ProcessManager::exit()
     qCInfo(lcVeskCore).noquote() << (running ? "true" : "false");
 }
 
-void ProcessManager::killProcess()
-{
+void ProcessManager::killProcess() {
     m_endExpected = true;
     if (m_process && m_process->state() != QProcess::NotRunning)
         m_process->kill();

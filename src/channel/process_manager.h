@@ -17,8 +17,8 @@
 class ProcessManager : public QObject {
     Q_OBJECT
 public:
-    ProcessManager(QString executable, QStringList arguments, SystemProxy& systemProxy, InterruptSignal& interrupt,
-                   QObject* parent = nullptr);
+    ProcessManager(QString executable, QStringList arguments, SystemProxy& systemProxy,
+                   InterruptSignal& interrupt, QObject* parent = nullptr);
     ~ProcessManager() override;
 
     // Starts the process and attaches the output handling; throws when it cannot be started

@@ -24,8 +24,7 @@ namespace {
 
 // A stopped or forgotten manager goes once its process has ended, so QProcess never has to
 // kill and wait for a running child in its destructor.
-void disposeWhenEnded(ProcessManager* manager)
-{
+void disposeWhenEnded(ProcessManager* manager) {
     QProcess* process = manager->process();
     if (process && process->state() != QProcess::NotRunning)
         QObject::connect(process, &QProcess::finished, manager, &QObject::deleteLater);
@@ -53,20 +52,17 @@ using State = VeskCoreClient::State;
 VeskCoreClient* g_installed = nullptr;
 std::shared_ptr<State>* g_state = nullptr; // the installed client's
 
-std::shared_ptr<State>& current()
-{
+std::shared_ptr<State>& current() {
     if (!g_state)
         qFatal("the core client is used before its owner made it");
     return *g_state;
 }
 
-State& state()
-{
+State& state() {
     return *current();
 }
 
-void announce(State& s, VeskCoreStatus status)
-{
+void announce(State& s, VeskCoreStatus status) {
     s.last = status;
     s.stream.add(status);
 }
@@ -78,16 +74,14 @@ const VeskCoreClient::Platform& platform(const State& s) {
     return p;
 }
 
-QCoro::Task<bool> endCoreByName(const State& s)
-{
+QCoro::Task<bool> endCoreByName(const State& s) {
     return platform(s).processKiller->killAll(VeskVPNConst::corePath());
 }
 
 // A core that ended without being asked to (it refused the configuration, crashed, was killed) leaves
 // no connection behind: the user hears of it and the status comes down to `disconnected`.
 void onCoreEnded(const std::weak_ptr<State>& weak, const ProcessManager* manager, int exitCode,
-                 QProcess::ExitStatus status)
-{
+                 QProcess::ExitStatus status) {
     const std::shared_ptr<State> s = weak.lock();
     if (!s || s->manager.get() != manager)
         return; // a replaced core (its successor carries the connection), or a dropped client's
@@ -100,42 +94,40 @@ void onCoreEnded(const std::weak_ptr<State>& weak, const ProcessManager* manager
                 "stop after the core ended");
 }
 
-void writeConfig(const QString& config)
-{
+void writeConfig(const QString& config) {
     const QString path = VeskVPNConst::configPath();
     const QFileInfo info(path);
     if (!QDir().mkpath(info.absolutePath()))
         throw std::runtime_error("cannot create the folder of " + path.toStdString());
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly) || file.write(config.toUtf8()) < 0 || !file.commit())
-        throw std::runtime_error("cannot write " + path.toStdString() + ": " + file.errorString().toStdString());
+        throw std::runtime_error("cannot write " + path.toStdString() + ": " +
+                                 file.errorString().toStdString());
 }
 
 } // namespace
 
-void VeskCoreStatusStream::add(VeskCoreStatus status)
-{
-    QMetaObject::invokeMethod(this, [this, status] { Q_EMIT stateChanged(status); }, Qt::QueuedConnection);
+void VeskCoreStatusStream::add(VeskCoreStatus status) {
+    QMetaObject::invokeMethod(
+        this, [this, status] { Q_EMIT stateChanged(status); }, Qt::QueuedConnection);
 }
 
-QCoro::Task<> VeskCoreStatusStream::delivered()
-{
+QCoro::Task<> VeskCoreStatusStream::delivered() {
     // Posted after every value already added, so it arrives after them.
-    QMetaObject::invokeMethod(this, [this] { Q_EMIT drained(); }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        this, [this] { Q_EMIT drained(); }, Qt::QueuedConnection);
     co_await qCoro(this, &VeskCoreStatusStream::drained);
 }
 
 VeskCoreClient::VeskCoreClient(Platform platform)
     : m_state(std::make_shared<State>())
-    , m_previous(g_installed)
-{
+    , m_previous(g_installed) {
     m_state->platform = platform;
     g_installed = this;
     g_state = &m_state;
 }
 
-VeskCoreClient::~VeskCoreClient()
-{
+VeskCoreClient::~VeskCoreClient() {
     if (m_state->manager)
         m_state->manager->killProcess();
     for (const auto& m : m_state->replaced)
@@ -146,8 +138,7 @@ VeskCoreClient::~VeskCoreClient()
     g_state = m_previous ? &m_previous->m_state : nullptr;
 }
 
-QCoro::Task<> VeskCoreClient::startVPN(QString config)
-{
+QCoro::Task<> VeskCoreClient::startVPN(QString config) {
     const std::shared_ptr<State> held = current();
     State& s = *held;
     if (s.manager) {
@@ -160,8 +151,7 @@ QCoro::Task<> VeskCoreClient::startVPN(QString config)
     announce(s, VeskCoreStatus::connected);
 }
 
-QCoro::Task<> VeskCoreClient::start(QString config)
-{
+QCoro::Task<> VeskCoreClient::start(QString config) {
     const std::shared_ptr<State> held = current();
     State& s = *held;
     writeConfig(config);
@@ -169,13 +159,16 @@ QCoro::Task<> VeskCoreClient::start(QString config)
     const QStringList arguments{QStringLiteral("run"), QStringLiteral("-c"), configPath, QStringLiteral("-D"),
                                 VeskVPNConst::coreDirPath()};
     std::shared_ptr<ProcessManager> manager(new ProcessManager(VeskVPNConst::corePath(), arguments,
-                                                               *platform(s).systemProxy, *platform(s).interrupt),
+                                                               *platform(s).systemProxy,
+                                                               *platform(s).interrupt),
                                             disposeWhenEnded);
-    QObject::connect(manager.get(), &ProcessManager::endedByItself, manager.get(),
-                     [weak = std::weak_ptr<State>(held), m = manager.get()](int exitCode, QProcess::ExitStatus status) {
-                         onCoreEnded(weak, m, exitCode, status);
-                     });
-    QObject::connect(manager.get(), &ProcessManager::startupFailed, &s.notices, &VeskCoreNotices::startupFailed);
+    QObject::connect(
+        manager.get(), &ProcessManager::endedByItself, manager.get(),
+        [weak = std::weak_ptr<State>(held), m = manager.get()](int exitCode, QProcess::ExitStatus status) {
+            onCoreEnded(weak, m, exitCode, status);
+        });
+    QObject::connect(manager.get(), &ProcessManager::startupFailed, &s.notices,
+                     &VeskCoreNotices::startupFailed);
     QObject::connect(manager.get(), &ProcessManager::interrupted, &s.notices, &VeskCoreNotices::interrupted);
     s.manager = manager;
     co_await manager->run();
@@ -184,8 +177,7 @@ QCoro::Task<> VeskCoreClient::start(QString config)
         s.manager->watchExit();
 }
 
-QCoro::Task<QString> VeskCoreClient::stopVPN()
-{
+QCoro::Task<QString> VeskCoreClient::stopVPN() {
     const std::shared_ptr<State> held = current();
     State& s = *held;
     announce(s, VeskCoreStatus::disconnecting);
@@ -213,37 +205,30 @@ QCoro::Task<bool> VeskCoreClient::endLeftCore() {
     co_return true;
 }
 
-QCoro::Task<VeskCoreStatus> VeskCoreClient::currentState()
-{
+QCoro::Task<VeskCoreStatus> VeskCoreClient::currentState() {
     co_return VeskCoreStatus::disconnected;
 }
 
-VeskCoreStatusStream* VeskCoreClient::onStateChanged()
-{
+VeskCoreStatusStream* VeskCoreClient::onStateChanged() {
     return &state().stream;
 }
 
-VeskCoreNotices* VeskCoreClient::notices()
-{
+VeskCoreNotices* VeskCoreClient::notices() {
     return &state().notices;
 }
 
-VeskCoreStatus VeskCoreClient::lastAnnounced()
-{
+VeskCoreStatus VeskCoreClient::lastAnnounced() {
     return state().last;
 }
 
-ProcessManager* VeskCoreClient::processManager()
-{
+ProcessManager* VeskCoreClient::processManager() {
     return state().manager.get();
 }
 
-void VeskCoreClient::usePlatform(Platform platform)
-{
+void VeskCoreClient::usePlatform(Platform platform) {
     m_state->platform = platform;
 }
 
-void VeskCoreClient::setRestartDelay(std::chrono::milliseconds delay)
-{
+void VeskCoreClient::setRestartDelay(std::chrono::milliseconds delay) {
     m_state->restartDelay = delay;
 }

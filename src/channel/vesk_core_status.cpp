@@ -1,7 +1,6 @@
 #include "channel/vesk_core_status.h"
 
-QString veskCoreStatusText(VeskCoreStatus status)
-{
+QString veskCoreStatusText(VeskCoreStatus status) {
     switch (status) {
     case VeskCoreStatus::none:
         return QStringLiteral("VeskCoreStatus.none");

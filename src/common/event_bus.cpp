@@ -2,8 +2,7 @@
 
 #include <algorithm>
 
-void EventBus::post(std::type_index type, std::any event)
-{
+void EventBus::post(std::type_index type, std::any event) {
     m_queue.push_back({m_nextSeq++, type, std::move(event)});
     if (!m_scheduled) {
         m_scheduled = true;
@@ -12,8 +11,7 @@ void EventBus::post(std::type_index type, std::any event)
 }
 
 EventBus::Subscription EventBus::subscribe(std::type_index type, QObject* context,
-                                           std::function<void(const std::any&)> fn)
-{
+                                           std::function<void(const std::any&)> fn) {
     auto l = std::make_shared<Listener>(
         Listener{m_nextId++, type, m_nextSeq, context, context != nullptr, std::move(fn)});
     m_listeners.push_back(l);
@@ -27,14 +25,12 @@ EventBus::Subscription EventBus::subscribe(std::type_index type, QObject* contex
     return s;
 }
 
-std::size_t EventBus::listenerCount(std::type_index type) const
-{
+std::size_t EventBus::listenerCount(std::type_index type) const {
     return std::size_t(std::count_if(m_listeners.begin(), m_listeners.end(),
                                      [type](const auto& l) { return l->type == type; }));
 }
 
-void EventBus::drain()
-{
+void EventBus::drain() {
     m_scheduled = false;
     // Events posted by a listener wait for the next turn.
     std::deque<Pending> batch;

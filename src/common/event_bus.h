@@ -19,15 +19,13 @@ public:
     public:
         Subscription() = default;
         Subscription(Subscription&&) noexcept = default;
-        Subscription& operator=(Subscription&& other) noexcept
-        {
+        Subscription& operator=(Subscription&& other) noexcept {
             cancel();
             m_cancel = std::move(other.m_cancel);
             return *this;
         }
         ~Subscription() { cancel(); }
-        void cancel()
-        {
+        void cancel() {
             if (m_cancel)
                 std::exchange(m_cancel, {})();
         }
@@ -43,8 +41,7 @@ public:
 
     // The listener is dropped when the subscription is cancelled or destroyed, or when context goes away.
     template <class E>
-    [[nodiscard]] Subscription on(QObject* context, std::function<void(const E&)> handler)
-    {
+    [[nodiscard]] Subscription on(QObject* context, std::function<void(const E&)> handler) {
         return subscribe(std::type_index(typeid(E)), context,
                          [h = std::move(handler)](const std::any& a) { h(std::any_cast<const E&>(a)); });
     }

@@ -38,25 +38,21 @@ const QString kEntry = QStringLiteral("app_data");
 GlobalData* g_installed = nullptr;
 std::shared_ptr<GlobalData::State>* g_state = nullptr; // the installed store's
 
-std::shared_ptr<GlobalData::State>& current()
-{
+std::shared_ptr<GlobalData::State>& current() {
     if (!g_state)
         qFatal("the record store is read before its owner made it");
     return *g_state;
 }
 
-GlobalData::State& state()
-{
+GlobalData::State& state() {
     return *current();
 }
 
-bool isCurrent(const GlobalData::State* s)
-{
+bool isCurrent(const GlobalData::State* s) {
     return g_state && g_state->get() == s;
 }
 
-void warnNoCredentialStore(GlobalData::State& s)
-{
+void warnNoCredentialStore(GlobalData::State& s) {
     if (s.credentialWarned)
         return;
     s.credentialWarned = true;
@@ -77,8 +73,7 @@ QCoro::Task<bool> writeStoredToken(CredentialStore* store, QString token) {
     co_return false;
 }
 
-QCoro::Task<> runTokenWrites(std::shared_ptr<GlobalData::State> s)
-{
+QCoro::Task<> runTokenWrites(std::shared_ptr<GlobalData::State> s) {
     s->tokenWriteRunning = true;
     while (s->pendingToken && isCurrent(s.get())) {
         const QString token = *std::exchange(s->pendingToken, std::nullopt);
@@ -91,8 +86,7 @@ QCoro::Task<> runTokenWrites(std::shared_ptr<GlobalData::State> s)
     s->tokenWriteRunning = false;
 }
 
-void storeToken(const QString& token)
-{
+void storeToken(const QString& token) {
     auto& s = state();
     if (s.storedToken == token && !s.tokenWriteRunning)
         return;
@@ -101,8 +95,7 @@ void storeToken(const QString& token)
         runTokenWrites(current()); // not awaited: the task keeps itself alive until it ends
 }
 
-void flushState(GlobalData::State& s)
-{
+void flushState(GlobalData::State& s) {
     if (s.store && s.store->hasPendingWrite() && !s.store->flush())
         qCWarning(lcGlobal) << "could not write" << s.store->filePath();
 }
@@ -128,23 +121,20 @@ void GlobalData::useCredentialStore(CredentialStore* store) {
     m_state->credentials = store;
 }
 
-AppData& GlobalData::appData()
-{
+AppData& GlobalData::appData() {
     return state().appData;
 }
 
-EventBus& GlobalData::eventBus()
-{
+EventBus& GlobalData::eventBus() {
     return state().bus;
 }
 
-QString GlobalData::preferenceFilePath()
-{
-    return QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) + QStringLiteral("/preferences.json");
+QString GlobalData::preferenceFilePath() {
+    return QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) +
+           QStringLiteral("/preferences.json");
 }
 
-PreferenceStore* GlobalData::store()
-{
+PreferenceStore* GlobalData::store() {
     return state().store.get();
 }
 
@@ -173,8 +163,8 @@ void GlobalData::restoreRecord() {
         }
         if (!restored) {
             const QString aside = s.store->setAside();
-            qCWarning(lcGlobal).noquote() << "stored app_data could not be read; moved to" << aside
-                                          << "and starting from defaults";
+            qCWarning(lcGlobal).noquote()
+                << "stored app_data could not be read; moved to" << aside << "and starting from defaults";
             appData() = AppData();
         }
     }
@@ -221,8 +211,7 @@ QCoro::Task<> GlobalData::tokenReady() {
     co_await held->tokenKnown.wait();
 }
 
-void GlobalData::saveAppData()
-{
+void GlobalData::saveAppData() {
     auto& s = state();
     if (!s.store)
         return;
@@ -251,7 +240,6 @@ void GlobalData::saveAppData()
     }
 }
 
-void GlobalData::flush()
-{
+void GlobalData::flush() {
     flushState(state());
 }

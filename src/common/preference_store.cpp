@@ -11,10 +11,10 @@
 
 Q_LOGGING_CATEGORY(lcPrefs, "vesk.prefs")
 
-PreferenceStore::PreferenceStore(QString filePath) : m_path(std::move(filePath)) {}
+PreferenceStore::PreferenceStore(QString filePath)
+    : m_path(std::move(filePath)) {}
 
-void PreferenceStore::open()
-{
+void PreferenceStore::open() {
     m_values.clear();
     m_order.clear();
     m_open = true;
@@ -46,8 +46,7 @@ void PreferenceStore::open()
     }
 }
 
-void PreferenceStore::setValue(const QString& key, const QString& text)
-{
+void PreferenceStore::setValue(const QString& key, const QString& text) {
     // Most saves at start repeat what the file holds; writing it again would only wait on the disk.
     if (const auto held = m_values.constFind(key); held != m_values.constEnd() && *held == text)
         return;
@@ -57,8 +56,7 @@ void PreferenceStore::setValue(const QString& key, const QString& text)
     m_dirty = true;
 }
 
-bool PreferenceStore::flush()
-{
+bool PreferenceStore::flush() {
     if (!m_dirty)
         return true;
     nlohmann::ordered_json doc = nlohmann::ordered_json::object();
@@ -76,8 +74,7 @@ bool PreferenceStore::flush()
     return true;
 }
 
-QString PreferenceStore::setAside()
-{
+QString PreferenceStore::setAside() {
     const QString stamp = QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmss-zzz"));
     const QString aside = m_path + QStringLiteral(".corrupt-") + stamp;
     QFile::rename(m_path, aside);

@@ -8,8 +8,7 @@
 
 namespace AccountRequests {
 
-QCoro::Task<bool> sendResetCode(QString email)
-{
+QCoro::Task<bool> sendResetCode(QString email) {
     Json body = Json::object();
     body["email"] = email.toStdString();
     try {
@@ -21,8 +20,7 @@ QCoro::Task<bool> sendResetCode(QString email)
     co_return true;
 }
 
-QCoro::Task<bool> resetPassword(QString email, QString password, QString code)
-{
+QCoro::Task<bool> resetPassword(QString email, QString password, QString code) {
     Json body = Json::object();
     body["email"] = email.toStdString();
     body["password"] = password.toStdString();
@@ -40,8 +38,7 @@ QCoro::Task<bool> resetPassword(QString email, QString password, QString code)
     co_return done;
 }
 
-QCoro::Task<> enterInvitationCode(QString typed)
-{
+QCoro::Task<> enterInvitationCode(QString typed) {
     const Json body = AppApi::enterCodeBody(typed);
     Presenter::instance().showLoading();
     try {

@@ -5,13 +5,13 @@
 #include "http/app_api.h"
 #include "utils/error_text.h"
 
-QCoro::Task<> AccountWebPages::open(bool recharge)
-{
+QCoro::Task<> AccountWebPages::open(bool recharge) {
     Presenter::instance().showLoading();
     try {
         const WebTokenData answer = co_await AppApi::getWebToken();
         const QString url =
-            recharge ? answer.recharge + QStringLiteral("&mylang=") + GlobalData::appData().currentLocale : answer.help;
+            recharge ? answer.recharge + QStringLiteral("&mylang=") + GlobalData::appData().currentLocale
+                     : answer.help;
         Presenter::instance().openUrl(url);
     } catch (const std::exception& e) {
         Presenter::instance().showToast(errorText(e));

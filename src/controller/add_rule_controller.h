@@ -8,9 +8,7 @@ class AddRuleController : public ModeListController {
     Q_OBJECT
 public:
     explicit AddRuleController(QObject* parent = nullptr)
-        : ModeListController(&AppData::bypassSubList, &AppData::routeSubList, parent)
-    {
-    }
+        : ModeListController(&AppData::bypassSubList, &AppData::routeSubList, parent) {}
 
     void addRule(const SrsRow& row) { prepend(row.tag); }
     void remove(const SrsRow& row) { removeEntry(row.tag); }

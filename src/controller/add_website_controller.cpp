@@ -2,8 +2,7 @@
 
 #include "controller/presenter.h"
 
-void AddWebsiteController::addWeb(const QString& text)
-{
+void AddWebsiteController::addWeb(const QString& text) {
     if (target().contains(text)) {
         Presenter::instance().showToast(QStringLiteral("The record already exists."));
         return;

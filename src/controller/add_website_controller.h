@@ -7,9 +7,7 @@ class AddWebsiteController : public ModeListController {
     Q_OBJECT
 public:
     explicit AddWebsiteController(QObject* parent = nullptr)
-        : ModeListController(&AppData::bypassSiteList, &AppData::routeSiteList, parent)
-    {
-    }
+        : ModeListController(&AppData::bypassSiteList, &AppData::routeSiteList, parent) {}
 
     void addWeb(const QString& text);
     void remove(const QString& text) { removeEntry(text); }

@@ -34,31 +34,26 @@ CommonController::CommonController(LaunchAtLogin& launchAtLogin, QObject* parent
                       {"Malaysia", "Bahasa Malaysia", "ms"}})
     , m_autoConnect(GlobalData::appData().autoConnect)
     , m_startUp(GlobalData::appData().startUp)
-    , m_background(GlobalData::appData().background)
-{
+    , m_background(GlobalData::appData().background) {
     if (!GlobalData::appData().currentLocale.isEmpty())
         initLocale();
 }
 
-const QList<QString>& CommonController::pages()
-{
+const QList<QString>& CommonController::pages() {
     static const QList<QString> keys = {"home", "setting", "account", "share", "login", "msg"};
     return keys;
 }
 
-QString CommonController::canonicalLanguage(const QString& code)
-{
+QString CommonController::canonicalLanguage(const QString& code) {
     return Locale(code.toLower()).languageCode(); // retired codes replaced; "tl" is current and stays
 }
 
-void CommonController::initLocale()
-{
+void CommonController::initLocale() {
     setLocale(GlobalData::appData().currentLocale);
     readInitLang(); // completes at once; its rewrite is not waited for
 }
 
-void CommonController::readInitLang()
-{
+void CommonController::readInitLang() {
     try {
         QFile file(Paths::handOverFile());
         if (!file.open(QIODevice::ReadOnly))
@@ -91,8 +86,7 @@ void CommonController::readInitLang()
     }
 }
 
-void CommonController::setLocale(const QString& languageCode)
-{
+void CommonController::setLocale(const QString& languageCode) {
     m_locale = canonicalLanguage(languageCode);
     GlobalData::appData().currentLocale = m_locale;
     GlobalData::saveAppData();
@@ -108,8 +102,7 @@ void CommonController::setLocale(const QString& languageCode)
     update();
 }
 
-std::optional<double> CommonController::getTabIndex(const QString& key)
-{
+std::optional<double> CommonController::getTabIndex(const QString& key) {
     if (key == QLatin1String("home")) {
         Q_EMIT homeOpening();
         return 0;
@@ -125,8 +118,7 @@ std::optional<double> CommonController::getTabIndex(const QString& key)
     return std::nullopt;
 }
 
-void CommonController::toPage(const QString& key)
-{
+void CommonController::toPage(const QString& key) {
     const auto index = getTabIndex(key);
     if (!index)
         throw std::invalid_argument("unknown page key " + key.toStdString());
@@ -141,22 +133,19 @@ void CommonController::resetToHome() {
     Q_EMIT pageChanged(m_currentPage);
 }
 
-void CommonController::setItemIndex(double index)
-{
+void CommonController::setItemIndex(double index) {
     m_itemIndex = index;
     update();
 }
 
-void CommonController::setAutoConnect(bool value)
-{
+void CommonController::setAutoConnect(bool value) {
     m_autoConnect = value;
     GlobalData::appData().autoConnect = value;
     GlobalData::saveAppData();
     update();
 }
 
-void CommonController::setStartUp(bool value)
-{
+void CommonController::setStartUp(bool value) {
     m_startUp = value;
     GlobalData::appData().startUp = value;
     GlobalData::saveAppData();
@@ -167,8 +156,7 @@ void CommonController::setStartUp(bool value)
         m_launchAtLogin.disable();
 }
 
-void CommonController::setBackground(bool value)
-{
+void CommonController::setBackground(bool value) {
     m_background = value;
     GlobalData::appData().background = value;
     GlobalData::saveAppData();

@@ -6,8 +6,7 @@
 
 #include <QPointer>
 
-QCoro::Task<> DevicePlace::locate()
-{
+QCoro::Task<> DevicePlace::locate() {
     QPointer<DevicePlace> self(this);
     IpModel ip;
     try {
@@ -24,8 +23,7 @@ QCoro::Task<> DevicePlace::locate()
         apply(ip);
 }
 
-void DevicePlace::apply(const IpModel& ip)
-{
+void DevicePlace::apply(const IpModel& ip) {
     UserDevice& d = GlobalData::appData().userDevice;
     d.lon = ip.lon;
     d.lat = ip.lat;
@@ -38,8 +36,7 @@ void DevicePlace::apply(const IpModel& ip)
     Q_EMIT placed();
 }
 
-void DevicePlace::release()
-{
+void DevicePlace::release() {
     m_hold = false;
     if (std::optional<IpModel> held = std::exchange(m_held, std::nullopt))
         apply(*held);

@@ -11,8 +11,7 @@
 
 #include <chrono>
 
-QCoro::Task<> FreeTimeReward::claim()
-{
+QCoro::Task<> FreeTimeReward::claim() {
     QPointer<FreeTimeReward> self(this);
     try {
         const FreeTime answer = co_await AppApi::getFreeTime(Json::object());
@@ -31,7 +30,6 @@ QCoro::Task<> FreeTimeReward::claim()
     }
 }
 
-void FreeTimeReward::show(qint64 millis)
-{
+void FreeTimeReward::show(qint64 millis) {
     Presenter::instance().showRewardDialog(millis);
 }

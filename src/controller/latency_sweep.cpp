@@ -12,8 +12,7 @@
 
 #include <memory>
 
-void LatencySweep::run()
-{
+void LatencySweep::run() {
     const quint64 sweep = ++m_sweep;
     const QList<VpnLine>& list = GlobalData::appData().lineList;
     QList<int> tested;

@@ -16,8 +16,7 @@
 #include <algorithm>
 
 namespace {
-qint64 userLevel()
-{
+qint64 userLevel() {
     return GlobalData::appData().userData.level;
 }
 } // namespace
@@ -25,24 +24,19 @@ qint64 userLevel()
 LineConnection::LineConnection(const RuleFiles& rules, QString proxyPort, QObject* parent)
     : QObject(parent)
     , m_rules(rules)
-    , m_proxyPort(std::move(proxyPort))
-{
-}
+    , m_proxyPort(std::move(proxyPort)) {}
 
-void LineConnection::setStatus(VeskCoreStatus status)
-{
+void LineConnection::setStatus(VeskCoreStatus status) {
     m_status = status;
     Q_EMIT statusChanged();
 }
 
-void LineConnection::onStatus(VeskCoreStatus status)
-{
+void LineConnection::onStatus(VeskCoreStatus status) {
     setStatus(status);
     Q_EMIT coreStatus(status);
 }
 
-void LineConnection::startOrStop()
-{
+void LineConnection::startOrStop() {
     if (m_status == VeskCoreStatus::disconnected || m_status == VeskCoreStatus::none ||
         m_status == VeskCoreStatus::connectError) {
         if (userLevel() < 1)
@@ -54,8 +48,7 @@ void LineConnection::startOrStop()
     stop();
 }
 
-QCoro::Task<> LineConnection::start()
-{
+QCoro::Task<> LineConnection::start() {
     QPointer<LineConnection> self(this);
     const AppData& app = GlobalData::appData();
     const VpnLine line = app.selectLine;
@@ -98,14 +91,12 @@ QCoro::Task<> LineConnection::start()
     }
 }
 
-bool LineConnection::isPortText(const QString& text)
-{
+bool LineConnection::isPortText(const QString& text) {
     return !text.isEmpty() &&
            std::all_of(text.begin(), text.end(), [](QChar c) { return c >= u'0' && c <= u'9'; });
 }
 
-bool LineConnection::isListenablePort(const QString& port)
-{
+bool LineConnection::isListenablePort(const QString& port) {
     if (!isPortText(port))
         return false;
     bool ok = false;
@@ -113,8 +104,7 @@ bool LineConnection::isListenablePort(const QString& port)
     return ok && value >= 1 && value <= 65535;
 }
 
-void LineConnection::stop()
-{
+void LineConnection::stop() {
     // The status follows the stream. A stop that fails (the proxy reset refused) has ended the core
     // already but announces no end: the connection ends at `disconnected` itself, and the manager
     // stays for the next stop to try the reset again.

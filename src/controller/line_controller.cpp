@@ -18,8 +18,7 @@ LineController::LineController(QObject* parent)
     , m_connection(new LineConnection(m_rules, GlobalData::appData().proxyPort, this))
     , m_trafficMonitor(new TrafficMonitor([this] { return vpnStatus(); }, this))
     , m_sweep(new LatencySweep(this))
-    , m_bypasserType(GlobalData::appData().bypasserType)
-{
+    , m_bypasserType(GlobalData::appData().bypasserType) {
     connect(m_connection, &LineConnection::statusChanged, this, &BaseController::update);
     connect(m_connection, &LineConnection::coreStatus, m_trafficMonitor, &TrafficMonitor::follow);
     connect(m_trafficMonitor, &TrafficMonitor::reported, this, &LineController::setTraffic);
@@ -41,98 +40,82 @@ LineController::LineController(QObject* parent)
 
 LineController::~LineController() = default;
 
-QNetworkReply* LineController::trafficStream() const
-{
+QNetworkReply* LineController::trafficStream() const {
     return m_trafficMonitor->stream();
 }
 
-bool LineController::trafficStarted() const
-{
+bool LineController::trafficStarted() const {
     return m_trafficMonitor->started();
 }
 
-const VpnLine& LineController::selectLine() const
-{
+const VpnLine& LineController::selectLine() const {
     return GlobalData::appData().selectLine;
 }
 
-const QList<VpnLine>& LineController::list() const
-{
+const QList<VpnLine>& LineController::list() const {
     return GlobalData::appData().lineList;
 }
 
-const Json& LineController::protocol() const
-{
+const Json& LineController::protocol() const {
     return GlobalData::appData().protocol;
 }
 
-void LineController::setList(QList<VpnLine> lines)
-{
+void LineController::setList(QList<VpnLine> lines) {
     GlobalData::appData().lineList = std::move(lines);
     GlobalData::saveAppData();
     update();
 }
 
-void LineController::setSelectLine(const VpnLine& line)
-{
+void LineController::setSelectLine(const VpnLine& line) {
     GlobalData::appData().selectLine = line;
     GlobalData::saveAppData();
     update();
 }
 
-void LineController::setProxyPort(const QString& port)
-{
+void LineController::setProxyPort(const QString& port) {
     m_connection->setProxyPort(port);
     GlobalData::appData().proxyPort = port;
     GlobalData::saveAppData();
     update();
 }
 
-void LineController::setProtocol(const Json& protocol)
-{
+void LineController::setProtocol(const Json& protocol) {
     GlobalData::appData().protocol = protocol;
     GlobalData::saveAppData();
     selectLineCheck(LineSections::protocolType(protocol));
     update();
 }
 
-void LineController::setBypasserType(qint64 type)
-{
+void LineController::setBypasserType(qint64 type) {
     m_bypasserType = type;
     GlobalData::appData().bypasserType = type;
     GlobalData::saveAppData();
     update();
 }
 
-void LineController::setVpnStatus(VeskCoreStatus status)
-{
+void LineController::setVpnStatus(VeskCoreStatus status) {
     m_connection->setStatus(status); // notifies
 }
 
-void LineController::setTraffic(const Traffic& traffic)
-{
+void LineController::setTraffic(const Traffic& traffic) {
     m_traffic = traffic;
     update();
 }
 
-void LineController::setSectionList(QList<VpnLineSection> sections)
-{
+void LineController::setSectionList(QList<VpnLineSection> sections) {
     m_sections.set(std::move(sections));
     update();
 }
 
-qint64 LineController::userLevel()
-{
+qint64 LineController::userLevel() {
     return GlobalData::appData().userData.level;
 }
 
-void LineController::getData()
-{
+void LineController::getData() {
     runDetached(refresh(), lcLine(), "line list refresh");
 }
 
-QCoro::Task<> LineController::refresh()
-{
+QCoro::Task<> LineController::refresh() {
     QPointer<LineController> self(this);
     try {
         const VpnLineList answer = co_await AppApi::getLineList(Json::object());
@@ -174,19 +157,16 @@ QCoro::Task<> LineController::refresh()
     }
 }
 
-void LineController::renameSections()
-{
+void LineController::renameSections() {
     setSectionList(m_sections.renamed());
 }
 
-void LineController::initSection()
-{
+void LineController::initSection() {
     m_sections.rebuild(list(), LineSections::protocolType(protocol()), userLevel());
     update();
 }
 
-void LineController::selectVpnLine(const VpnLine& line)
-{
+void LineController::selectVpnLine(const VpnLine& line) {
     if (userLevel() < 2 && line.level == 3) {
         Q_EMIT rechargeRequested();
         return;
@@ -202,8 +182,7 @@ void LineController::selectVpnLine(const VpnLine& line)
     runDetached(start(), lcLine(), "connect");
 }
 
-void LineController::selectLineCheck(qint64 type)
-{
+void LineController::selectLineCheck(qint64 type) {
     const std::optional<VpnLine> choice = LineSections::replacementFor(selectLine(), list(), type);
     if (!choice)
         return;
@@ -212,22 +191,18 @@ void LineController::selectLineCheck(qint64 type)
     update();
 }
 
-void LineController::ping()
-{
+void LineController::ping() {
     m_sweep->run();
 }
 
-void LineController::startOrStop()
-{
+void LineController::startOrStop() {
     m_connection->startOrStop();
 }
 
-QCoro::Task<> LineController::start()
-{
+QCoro::Task<> LineController::start() {
     return m_connection->start();
 }
 
-void LineController::stop()
-{
+void LineController::stop() {
     m_connection->stop();
 }

@@ -5,8 +5,7 @@
 
 #include <stdexcept>
 
-QString LineSections::areaName(const QString& area)
-{
+QString LineSections::areaName(const QString& area) {
     if (area == QLatin1String("auto"))
         return QStringLiteral("Auto Select");
     const auto name = CountryTable::name(area.toUpper(), GlobalData::appData().currentLocale);
@@ -15,15 +14,13 @@ QString LineSections::areaName(const QString& area)
     return *name;
 }
 
-qint64 LineSections::protocolType(const Json& protocol)
-{
+qint64 LineSections::protocolType(const Json& protocol) {
     if (!protocol.is_object() || !protocol.contains("type"))
         return 0;
     return jsonConvert().convert<qint64>(protocol["type"]).value_or(0);
 }
 
-QList<VpnLineSection> LineSections::renamed() const
-{
+QList<VpnLineSection> LineSections::renamed() const {
     QList<VpnLineSection> sections = m_sections;
     for (VpnLineSection& section : sections) {
         try {
@@ -35,8 +32,7 @@ QList<VpnLineSection> LineSections::renamed() const
     return sections;
 }
 
-void LineSections::rebuild(const QList<VpnLine>& lines, qint64 t, qint64 level)
-{
+void LineSections::rebuild(const QList<VpnLine>& lines, qint64 t, qint64 level) {
     QList<VpnLineSection> sections;
     QList<SectionSource> sources;
     for (int i = 0; i < lines.size(); ++i) {
@@ -86,8 +82,7 @@ void LineSections::rebuild(const QList<VpnLine>& lines, qint64 t, qint64 level)
     m_sections = std::move(sections);
 }
 
-void LineSections::carrySweepResults(const QList<VpnLine>& lines, VpnLine& selected)
-{
+void LineSections::carrySweepResults(const QList<VpnLine>& lines, VpnLine& selected) {
     const auto carry = [&lines](VpnLine& copy, int index) {
         if (index >= 0 && index < lines.size() && lines[index].id == copy.id)
             copy.pingValue = lines[index].pingValue;
@@ -113,16 +108,14 @@ void LineSections::carrySweepResults(const QList<VpnLine>& lines, VpnLine& selec
     }
 }
 
-bool LineSections::fits(const VpnLine& line, qint64 type)
-{
+bool LineSections::fits(const VpnLine& line, qint64 type) {
     if (type == 0 || type == 1)
         return line.type == 0 || line.type == 3 || line.type == 5;
     return line.type == 0 || line.type == 1 || line.type == 2 || line.type == 4;
 }
 
 std::optional<VpnLine> LineSections::replacementFor(const VpnLine& current, const QList<VpnLine>& lines,
-                                                    qint64 type)
-{
+                                                    qint64 type) {
     if (fits(current, type))
         return std::nullopt;
     // With no list the selection did not come from one: keep it.

@@ -7,86 +7,72 @@
 Q_LOGGING_CATEGORY(lcPresenter, "vesk.presenter")
 
 namespace {
-std::unique_ptr<Presenter>& slot()
-{
+std::unique_ptr<Presenter>& slot() {
     static std::unique_ptr<Presenter> p;
     return p;
 }
 } // namespace
 
-Presenter& Presenter::instance()
-{
+Presenter& Presenter::instance() {
     if (!slot())
         slot() = std::make_unique<LoggingPresenter>();
     return *slot();
 }
 
-void Presenter::setInstance(std::unique_ptr<Presenter> presenter)
-{
+void Presenter::setInstance(std::unique_ptr<Presenter> presenter) {
     slot() = std::move(presenter);
 }
 
-void Presenter::showToast(const QString& text)
-{
+void Presenter::showToast(const QString& text) {
     if (text.isEmpty())
         showText(S::current().connectFail());
     else
         showText(text);
 }
 
-void LoggingPresenter::showText(const QString& text)
-{
+void LoggingPresenter::showText(const QString& text) {
     qCInfo(lcPresenter).noquote() << "toast:" << text;
 }
 
-void LoggingPresenter::showLoading()
-{
+void LoggingPresenter::showLoading() {
     qCInfo(lcPresenter) << "loading overlay shown";
 }
 
-void LoggingPresenter::dismissLoading()
-{
+void LoggingPresenter::dismissLoading() {
     qCInfo(lcPresenter) << "loading overlays closed";
 }
 
-void LoggingPresenter::showVipDialog()
-{
+void LoggingPresenter::showVipDialog() {
     qCInfo(lcPresenter) << "membership-expired dialog";
 }
 
-void LoggingPresenter::showPremiumDialog()
-{
+void LoggingPresenter::showPremiumDialog() {
     qCInfo(lcPresenter) << "premium dialog";
 }
 
-void LoggingPresenter::showRewardDialog(qint64 millis)
-{
+void LoggingPresenter::showRewardDialog(qint64 millis) {
     qCInfo(lcPresenter) << "reward dialog:" << millis;
 }
 
-bool LoggingPresenter::showUpdateDialog(const QString& title, const QString&, bool forced, std::function<void()>)
-{
+bool LoggingPresenter::showUpdateDialog(const QString& title, const QString&, bool forced,
+                                        std::function<void()>) {
     qCInfo(lcPresenter).noquote() << "update dialog:" << title << (forced ? "(forced)" : "");
     return true;
 }
 
-void LoggingPresenter::dismissUpdateDialog()
-{
+void LoggingPresenter::dismissUpdateDialog() {
     qCInfo(lcPresenter) << "update dialog closed";
 }
 
-void LoggingPresenter::navigateBack()
-{
+void LoggingPresenter::navigateBack() {
     qCInfo(lcPresenter) << "back";
 }
 
-void LoggingPresenter::replaceMainPage()
-{
+void LoggingPresenter::replaceMainPage() {
     qCInfo(lcPresenter) << "main page replaced";
 }
 
-void LoggingPresenter::openUrl(const QString& url)
-{
+void LoggingPresenter::openUrl(const QString& url) {
     Q_UNUSED(url)
     qCInfo(lcPresenter) << "open url";
 }

@@ -38,7 +38,8 @@ void signInWith(UserController* user, const QString& account, const QString& pas
 
 // A new window of the sign-in's kind that logs its page's messages; hook decides on each address and
 // may close the window through the pointer it is given.
-WebViewWindow* openWindow(WebView& web, std::function<bool(const QPointer<WebViewWindow>&, const QString&)> hook) {
+WebViewWindow* openWindow(WebView& web,
+                          std::function<bool(const QPointer<WebViewWindow>&, const QString&)> hook) {
     WebViewWindow* window = web.open(ProviderSignIn::windowOptions());
     window->setMessageHook(
         [](const QString& message) { qCInfo(lcSignIn).noquote() << "web view:" << message; });
@@ -138,17 +139,18 @@ QCoro::Task<> ProviderSignIn::signInWithGoogle(WebView& web, QPointer<UserContro
     try {
         const QUrl authorize = googleAuthorizationUrl();
         co_await web.clearBrowsingData(webViewPath());
-        WebViewWindow* window = openWindow(web, [user](const QPointer<WebViewWindow>& own, const QString& address) {
-            if (!isGoogleCallback(address)) {
-                qCInfo(lcSignIn).noquote() << "web view loads" << address;
-                return true;
-            }
-            // The callback carries the authorization code: it is neither loaded nor logged.
-            if (own)
-                own->close();
-            QTimer::singleShot(kExchangeDelayMs, [address, user] { exchangeGoogleCode(address, user); });
-            return false;
-        });
+        WebViewWindow* window =
+            openWindow(web, [user](const QPointer<WebViewWindow>& own, const QString& address) {
+                if (!isGoogleCallback(address)) {
+                    qCInfo(lcSignIn).noquote() << "web view loads" << address;
+                    return true;
+                }
+                // The callback carries the authorization code: it is neither loaded nor logged.
+                if (own)
+                    own->close();
+                QTimer::singleShot(kExchangeDelayMs, [address, user] { exchangeGoogleCode(address, user); });
+                return false;
+            });
         window->load(authorize);
     } catch (const std::exception& e) {
         Presenter::instance().dismissLoading();

@@ -5,14 +5,12 @@
 
 #include <QDir>
 
-QCoro::Task<> RuleFiles::init()
-{
+QCoro::Task<> RuleFiles::init() {
     m_directory = VeskVPNConst::appSupportPath();
     RuleSets::copyAssets(QDir(Paths::assets()).filePath(QStringLiteral("core/srs")), m_directory);
     co_return;
 }
 
-QString RuleFiles::rewrite(const QString& config) const
-{
+QString RuleFiles::rewrite(const QString& config) const {
     return RuleSets::rewriteConfig(config, GlobalData::appData(), m_directory);
 }

@@ -10,7 +10,8 @@
 // paths in the configuration the core is started with.
 class RuleFiles {
 public:
-    RuleFiles() : m_rows(RuleSets::table()) {}
+    RuleFiles()
+        : m_rows(RuleSets::table()) {}
 
     const QList<SrsRow>& rows() const { return m_rows; }
     QString directory() const { return m_directory; }

@@ -12,20 +12,18 @@
 
 Q_LOGGING_CATEGORY(lcRules, "vesk.rules")
 
-Json SrsRow::data() const
-{
-    return Json{{"tag", tag.toStdString()}, {"type", "local"}, {"format", "binary"}, {"path", path.toStdString()}};
+Json SrsRow::data() const {
+    return Json{
+        {"tag", tag.toStdString()}, {"type", "local"}, {"format", "binary"}, {"path", path.toStdString()}};
 }
 
-Json SrsRow::toMap() const
-{
+Json SrsRow::toMap() const {
     return Json{{"icon", icon.toStdString()}, {"name", name.toStdString()}, {"data", data()}};
 }
 
 namespace RuleSets {
 
-const QList<SrsRow>& table()
-{
+const QList<SrsRow>& table() {
     static const QList<SrsRow> rows = {
         {"microsoft.png", "Microsoft", "microsoft", "microsoft-cn.srs"},
         {"Apple.png", "Apple", "apple", "apple-cn.srs"},
@@ -48,8 +46,7 @@ const QList<SrsRow>& table()
 
 namespace {
 
-bool isDomainName(const QString& name)
-{
+bool isDomainName(const QString& name) {
     if (name.isEmpty() || name.size() > 253)
         return false;
     for (const QStringView label : QStringView(name).split(u'.')) {
@@ -63,8 +60,7 @@ bool isDomainName(const QString& name)
 }
 
 // The entries as the core reads them, in list order, each once.
-Json domains(const QList<QString>& sites)
-{
+Json domains(const QList<QString>& sites) {
     QStringList out;
     for (const QString& site : sites) {
         const QString domain = coreDomain(site);
@@ -79,16 +75,14 @@ Json domains(const QList<QString>& sites)
     return list;
 }
 
-Json texts(const QList<QString>& list)
-{
+Json texts(const QList<QString>& list) {
     Json out = Json::array();
     for (const QString& s : list)
         out.push_back(s.toStdString());
     return out;
 }
 
-Json ruleSetEntries(const QList<QString>& tags, const QString& srsDirectory)
-{
+Json ruleSetEntries(const QList<QString>& tags, const QString& srsDirectory) {
     Json out = Json::array();
     for (const QString& tag : tags) {
         for (const SrsRow& row : table()) {
@@ -104,8 +98,7 @@ Json ruleSetEntries(const QList<QString>& tags, const QString& srsDirectory)
 }
 
 void addRules(Json& route, const QList<QString>& sites, const QList<QString>& tags, const char* outbound,
-              const QString& srsDirectory)
-{
+              const QString& srsDirectory) {
     Json& rules = route["rules"];
     if (Json names = domains(sites); !names.empty())
         rules.push_back(Json{{"domain", std::move(names)}, {"outbound", outbound}});
@@ -117,8 +110,7 @@ void addRules(Json& route, const QList<QString>& sites, const QList<QString>& ta
 
 } // namespace
 
-QString coreDomain(const QString& entry)
-{
+QString coreDomain(const QString& entry) {
     QString host = entry.trimmed();
     if (const qsizetype scheme = host.indexOf(QLatin1String("://")); scheme >= 0)
         host.remove(0, scheme + 3);
@@ -139,8 +131,7 @@ QString coreDomain(const QString& entry)
     return isDomainName(ascii) ? ascii : QString();
 }
 
-QString rewriteConfig(const QString& text, const AppData& appData, const QString& srsDirectory)
-{
+QString rewriteConfig(const QString& text, const AppData& appData, const QString& srsDirectory) {
     const QByteArray bytes = text.toUtf8();
     Json config = Json::parse(bytes.constBegin(), bytes.constEnd(), nullptr, false);
     if (config.is_discarded())
@@ -168,8 +159,7 @@ QString rewriteConfig(const QString& text, const AppData& appData, const QString
     return QString::fromStdString(config.dump(2, ' ', false, Json::error_handler_t::replace));
 }
 
-int copyAssets(const QString& assetsSrsDir, const QString& targetDir)
-{
+int copyAssets(const QString& assetsSrsDir, const QString& targetDir) {
     if (!QDir().mkpath(targetDir)) {
         qCWarning(lcRules) << "cannot create" << targetDir;
         return 0;

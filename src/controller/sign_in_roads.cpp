@@ -9,9 +9,10 @@
 #include <QPointer>
 
 Json SignInRoads::loginBody(const QString& loginType, const std::optional<QString>& account,
-                            const std::optional<QString>& password, const std::optional<QString>& email)
-{
-    const auto text = [](const std::optional<QString>& v) { return v ? Json(v->toStdString()) : Json(nullptr); };
+                            const std::optional<QString>& password, const std::optional<QString>& email) {
+    const auto text = [](const std::optional<QString>& v) {
+        return v ? Json(v->toStdString()) : Json(nullptr);
+    };
     const UserDevice& device = GlobalData::appData().userDevice;
     Json body = Json::object();
     body["loginType"] = loginType.toStdString();
@@ -25,8 +26,7 @@ Json SignInRoads::loginBody(const QString& loginType, const std::optional<QStrin
     return body;
 }
 
-QCoro::Task<> SignInRoads::signIn(Json body)
-{
+QCoro::Task<> SignInRoads::signIn(Json body) {
     QPointer<SignInRoads> self(this);
     Presenter::instance().showLoading();
     try {
@@ -42,8 +42,7 @@ QCoro::Task<> SignInRoads::signIn(Json body)
 }
 
 QCoro::Task<> SignInRoads::loginUsername(QString email, QString password, bool signInFlag,
-                                         std::function<void()> clearInputs)
-{
+                                         std::function<void()> clearInputs) {
     if (email.isEmpty()) {
         Presenter::instance().showToast(QStringLiteral("Username can not empty"));
         co_return;
@@ -69,23 +68,21 @@ QCoro::Task<> SignInRoads::loginUsername(QString email, QString password, bool s
     Presenter::instance().dismissLoading();
 }
 
-QCoro::Task<> SignInRoads::loginGoogleOrApple(QString account, QString password, QString email, bool google)
-{
-    co_await signIn(loginBody(google ? QStringLiteral("google") : QStringLiteral("mac"), account, password, email));
+QCoro::Task<> SignInRoads::loginGoogleOrApple(QString account, QString password, QString email, bool google) {
+    co_await signIn(
+        loginBody(google ? QStringLiteral("google") : QStringLiteral("mac"), account, password, email));
 }
 
-QCoro::Task<> SignInRoads::loginQrCode(QString checkToken)
-{
+QCoro::Task<> SignInRoads::loginQrCode(QString checkToken) {
     co_await signIn(loginBody(QStringLiteral("qrcode"), checkToken));
 }
 
-QCoro::Task<> SignInRoads::logout()
-{
+QCoro::Task<> SignInRoads::logout() {
     QPointer<SignInRoads> self(this);
     Presenter::instance().showLoading();
     try {
-        const UserData answer =
-            co_await AppApi::login(loginBody(QStringLiteral("logout"), GlobalData::appData().userDevice.uuid));
+        const UserData answer = co_await AppApi::login(
+            loginBody(QStringLiteral("logout"), GlobalData::appData().userDevice.uuid));
         if (self)
             Q_EMIT self->signedIn(answer);
     } catch (const std::exception& e) {
@@ -96,13 +93,12 @@ QCoro::Task<> SignInRoads::logout()
         Q_EMIT self->homeRequested();
 }
 
-QCoro::Task<> SignInRoads::loginDelete()
-{
+QCoro::Task<> SignInRoads::loginDelete() {
     QPointer<SignInRoads> self(this);
     Presenter::instance().showLoading();
     try {
-        const UserData answer =
-            co_await AppApi::login(loginBody(QStringLiteral("delete"), GlobalData::appData().userDevice.uuid));
+        const UserData answer = co_await AppApi::login(
+            loginBody(QStringLiteral("delete"), GlobalData::appData().userDevice.uuid));
         if (self) {
             Q_EMIT self->signedIn(answer);
             Presenter::instance().replaceMainPage();

@@ -18,7 +18,8 @@ public:
     using QObject::QObject;
 
     // clearInputs empties the three text fields after a successful sign-in.
-    QCoro::Task<> loginUsername(QString email, QString password, bool signIn, std::function<void()> clearInputs = {});
+    QCoro::Task<> loginUsername(QString email, QString password, bool signIn,
+                                std::function<void()> clearInputs = {});
     QCoro::Task<> loginGoogleOrApple(QString account, QString password, QString email, bool google);
     QCoro::Task<> loginQrCode(QString checkToken);
     QCoro::Task<> logout();

@@ -14,29 +14,25 @@
 TrafficMonitor::TrafficMonitor(std::function<VeskCoreStatus()> status, QObject* parent)
     : QObject(parent)
     , m_status(std::move(status))
-    , m_http(std::make_unique<QNetworkAccessManager>())
-{
+    , m_http(std::make_unique<QNetworkAccessManager>()) {
     m_http->setProxy(QNetworkProxy::NoProxy); // the stream is local; never through a proxy
 }
 
 TrafficMonitor::~TrafficMonitor() = default;
 
-void TrafficMonitor::follow(VeskCoreStatus status)
-{
+void TrafficMonitor::follow(VeskCoreStatus status) {
     if (status == VeskCoreStatus::connected)
         runDetached(load(), lcLine(), "traffic");
     else
         forget();
 }
 
-void TrafficMonitor::forget()
-{
+void TrafficMonitor::forget() {
     m_stream.clear();
     m_started = false;
 }
 
-QCoro::Task<> TrafficMonitor::load()
-{
+QCoro::Task<> TrafficMonitor::load() {
     if (!connected() || m_started)
         co_return;
     m_started = true; // before the first await: two calls in one turn open one stream
@@ -46,8 +42,7 @@ QCoro::Task<> TrafficMonitor::load()
 // "connected" is announced as soon as the core process starts, often before it listens on the
 // statistics port: a refused stream that has delivered nothing is asked for again, a few times,
 // while this connection lasts.
-QCoro::Task<> TrafficMonitor::open(int attempt)
-{
+QCoro::Task<> TrafficMonitor::open(int attempt) {
     QPointer<TrafficMonitor> self(this);
     try {
         QNetworkReply* reply = co_await request();
@@ -62,8 +57,8 @@ QCoro::Task<> TrafficMonitor::open(int attempt)
         connect(reply, &QNetworkReply::finished, this, [this, reply, delivered, attempt] {
             reply->deleteLater();
             const bool current = m_stream == reply;
-            if (reply->error() == QNetworkReply::ConnectionRefusedError && !*delivered && current && connected() &&
-                attempt < kRetries) {
+            if (reply->error() == QNetworkReply::ConnectionRefusedError && !*delivered && current &&
+                connected() && attempt < kRetries) {
                 QTimer::singleShot(kRetryMs, this, [this, attempt] {
                     if (m_started && connected() && m_stream == nullptr)
                         open(attempt + 1);
@@ -81,8 +76,7 @@ QCoro::Task<> TrafficMonitor::open(int attempt)
     }
 }
 
-void TrafficMonitor::readChunk(QNetworkReply* reply)
-{
+void TrafficMonitor::readChunk(QNetworkReply* reply) {
     const QByteArray chunk = reply->readAll();
     if (chunk.trimmed().isEmpty())
         return;
@@ -93,8 +87,7 @@ void TrafficMonitor::readChunk(QNetworkReply* reply)
     }
 }
 
-QCoro::Task<QNetworkReply*> TrafficMonitor::request()
-{
+QCoro::Task<QNetworkReply*> TrafficMonitor::request() {
     qCInfo(lcLine).noquote() << "getTraffic>>>>>>>";
     const QString host = wifiIpv4Address().value_or(QStringLiteral("127.0.0.1"));
     const QString address = QStringLiteral("http://%1:%2/traffic").arg(host, AppConfig::statisticsPort());

@@ -26,8 +26,7 @@ UserController::UserController(QObject* parent)
     , m_place(new DevicePlace(this))
     , m_messages(new UserMessages(this))
     , m_freeTime(new FreeTimeReward(this))
-    , m_version(new VersionCheck(this))
-{
+    , m_version(new VersionCheck(this)) {
     connect(m_roads, &SignInRoads::signedIn, this, &UserController::loginSuccess);
     connect(m_roads, &SignInRoads::homeRequested, this, &UserController::homeRequested);
     connect(m_place, &DevicePlace::placed, this, &UserController::devicePlaced);
@@ -44,31 +43,26 @@ UserController::UserController(QObject* parent)
 
 UserController::~UserController() = default;
 
-const UserData& UserController::userData() const
-{
+const UserData& UserController::userData() const {
     return GlobalData::appData().userData;
 }
 
-const UserSession& UserController::userSession() const
-{
+const UserSession& UserController::userSession() const {
     return GlobalData::appData().userSession;
 }
 
-void UserController::setUserData(const UserData& data)
-{
+void UserController::setUserData(const UserData& data) {
     GlobalData::appData().userData = data;
     update();
 }
 
-void UserController::setUserSession(const UserSession& session)
-{
+void UserController::setUserSession(const UserSession& session) {
     GlobalData::appData().userSession = session;
     GlobalData::saveAppData();
     update();
 }
 
-void UserController::initListen()
-{
+void UserController::initListen() {
     m_userUpdate = GlobalData::eventBus().on<UserUpdate>(this, [this](const UserUpdate&) { getData(); });
 }
 
@@ -84,13 +78,11 @@ QCoro::Task<> UserController::initData() {
     co_await loginGuest();
 }
 
-QCoro::Task<> UserController::getIpData()
-{
+QCoro::Task<> UserController::getIpData() {
     return m_place->locate();
 }
 
-QCoro::Task<> UserController::loginGuest()
-{
+QCoro::Task<> UserController::loginGuest() {
     QPointer<UserController> self(this);
     co_await GlobalData::tokenReady(); // a stored session is kept, not replaced by a new guest one
     if (!self)
@@ -114,16 +106,14 @@ QCoro::Task<> UserController::loginGuest()
     }
 }
 
-void UserController::loginSuccess(const UserData& answer)
-{
+void UserController::loginSuccess(const UserData& answer) {
     GlobalData::appData().token = answer.token;
     GlobalData::saveAppData();
     getUserInfo();
     getFreeTime();
 }
 
-void UserController::getData()
-{
+void UserController::getData() {
     [](QPointer<UserController> self) -> QCoro::Task<> {
         if (!self)
             co_return;
@@ -133,8 +123,7 @@ void UserController::getData()
     }(this);
 }
 
-QCoro::Task<> UserController::getUserInfo()
-{
+QCoro::Task<> UserController::getUserInfo() {
     QPointer<UserController> self(this);
     try {
         const UserData user = co_await AppApi::getUserInfo();
@@ -148,8 +137,7 @@ QCoro::Task<> UserController::getUserInfo()
     }
 }
 
-QCoro::Task<> UserController::getUserSession()
-{
+QCoro::Task<> UserController::getUserSession() {
     QPointer<UserController> self(this);
     try {
         const UserSession session = co_await AppApi::getUserSession();
@@ -160,8 +148,7 @@ QCoro::Task<> UserController::getUserSession()
     }
 }
 
-QCoro::Task<> UserController::kickOut(UserSessionItem item)
-{
+QCoro::Task<> UserController::kickOut(UserSessionItem item) {
     QPointer<UserController> self(this);
     Json body = Json::object();
     body["eid"] = item.device && item.device->eid ? Json(*item.device->eid) : Json(nullptr);
@@ -176,43 +163,35 @@ QCoro::Task<> UserController::kickOut(UserSessionItem item)
     }
 }
 
-QCoro::Task<> UserController::getFreeTime()
-{
+QCoro::Task<> UserController::getFreeTime() {
     return m_freeTime->claim();
 }
 
-void UserController::showReward(qint64 millis)
-{
+void UserController::showReward(qint64 millis) {
     FreeTimeReward::show(millis);
 }
 
-QString UserController::getFreeTime1(qint64 millis)
-{
+QString UserController::getFreeTime1(qint64 millis) {
     return duration_text::getFreeTime1(millis);
 }
 
-QString UserController::getFreeTime2(qint64 millis)
-{
+QString UserController::getFreeTime2(qint64 millis) {
     return duration_text::getFreeTime2Text(millis);
 }
 
-QCoro::Task<> UserController::toRecharge()
-{
+QCoro::Task<> UserController::toRecharge() {
     return AccountWebPages::open(true);
 }
 
-QCoro::Task<> UserController::toSupport()
-{
+QCoro::Task<> UserController::toSupport() {
     return AccountWebPages::open(false);
 }
 
-void UserController::setUpdater(std::unique_ptr<AppUpdater> updater)
-{
+void UserController::setUpdater(std::unique_ptr<AppUpdater> updater) {
     m_version->setUpdater(std::move(updater));
 }
 
-bool UserController::isLogin() const
-{
+bool UserController::isLogin() const {
     const auto& role = userData().role;
     return role && *role != QLatin1String("guest") && *role != QLatin1String("anonymous");
 }

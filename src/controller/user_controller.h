@@ -53,12 +53,10 @@ public:
 
     // clearInputs empties the three text fields after a successful sign-in.
     QCoro::Task<> loginUsername(QString email, QString password, bool signIn,
-                                std::function<void()> clearInputs = {})
-    {
+                                std::function<void()> clearInputs = {}) {
         return m_roads->loginUsername(std::move(email), std::move(password), signIn, std::move(clearInputs));
     }
-    QCoro::Task<> loginGoogleOrApple(QString account, QString password, QString email, bool google)
-    {
+    QCoro::Task<> loginGoogleOrApple(QString account, QString password, QString email, bool google) {
         return m_roads->loginGoogleOrApple(std::move(account), std::move(password), std::move(email), google);
     }
     QCoro::Task<> loginQrCode(QString checkToken) { return m_roads->loginQrCode(std::move(checkToken)); }
@@ -84,8 +82,7 @@ public:
     // The sign-in body of a road, keys in wire order; null account when there is no uuid.
     static Json loginBody(const QString& loginType, const std::optional<QString>& account,
                           const std::optional<QString>& password = std::nullopt,
-                          const std::optional<QString>& email = std::nullopt)
-    {
+                          const std::optional<QString>& email = std::nullopt) {
         return SignInRoads::loginBody(loginType, account, password, email);
     }
     // The version-check body from the device description and the current locale.

@@ -7,20 +7,17 @@
 
 #include <QPointer>
 
-void UserMessages::setList(QList<MessageItem> list)
-{
+void UserMessages::setList(QList<MessageItem> list) {
     m_list = std::move(list);
     Q_EMIT changed();
 }
 
-void UserMessages::setHasNew(bool value)
-{
+void UserMessages::setHasNew(bool value) {
     m_hasNew = value;
     Q_EMIT changed();
 }
 
-QCoro::Task<> UserMessages::load()
-{
+QCoro::Task<> UserMessages::load() {
     QPointer<UserMessages> self(this);
     try {
         const MessageData answer = co_await AppApi::getMessage();
@@ -40,8 +37,7 @@ QCoro::Task<> UserMessages::load()
     }
 }
 
-void UserMessages::read(qint64 id)
-{
+void UserMessages::read(qint64 id) {
     if (id == 0)
         return;
     QList<qint64>& ids = GlobalData::appData().readMsgIds;

@@ -15,17 +15,16 @@
 
 #include <chrono>
 
-VersionCheck::VersionCheck(QObject* parent) : QObject(parent) {}
+VersionCheck::VersionCheck(QObject* parent)
+    : QObject(parent) {}
 
 VersionCheck::~VersionCheck() = default;
 
-Json VersionCheck::body()
-{
+Json VersionCheck::body() {
     return AppApi::versionBody(GlobalData::appData());
 }
 
-QCoro::Task<> VersionCheck::check(bool manual)
-{
+QCoro::Task<> VersionCheck::check(bool manual) {
     QPointer<VersionCheck> self(this);
     try {
         const UpdateModel answer = co_await AppApi::updateVersion(body());
@@ -33,10 +32,10 @@ QCoro::Task<> VersionCheck::check(bool manual)
             co_return;
         if (answer.hasNewVersion.value_or(false)) {
             m_update = answer;
-            const QString title = S::current().newVersionAvailable() + QStringLiteral(" v") + answer.newAppVersion;
+            const QString title =
+                S::current().newVersionAvailable() + QStringLiteral(" v") + answer.newAppVersion;
             Presenter::instance().showUpdateDialog(title, answer.updateContent.value_or(QString()),
-                                                   answer.isForce.value_or(false),
-                                                   [self, answer] {
+                                                   answer.isForce.value_or(false), [self, answer] {
                                                        if (self)
                                                            self->runUpdate(answer);
                                                    });
@@ -48,8 +47,7 @@ QCoro::Task<> VersionCheck::check(bool manual)
     }
 }
 
-void VersionCheck::runUpdate(const UpdateModel& model)
-{
+void VersionCheck::runUpdate(const UpdateModel& model) {
     if (model.isForce.has_value() && !*model.isForce)
         Presenter::instance().dismissUpdateDialog();
     [](QPointer<VersionCheck> self, QString feed) -> QCoro::Task<> {
@@ -66,14 +64,12 @@ void VersionCheck::runUpdate(const UpdateModel& model)
     }(this, model.appUrl.value_or(QString()));
 }
 
-AppUpdater& VersionCheck::updater()
-{
+AppUpdater& VersionCheck::updater() {
     if (!m_updater)
         m_updater = std::make_unique<QtAppUpdater>(AppConfig::updatePublicKey());
     return *m_updater;
 }
 
-void VersionCheck::setUpdater(std::unique_ptr<AppUpdater> updater)
-{
+void VersionCheck::setUpdater(std::unique_ptr<AppUpdater> updater) {
     m_updater = std::move(updater);
 }

@@ -24,7 +24,7 @@ Q_LOGGING_CATEGORY(lcHttp, "vesk.http")
 struct AppHttp::State {
     std::function<QCoro::Task<>()> guestSignIn;
     bool guestRunning = false;
-    int signInsInFlight = 0; // sign-in requests of any kind not yet answered
+    int signInsInFlight = 0;        // sign-in requests of any kind not yet answered
     WaitGate signInsAnswered{true}; // open while signInsInFlight is 0
     AppHttpTimes times;
     bool clientGone = false; // its owner dropped the client while calls were out
@@ -108,9 +108,8 @@ QCoro::Task<Outcome> sendOnce(QNetworkAccessManager* manager, QByteArray method,
     if (timedOut || !out.answered() || (statusOk && reply->error() != QNetworkReply::NoError)) {
         out.transportError = true;
         out.status = timedOut ? 0 : out.status;
-        out.errorText =
-            timedOut ? QStringLiteral("no complete answer within %1 ms").arg(deadlineMs)
-                     : reply->errorString();
+        out.errorText = timedOut ? QStringLiteral("no complete answer within %1 ms").arg(deadlineMs)
+                                 : reply->errorString();
         co_return out;
     }
     out.body = decodeBody(reply->readAll(), reply->header(QNetworkRequest::ContentTypeHeader).toByteArray(),
@@ -253,8 +252,7 @@ QCoro::Task<Json> AppHttp::send(QByteArray method, QString path, std::optional<J
     const bool guestSignIn = signIn && body && body->is_object() && body->value("loginType", "") == "guest";
     // Without a session a request would only be refused; while a sign-in is out (the first start's
     // guest sign-in, or one after a 401) it waits for that answer and goes with the session it brings.
-    while (!signIn && GlobalData::appData().token.value_or(QString()).isEmpty() &&
-           state.signInsInFlight > 0)
+    while (!signIn && GlobalData::appData().token.value_or(QString()).isEmpty() && state.signInsInFlight > 0)
         co_await state.signInsAnswered.wait();
     endIfGone(state);
     const std::optional<QString> sentToken = GlobalData::appData().token;

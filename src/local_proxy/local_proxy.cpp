@@ -4,17 +4,14 @@ namespace {
 const char kToken = 0;
 } // namespace
 
-const void* LocalProxyPlatform::verificationToken()
-{
+const void* LocalProxyPlatform::verificationToken() {
     return &kToken;
 }
 
-QCoro::Task<std::optional<ProxySetting>> MethodChannelLocalProxy::getProxySettings()
-{
+QCoro::Task<std::optional<ProxySetting>> MethodChannelLocalProxy::getProxySettings() {
     co_return std::nullopt;
 }
 
-QCoro::Task<std::optional<ProxySetting>> LocalProxy::getProxySettings()
-{
+QCoro::Task<std::optional<ProxySetting>> LocalProxy::getProxySettings() {
     co_return co_await m_platform.getProxySettings();
 }

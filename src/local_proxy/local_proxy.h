@@ -16,12 +16,15 @@ public:
     virtual QCoro::Task<std::optional<ProxySetting>> getProxySettings() = 0;
 
     // A replacement must carry the platform token; a foreign one is refused.
-    static bool isVerified(const LocalProxyPlatform* impl) { return impl && impl->token() == verificationToken(); }
+    static bool isVerified(const LocalProxyPlatform* impl) {
+        return impl && impl->token() == verificationToken();
+    }
 
     const void* token() const { return m_token; }
 
 protected:
-    explicit LocalProxyPlatform(const void* token) : m_token(token) {}
+    explicit LocalProxyPlatform(const void* token)
+        : m_token(token) {}
     static const void* verificationToken();
 
 private:
@@ -30,13 +33,15 @@ private:
 
 class MethodChannelLocalProxy final : public LocalProxyPlatform {
 public:
-    MethodChannelLocalProxy() : LocalProxyPlatform(verificationToken()) {}
+    MethodChannelLocalProxy()
+        : LocalProxyPlatform(verificationToken()) {}
     QCoro::Task<std::optional<ProxySetting>> getProxySettings() override;
 };
 
 class LocalProxy {
 public:
-    explicit LocalProxy(LocalProxyPlatform& platform) : m_platform(platform) {}
+    explicit LocalProxy(LocalProxyPlatform& platform)
+        : m_platform(platform) {}
     QCoro::Task<std::optional<ProxySetting>> getProxySettings();
 
 private:

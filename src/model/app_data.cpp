@@ -1,7 +1,6 @@
 #include "model/app_data.h"
 
-VpnLine AppData::placeholderLine()
-{
+VpnLine AppData::placeholderLine() {
     VpnLine line;
     line.id = -1;
     line.name = QStringLiteral("Auto Select");
@@ -9,7 +8,6 @@ VpnLine AppData::placeholderLine()
     return line;
 }
 
-Json AppData::defaultProtocol()
-{
+Json AppData::defaultProtocol() {
     return Json{{"type", 0}, {"title", "Auto"}};
 }

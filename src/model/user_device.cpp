@@ -1,6 +1,5 @@
 #include "model/user_device.h"
 
-QString UserDevice::toString() const
-{
+QString UserDevice::toString() const {
     return QString::fromStdString(toJson().dump());
 }

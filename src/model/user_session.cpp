@@ -2,8 +2,7 @@
 
 #include <QDateTime>
 
-QString UserSessionItem::getLoginTime() const
-{
+QString UserSessionItem::getLoginTime() const {
     const QDateTime t = QDateTime::fromMSecsSinceEpoch(createTime.value_or(0));
     const QDate d = t.date();
     return QStringLiteral("%1-%2-%3")

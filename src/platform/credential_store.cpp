@@ -14,8 +14,7 @@ namespace {
 // Secret Service on Linux, Credential Manager on Windows; QtKeychain hides the difference.
 class KeychainCredentialStore final : public CredentialStore {
 public:
-    QCoro::Task<ReadResult> readToken() override
-    {
+    QCoro::Task<ReadResult> readToken() override {
         auto* job = new QKeychain::ReadPasswordJob(service());
         job->setAutoDelete(true);
         job->setKey(key());
@@ -36,8 +35,7 @@ public:
         co_return result;
     }
 
-    QCoro::Task<bool> writeToken(QString token) override
-    {
+    QCoro::Task<bool> writeToken(QString token) override {
         QKeychain::Job* job = nullptr;
         if (token.isEmpty()) {
             auto* del = new QKeychain::DeletePasswordJob(service());
@@ -66,7 +64,6 @@ private:
 
 } // namespace
 
-std::unique_ptr<CredentialStore> createPlatformCredentialStore()
-{
+std::unique_ptr<CredentialStore> createPlatformCredentialStore() {
     return std::make_unique<KeychainCredentialStore>();
 }

@@ -8,19 +8,19 @@
 namespace CryptoLibrary {
 
 // The functions the client calls: the member's name and libcrypto's.
-#define VESK_CRYPTO_FUNCTIONS(X)                                                                       \
-    X(cipherCtxNew, EVP_CIPHER_CTX_new)                                                                \
-    X(cipherCtxFree, EVP_CIPHER_CTX_free)                                                              \
-    X(cipherCtxSetPadding, EVP_CIPHER_CTX_set_padding)                                                 \
-    X(aes128Cbc, EVP_aes_128_cbc)                                                                      \
-    X(decryptInit, EVP_DecryptInit_ex)                                                                 \
-    X(decryptUpdate, EVP_DecryptUpdate)                                                                \
-    X(decryptFinal, EVP_DecryptFinal_ex)                                                               \
-    X(pkeyNewRawPublicKey, EVP_PKEY_new_raw_public_key)                                                \
-    X(pkeyFree, EVP_PKEY_free)                                                                         \
-    X(mdCtxNew, EVP_MD_CTX_new)                                                                        \
-    X(mdCtxFree, EVP_MD_CTX_free)                                                                      \
-    X(digestVerifyInit, EVP_DigestVerifyInit)                                                          \
+#define VESK_CRYPTO_FUNCTIONS(X)                                                                             \
+    X(cipherCtxNew, EVP_CIPHER_CTX_new)                                                                      \
+    X(cipherCtxFree, EVP_CIPHER_CTX_free)                                                                    \
+    X(cipherCtxSetPadding, EVP_CIPHER_CTX_set_padding)                                                       \
+    X(aes128Cbc, EVP_aes_128_cbc)                                                                            \
+    X(decryptInit, EVP_DecryptInit_ex)                                                                       \
+    X(decryptUpdate, EVP_DecryptUpdate)                                                                      \
+    X(decryptFinal, EVP_DecryptFinal_ex)                                                                     \
+    X(pkeyNewRawPublicKey, EVP_PKEY_new_raw_public_key)                                                      \
+    X(pkeyFree, EVP_PKEY_free)                                                                               \
+    X(mdCtxNew, EVP_MD_CTX_new)                                                                              \
+    X(mdCtxFree, EVP_MD_CTX_free)                                                                            \
+    X(digestVerifyInit, EVP_DigestVerifyInit)                                                                \
     X(digestVerify, EVP_DigestVerify)
 
 struct Functions {

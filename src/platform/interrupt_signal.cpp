@@ -1,12 +1,10 @@
 #include "platform/interrupt_signal.h"
 
 InterruptSignal::Subscription::Subscription(Subscription&& other) noexcept
-    : m_owner(std::exchange(other.m_owner, {})), m_id(std::exchange(other.m_id, 0))
-{
-}
+    : m_owner(std::exchange(other.m_owner, {}))
+    , m_id(std::exchange(other.m_id, 0)) {}
 
-InterruptSignal::Subscription& InterruptSignal::Subscription::operator=(Subscription&& other) noexcept
-{
+InterruptSignal::Subscription& InterruptSignal::Subscription::operator=(Subscription&& other) noexcept {
     if (this != &other) {
         cancel();
         m_owner = std::exchange(other.m_owner, {});
@@ -15,8 +13,7 @@ InterruptSignal::Subscription& InterruptSignal::Subscription::operator=(Subscrip
     return *this;
 }
 
-void InterruptSignal::Subscription::cancel()
-{
+void InterruptSignal::Subscription::cancel() {
     if (m_owner && m_id)
         m_owner->unwatch(m_id);
     m_owner.clear();
@@ -25,8 +22,7 @@ void InterruptSignal::Subscription::cancel()
 
 InterruptSignal::~InterruptSignal() = default;
 
-InterruptSignal::Subscription InterruptSignal::watch(std::function<void()> handler)
-{
+InterruptSignal::Subscription InterruptSignal::watch(std::function<void()> handler) {
     const quint64 id = m_nextId++;
     m_watchers.push_back({id, std::make_shared<std::function<void()>>(std::move(handler))});
     if (m_watchers.size() == 1)
@@ -34,16 +30,14 @@ InterruptSignal::Subscription InterruptSignal::watch(std::function<void()> handl
     return Subscription(this, id);
 }
 
-void InterruptSignal::unwatch(quint64 id)
-{
+void InterruptSignal::unwatch(quint64 id) {
     const auto before = m_watchers.size();
     std::erase_if(m_watchers, [id](const Watcher& w) { return w.id == id; });
     if (before > 0 && m_watchers.empty())
         stopWatching();
 }
 
-void InterruptSignal::deliver()
-{
+void InterruptSignal::deliver() {
     // A watcher may cancel itself or others while we call them: work on a copy.
     const auto watchers = m_watchers;
     for (const auto& w : watchers)

@@ -25,7 +25,9 @@ public:
 
     private:
         friend class InterruptSignal;
-        Subscription(InterruptSignal* owner, quint64 id) : m_owner(owner), m_id(id) {}
+        Subscription(InterruptSignal* owner, quint64 id)
+            : m_owner(owner)
+            , m_id(id) {}
         QPointer<InterruptSignal> m_owner; // the instance may be replaced (tests) before the watcher ends
         quint64 m_id = 0;
     };

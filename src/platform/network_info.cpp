@@ -2,8 +2,7 @@
 
 #include <QNetworkInterface>
 
-std::optional<QString> wifiIpv4Address()
-{
+std::optional<QString> wifiIpv4Address() {
     for (const QNetworkInterface& iface : QNetworkInterface::allInterfaces()) {
         if (iface.type() != QNetworkInterface::Wifi || !(iface.flags() & QNetworkInterface::IsUp) ||
             !(iface.flags() & QNetworkInterface::IsRunning))

@@ -2,8 +2,7 @@
 
 #include "vesk_version.h"
 
-PackageInfo PackageInfo::current()
-{
+PackageInfo PackageInfo::current() {
     return {QStringLiteral("VeskVPN"), QStringLiteral(VESK_PACKAGE_NAME), QStringLiteral(VESK_VERSION_NAME),
             QStringLiteral(VESK_BUILD_NUMBER_TEXT)};
 }

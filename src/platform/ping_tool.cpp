@@ -11,12 +11,12 @@ namespace {
 constexpr double kReplyWaitMs = 2000.0;
 }
 
-PingTool::ParsedLine PingTool::parseLine(const QString& line)
-{
-    // "64 bytes from 127.0.0.1: icmp_seq=1 ttl=64 time=0.058 ms" / "Reply from 1.2.3.4: bytes=32 time=14ms TTL=55"
-    // / "Reply from 1.2.3.4: bytes=32 time<1ms TTL=128"
-    static const QRegularExpression reply(QStringLiteral("(?:bytes from|Reply from).*time([=<])([0-9]+(?:\\.[0-9]+)?) ?ms"),
-                                          QRegularExpression::CaseInsensitiveOption);
+PingTool::ParsedLine PingTool::parseLine(const QString& line) {
+    // "64 bytes from 127.0.0.1: icmp_seq=1 ttl=64 time=0.058 ms" / "Reply from 1.2.3.4: bytes=32 time=14ms
+    // TTL=55" / "Reply from 1.2.3.4: bytes=32 time<1ms TTL=128"
+    static const QRegularExpression reply(
+        QStringLiteral("(?:bytes from|Reply from).*time([=<])([0-9]+(?:\\.[0-9]+)?) ?ms"),
+        QRegularExpression::CaseInsensitiveOption);
     static const QRegularExpression failure(
         QStringLiteral("Request timed out|Destination (?:host|net|port) unreachable|General failure|"
                        "transmit failed|could not find host|Time to live exceeded|no answer yet"),
@@ -63,8 +63,7 @@ std::optional<double> PingTool::firstResultOf(const QString& output) {
     return result.millis();
 }
 
-QCoro::Task<std::optional<double>> PingTool::firstReply(QString host)
-{
+QCoro::Task<std::optional<double>> PingTool::firstReply(QString host) {
     const auto read = lineReader();
     QProcess proc;
     proc.setProgram(program());

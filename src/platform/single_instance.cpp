@@ -6,20 +6,19 @@
 #include <QLockFile>
 #include <QStandardPaths>
 
-SingleInstance::SingleInstance(QString lockPath) : m_path(std::move(lockPath)) {}
+SingleInstance::SingleInstance(QString lockPath)
+    : m_path(std::move(lockPath)) {}
 
 SingleInstance::~SingleInstance() = default;
 
-QString SingleInstance::defaultLockPath()
-{
+QString SingleInstance::defaultLockPath() {
     QString dir = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
     if (dir.isEmpty())
         dir = QDir::tempPath();
     return dir + QLatin1Char('/') + QCoreApplication::applicationName() + QStringLiteral(".lock");
 }
 
-bool SingleInstance::isFirstInstance()
-{
+bool SingleInstance::isFirstInstance() {
     if (m_lock && m_lock->isLocked())
         return true;
     QDir().mkpath(QFileInfo(m_path).absolutePath());

@@ -188,7 +188,8 @@ void HelperWebWindow::handle(const QByteArray& line) {
         if (m_messageHook)
             m_messageHook(protocol::text(*event, "text"));
     } else if (kind == QLatin1String("shown")) {
-        qCInfo(lcWebView).noquote() << QStringLiteral("web view window shown after %1 ms").arg(m_age.elapsed());
+        qCInfo(lcWebView).noquote()
+            << QStringLiteral("web view window shown after %1 ms").arg(m_age.elapsed());
         Q_EMIT shown();
     } else if (kind == QLatin1String("loaded")) {
         const auto ok = event->find("ok");
@@ -209,10 +210,11 @@ void HelperWebWindow::finish() {
     readEvents(); // what the helper said before it went still counts
     m_finished = true;
     if (!m_closing && (m_process->exitStatus() == QProcess::CrashExit || m_process->exitCode() != 0))
-        qCWarning(lcWebView).noquote() << QStringLiteral("the web view's helper ended unexpectedly (%1)")
-                                              .arg(m_process->exitStatus() == QProcess::CrashExit
-                                                       ? QStringLiteral("crashed")
-                                                       : QStringLiteral("exit code %1").arg(m_process->exitCode()));
+        qCWarning(lcWebView).noquote()
+            << QStringLiteral("the web view's helper ended unexpectedly (%1)")
+                   .arg(m_process->exitStatus() == QProcess::CrashExit
+                            ? QStringLiteral("crashed")
+                            : QStringLiteral("exit code %1").arg(m_process->exitCode()));
     Q_EMIT closed();
     deleteLater();
 }

@@ -30,10 +30,10 @@ using Json = nlohmann::ordered_json;
 inline constexpr char kLockFile[] = "vesk_webview.lock";
 
 // Command-line options of the helper.
-inline constexpr char kDataOption[] = "data";           // the user-data folder
-inline constexpr char kClearOption[] = "clear";         // drop its stored data before the first page
-inline constexpr char kSizeOption[] = "size";           // "1280x720"
-inline constexpr char kTitleBarOption[] = "title-bar";  // height of the drag bar above the page
+inline constexpr char kDataOption[] = "data";          // the user-data folder
+inline constexpr char kClearOption[] = "clear";        // drop its stored data before the first page
+inline constexpr char kSizeOption[] = "size";          // "1280x720"
+inline constexpr char kTitleBarOption[] = "title-bar"; // height of the drag bar above the page
 inline constexpr char kTitleOption[] = "title";
 inline constexpr char kMaximizedOption[] = "maximized";
 

@@ -5,7 +5,6 @@
 #include <exception>
 
 // What a failure says, as the user or the log is told it.
-inline QString errorText(const std::exception& e)
-{
+inline QString errorText(const std::exception& e) {
     return QString::fromUtf8(e.what());
 }

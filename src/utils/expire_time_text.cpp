@@ -5,8 +5,7 @@
 #include "model/user_data.h"
 #include "utils/date_format.h"
 
-QString expireTimeText(const UserData& user)
-{
+QString expireTimeText(const UserData& user) {
     if (user.level < 1)
         return S::current().expired();
     const qint64 ms = user.expireTime.value_or(0);

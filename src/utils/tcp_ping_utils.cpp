@@ -24,7 +24,8 @@ PingTool*& pingTool() {
 // A host name's addresses, looked up by Qt's resolver as its sockets do.
 class NameLookup {
 public:
-    explicit NameLookup(QString name) : m_name(std::move(name)) {}
+    explicit NameLookup(QString name)
+        : m_name(std::move(name)) {}
     NameLookup(const NameLookup&) = delete;
     NameLookup& operator=(const NameLookup&) = delete;
     ~NameLookup() {
@@ -59,7 +60,9 @@ private:
 // One connect to one address and its close.
 class Connect {
 public:
-    Connect(QHostAddress address, quint16 port) : m_address(std::move(address)), m_port(port) {}
+    Connect(QHostAddress address, quint16 port)
+        : m_address(std::move(address))
+        , m_port(port) {}
     Connect(const Connect&) = delete;
     Connect& operator=(const Connect&) = delete;
 
@@ -89,8 +92,7 @@ private:
 // after the close, or nothing when it failed. The addresses of a name are tried in turn, as Qt's
 // sockets do, until one answers. The connect's own time is the handshake's as the socket reported
 // it (see TcpConnectAttempt), so a loop busy with thousands of other tests does not lengthen it.
-QCoro::Task<std::optional<qint64>> attempt(QString host, quint16 port)
-{
+QCoro::Task<std::optional<qint64>> attempt(QString host, quint16 port) {
     QElapsedTimer clock;
     clock.start();
     QList<QHostAddress> addresses;
@@ -112,8 +114,7 @@ QCoro::Task<std::optional<qint64>> attempt(QString host, quint16 port)
 
 } // namespace
 
-QCoro::Task<qint64> TcpPingUtils::ping(QString host, qint64 port)
-{
+QCoro::Task<qint64> TcpPingUtils::ping(QString host, qint64 port) {
     if (port < 0 || port > 65535)
         co_return kFailed;
     for (int i = 0; i < 2; ++i) {
@@ -128,8 +129,7 @@ void TcpPingUtils::usePingTool(PingTool* tool) {
     pingTool() = tool;
 }
 
-QCoro::Task<qint64> TcpPingUtils::icmpPing(QString host)
-{
+QCoro::Task<qint64> TcpPingUtils::icmpPing(QString host) {
     PingTool* tool = pingTool();
     if (!tool)
         co_return kFailed;

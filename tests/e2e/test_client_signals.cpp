@@ -187,7 +187,8 @@ qint64 TestClientSignals::waitConnected(QProcess& process, QByteArray& output) {
         [&] {
             output += process.readAll();
             return process.state() != QProcess::Running ||
-                   (output.contains("getTraffic>>>>>>>") && !processesOf(core).isEmpty() && listening(proxyPort));
+                   (output.contains("getTraffic>>>>>>>") && !processesOf(core).isEmpty() &&
+                    listening(proxyPort));
         },
         60000);
     const QList<qint64> cores = processesOf(core);

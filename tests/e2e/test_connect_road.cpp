@@ -25,26 +25,23 @@ namespace {
 // The machine's proxy setting is never touched by a test.
 class RecordingProxy final : public SystemProxy {
 public:
-    QCoro::Task<> cleanSystemProxy() override
-    {
+    QCoro::Task<> cleanSystemProxy() override {
         ++*cleared;
         co_return;
     }
     std::shared_ptr<int> cleared = std::make_shared<int>(0);
 };
 
-quint16 freePort()
-{
+quint16 freePort() {
     QTcpServer probe;
     probe.listen(QHostAddress::LocalHost, 0);
     return probe.serverPort();
 }
 
 // One page through the core's local proxy; empty when it does not answer within five seconds.
-QByteArray pageThroughProxy(QNetworkAccessManager& http, const PageServer& pages, const QString& path)
-{
-    QNetworkReply* r = http.get(
-        QNetworkRequest(QUrl(QStringLiteral("http://127.0.0.1:%1%2").arg(pages.server.serverPort()).arg(path))));
+QByteArray pageThroughProxy(QNetworkAccessManager& http, const PageServer& pages, const QString& path) {
+    QNetworkReply* r = http.get(QNetworkRequest(
+        QUrl(QStringLiteral("http://127.0.0.1:%1%2").arg(pages.server.serverPort()).arg(path))));
     QSignalSpy done(r, &QNetworkReply::finished);
     done.wait(5000);
     const QByteArray page = r->readAll();
@@ -79,8 +76,7 @@ private:
     std::shared_ptr<int> proxyResets;
 };
 
-void TestConnectRoad::initTestCase()
-{
+void TestConnectRoad::initTestCase() {
     logs = std::make_unique<LogCapture>();
     const QString build = qEnvironmentVariable("VESK_BUILD_DIR");
     const QString core = build + "/data/assets/bin/vesk_core";
@@ -94,12 +90,14 @@ void TestConnectRoad::initTestCase()
     QFile exitConfig(dir.filePath("exit/config.json"));
     QVERIFY(exitConfig.open(QIODevice::WriteOnly));
     exitConfig.write(QByteArray::fromStdString(
-        Json{{"inbounds", Json::array({{{"type", "socks"}, {"tag", "in"}, {"listen", "127.0.0.1"},
-                                        {"listen_port", exitPort}}})},
+        Json{{"inbounds",
+              Json::array(
+                  {{{"type", "socks"}, {"tag", "in"}, {"listen", "127.0.0.1"}, {"listen_port", exitPort}}})},
              {"outbounds", Json::array({{{"type", "direct"}, {"tag", "direct"}}})}}
             .dump()));
     exitConfig.close();
-    exitCore.start(dir.filePath("exit/vesk_core"), {"run", "-c", exitConfig.fileName(), "-D", dir.filePath("exit")});
+    exitCore.start(dir.filePath("exit/vesk_core"),
+                   {"run", "-c", exitConfig.fileName(), "-D", dir.filePath("exit")});
     QVERIFY(exitCore.waitForStarted());
 
     service = std::make_unique<ServiceProcess>(dir.filePath("service"));
@@ -125,8 +123,11 @@ void TestConnectRoad::initTestCase()
 
     // A member: a fresh e-mail account has level 1.
     GlobalData::appData().userDevice.uuid = QStringLiteral("road-test-device");
-    const Json body{{"loginType", "regEmail"}, {"account", "road@example.com"}, {"password", "long-password-1"},
-                    {"device", GlobalData::appData().userDevice.toJson()}, {"referrer", nullptr}};
+    const Json body{{"loginType", "regEmail"},
+                    {"account", "road@example.com"},
+                    {"password", "long-password-1"},
+                    {"device", GlobalData::appData().userDevice.toJson()},
+                    {"referrer", nullptr}};
     const UserData user = awaitTask(AppApi::login(body));
     GlobalData::appData().token = user.token;
     GlobalData::appData().userData = awaitTask(AppApi::getUserInfo());
@@ -142,12 +143,11 @@ void TestConnectRoad::initTestCase()
     controller->setProxyPort(QString::number(proxyPort));
 }
 
-void TestConnectRoad::cleanupTestCase()
-{
+void TestConnectRoad::cleanupTestCase() {
     const QString token = GlobalData::appData().token.value_or(QString());
     QVERIFY(token.size() > 16);
-    for (const QString& secret : {token, QString::fromLatin1(HarnessSecrets::aesKey),
-                                  QString::fromLatin1(HarnessSecrets::aesIv)})
+    for (const QString& secret :
+         {token, QString::fromLatin1(HarnessSecrets::aesKey), QString::fromLatin1(HarnessSecrets::aesIv)})
         QVERIFY2(!logs->anyContains(secret), "a secret reached a log line");
     if (controller && controller->vpnStatus() == VeskCoreStatus::connected)
         awaitTask(VeskCoreClient::stopVPN());
@@ -161,8 +161,7 @@ void TestConnectRoad::cleanupTestCase()
 }
 
 // A test that failed half-way leaves no connection and no settings to the next.
-void TestConnectRoad::cleanup()
-{
+void TestConnectRoad::cleanup() {
     if (controller->vpnStatus() != VeskCoreStatus::disconnected) {
         controller->stop();
         QTRY_COMPARE_WITH_TIMEOUT(controller->vpnStatus(), VeskCoreStatus::disconnected, 10000);
@@ -171,8 +170,7 @@ void TestConnectRoad::cleanup()
     controller->setProxyPort(QString::number(proxyPort));
 }
 
-void TestConnectRoad::connectTrafficDisconnect()
-{
+void TestConnectRoad::connectTrafficDisconnect() {
     // A level-1 line of type 0 ("jp"), with the protocol Auto.
     VpnLine chosen;
     for (const VpnLine& l : controller->list())
@@ -198,12 +196,13 @@ void TestConnectRoad::connectTrafficDisconnect()
     PageServer pages;
     QNetworkAccessManager http;
     http.setProxy(QNetworkProxy(QNetworkProxy::HttpProxy, "127.0.0.1", proxyPort));
-    QTRY_VERIFY_WITH_TIMEOUT(pageThroughProxy(http, pages, "/through-the-tunnel").startsWith("page /through-the-tunnel"),
-                             15000);
+    QTRY_VERIFY_WITH_TIMEOUT(
+        pageThroughProxy(http, pages, "/through-the-tunnel").startsWith("page /through-the-tunnel"), 15000);
 
     // The statistics stream reports the bytes moved in each second: keep pages flowing until one arrives.
     QTRY_VERIFY_WITH_TIMEOUT(controller->trafficStarted(), 5000);
-    QTRY_VERIFY_WITH_TIMEOUT((pageThroughProxy(http, pages, "/more"), controller->traffic().downSpeed > 0), 15000);
+    QTRY_VERIFY_WITH_TIMEOUT((pageThroughProxy(http, pages, "/more"), controller->traffic().downSpeed > 0),
+                             15000);
 
     controller->startOrStop();
     QTRY_COMPARE_WITH_TIMEOUT(controller->vpnStatus(), VeskCoreStatus::disconnected, 10000);
@@ -221,8 +220,7 @@ void TestConnectRoad::connectTrafficDisconnect()
 }
 
 // A website added to the bypass list reaches the next connection's configuration as a direct rule.
-void TestConnectRoad::bypassWebsiteIsADirectRule()
-{
+void TestConnectRoad::bypassWebsiteIsADirectRule() {
     auto websites = std::make_unique<AddWebsiteController>();
     websites->initData(1);
     websites->addWeb(QStringLiteral("direct.test"));
@@ -244,12 +242,12 @@ void TestConnectRoad::bypassWebsiteIsADirectRule()
 
 // Websites as people type them: the list keeps them, the core is given names it reads, so it starts,
 // listens and carries pages; the entry that is no name is left out with a log line.
-void TestConnectRoad::oddWebsitesStillConnect()
-{
+void TestConnectRoad::oddWebsitesStillConnect() {
     auto websites = std::make_unique<AddWebsiteController>();
     websites->initData(1);
     const QString tooLong = QString(254, u'a');
-    const QStringList typed{"https://www.Example.com/path", "news.example ", "bücher.de", "*.example.com", tooLong};
+    const QStringList typed{"https://www.Example.com/path", "news.example ", "bücher.de", "*.example.com",
+                            tooLong};
     for (const QString& t : typed)
         websites->addWeb(t);
     controller->setBypasserType(1);
@@ -267,8 +265,8 @@ void TestConnectRoad::oddWebsitesStillConnect()
     QFile written(VeskVPNConst::configPath());
     QVERIFY(written.open(QIODevice::ReadOnly));
     const Json rules = Json::parse(written.readAll().toStdString())["route"]["rules"];
-    const Json direct =
-        Json::parse(R"({"domain":["example.com","xn--bcher-kva.de","news.example","www.example.com"],"outbound":"direct"})");
+    const Json direct = Json::parse(
+        R"({"domain":["example.com","xn--bcher-kva.de","news.example","www.example.com"],"outbound":"direct"})");
     QVERIFY2(std::find(rules.begin(), rules.end(), direct) != rules.end(), rules.dump().c_str());
     QVERIFY(logs->anyContains(QStringLiteral("not a domain name: \"%1\"").arg(tooLong)));
     QCOMPARE(GlobalData::appData().bypassSiteList.size(), typed.size()); // kept as typed
@@ -281,8 +279,7 @@ void TestConnectRoad::oddWebsitesStillConnect()
 }
 
 // The port is stored as typed; the core is told its number.
-void TestConnectRoad::portWithLeadingZeros()
-{
+void TestConnectRoad::portWithLeadingZeros() {
     controller->setProxyPort(QStringLiteral("00") + QString::number(proxyPort));
     fixture.presenter->calls.clear();
     controller->startOrStop();
@@ -303,8 +300,7 @@ void TestConnectRoad::portWithLeadingZeros()
     controller->setProxyPort(QString::number(proxyPort));
 }
 
-void TestConnectRoad::errorAnswerToastsAndDisconnects()
-{
+void TestConnectRoad::errorAnswerToastsAndDisconnects() {
     VpnLine missing;
     missing.id = 999;
     missing.level = 1;

@@ -1,7 +1,6 @@
 // Google and Apple sign-in as a user makes them: the landing page's button, the web view's helper
 // showing the stand-in provider's page, the user's answer there, and the client ends signed in on the
 // home tab with the helper gone. Runs under Xvfb; keys and clicks go through the X server.
-#include "support/fixture_view.h"
 #include "controller/common_controller.h"
 #include "controller/line_controller.h"
 #include "controller/user_controller.h"
@@ -10,6 +9,7 @@
 #include "generated/l10n/l10n.h"
 #include "platform/web_view_process.h"
 #include "service_harness.h"
+#include "support/fixture_view.h"
 #include "support/log_capture.h"
 #include "ui/main_window.h"
 #include "ui/pages/main_page.h"
@@ -92,7 +92,8 @@ void TestProviderWindows::initTestCase() {
     webView = std::make_unique<HelperWebView>(helper);
 
     service = std::make_unique<ServiceProcess>(dir.path());
-    service->writeSettings({QStringLiteral("version/hasNewVersion=false"), QStringLiteral("apple/clientId=local.apple")});
+    service->writeSettings(
+        {QStringLiteral("version/hasNewVersion=false"), QStringLiteral("apple/clientId=local.apple")});
     QVERIFY(service->start());
     fixture.start(service->base());
     const QString refused = QStringLiteral("http://127.0.0.1:%1").arg(ScriptedHttpServer::closedPort());
@@ -193,7 +194,8 @@ void TestProviderWindows::appleSignIn() {
     QVERIFY(waitForHelper());
     // The stand-in signs in at once and sends the browser to the callback, which the client catches.
     QTRY_VERIFY_WITH_TIMEOUT(GlobalData::appData().token != before, 60000);
-    QTRY_COMPARE_WITH_TIMEOUT(user->userData().email, std::optional<QString>("apple.user@example.com"), 30000);
+    QTRY_COMPARE_WITH_TIMEOUT(user->userData().email, std::optional<QString>("apple.user@example.com"),
+                              30000);
     QTRY_VERIFY_WITH_TIMEOUT(processesOf(helper).isEmpty(), 60000);
     QVERIFY(!service->output().contains("/loginCallback"));
     sessionTokens << GlobalData::appData().token.value_or(QString());

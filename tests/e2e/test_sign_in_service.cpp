@@ -1,6 +1,5 @@
 // The QR page and the forgotten-password page against the real stand-in service: the two-second
 // polls, the phone's confirmation, the polls ending with the page, a code by e-mail and the reset.
-#include "support/fixture_view.h"
 #include "controller/common_controller.h"
 #include "controller/qrcode_controller.h"
 #include "controller/user_controller.h"
@@ -9,6 +8,7 @@
 #include "http/app_http.h"
 #include "service_harness.h"
 #include "support/await_task.h"
+#include "support/fixture_view.h"
 #include "ui/pages/forgot_page.h"
 #include "ui/pages/login_navigator.h"
 #include "ui/pages/qrcode_page.h"
@@ -58,7 +58,8 @@ void TestSignInService::cleanupTestCase() {
 
 void TestSignInService::init() {
     fixture.start(service->base());
-    fixture.config->setValue("geo/base", QStringLiteral("http://127.0.0.1:%1").arg(ScriptedHttpServer::closedPort()));
+    fixture.config->setValue("geo/base",
+                             QStringLiteral("http://127.0.0.1:%1").arg(ScriptedHttpServer::closedPort()));
     S::load(Locale("en"));
     user = fixture.makeUser();
     common = fixture.makeCommon();

@@ -10,8 +10,7 @@ private Q_SLOTS:
     void secondLaunchExitsAtOnce();
 
 private:
-    QProcessEnvironment clientEnvironment(const QString& root) const
-    {
+    QProcessEnvironment clientEnvironment(const QString& root) const {
         QProcessEnvironment env = privateClientEnvironment(root);
         // Every address of the client on a loopback port nobody listens on: nothing leaves the machine.
         QTcpServer probe;
@@ -20,8 +19,8 @@ private:
         probe.close();
         QFile ini(root + "/VeskVPN.ini");
         if (ini.open(QIODevice::WriteOnly)) {
-            QByteArray text = "[api]\nbase=" + refused.toUtf8() + "\n[web]\nbase=" + refused.toUtf8() +
-                              "\n[geo]\n";
+            QByteArray text =
+                "[api]\nbase=" + refused.toUtf8() + "\n[web]\nbase=" + refused.toUtf8() + "\n[geo]\n";
             for (const char* key : {"base", "ipapiCo", "geoJs", "ipApi"})
                 text += QByteArray(key) + "=" + refused.toUtf8() + "\n";
             text += "[google]\nauthorize=" + refused.toUtf8() + "\ntoken=" + refused.toUtf8() +
@@ -33,8 +32,7 @@ private:
     }
 };
 
-void TestSingleInstance::secondLaunchExitsAtOnce()
-{
+void TestSingleInstance::secondLaunchExitsAtOnce() {
     const QString exe = qEnvironmentVariable("VESK_BUILD_DIR") + "/VeskVPN";
     QVERIFY(QFileInfo::exists(exe));
     QTemporaryDir root;

@@ -209,7 +209,8 @@ void TestWebViewHelper::loadsOnlyWhatTheClientAllows() {
 
     // Neither side wrote an address of the page, nor the code, in a log line.
     QVERIFY(!logs->lines("vesk.webview.helper").isEmpty());
-    for (const QString& needle : {server.base(), QStringLiteral("s3cr3t-c0de"), QStringLiteral("/loginCallback")})
+    for (const QString& needle :
+         {server.base(), QStringLiteral("s3cr3t-c0de"), QStringLiteral("/loginCallback")})
         QVERIFY2(!logs->anyContains(needle), qPrintable(needle));
 }
 

@@ -11,7 +11,8 @@
 // stands for a machine where no store answers.
 class MemoryCredentials final : public CredentialStore {
 public:
-    explicit MemoryCredentials(bool available = true) : m_available(available) {}
+    explicit MemoryCredentials(bool available = true)
+        : m_available(available) {}
 
     QCoro::Task<ReadResult> readToken() override {
         ++reads;

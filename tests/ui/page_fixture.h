@@ -9,11 +9,11 @@
 #include "controller/user_controller.h"
 #include "generated/l10n/l10n.h"
 #include "http/app_http.h"
+#include "support/fixture_view.h"
 #include "support/screenshot_dir.h"
 #include "ui/dialog/confirm_dialog.h"
 #include "ui/dialog/dialog_route.h"
 #include "ui/main_window.h"
-#include "support/fixture_view.h"
 #include "unit/controller_fixture.h"
 
 #include <QDir>
@@ -55,8 +55,9 @@ struct PageFixture {
     void startOn(const QString& base) {
         controllers.start(base); // a fresh backend on a new port for every test
         // Only the backend talks to base: the geolocation's last step must not take its answers.
-        controllers.config->setValue(QStringLiteral("geo/base"),
-                                     QStringLiteral("http://127.0.0.1:%1").arg(ScriptedHttpServer::closedPort()));
+        controllers.config->setValue(
+            QStringLiteral("geo/base"),
+            QStringLiteral("http://127.0.0.1:%1").arg(ScriptedHttpServer::closedPort()));
         setLocale(QStringLiteral("en"));
         user = controllers.makeUser();
     }
@@ -90,7 +91,9 @@ struct PageFixture {
         return page;
     }
 
-    QByteArray lastBody() const { return server->requests.isEmpty() ? QByteArray() : server->requests.last().body; }
+    QByteArray lastBody() const {
+        return server->requests.isEmpty() ? QByteArray() : server->requests.last().body;
+    }
 
     // The confirmation dialog open over the window, if any.
     ConfirmDialog* openConfirm() const {
@@ -131,5 +134,7 @@ struct PageFixture {
         image.save(QStringLiteral("%1/%2_%3.png").arg(shotDir, name, shotLocale));
     }
 
-    static QByteArray ok(const QByteArray& data = "null") { return "{\"code\":0,\"msg\":\"\",\"data\":" + data + "}"; }
+    static QByteArray ok(const QByteArray& data = "null") {
+        return "{\"code\":0,\"msg\":\"\",\"data\":" + data + "}";
+    }
 };

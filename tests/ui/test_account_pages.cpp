@@ -1,9 +1,10 @@
-#include "common/const.h"
 #include "common/app_config.h"
+#include "common/const.h"
 #include "controller/common_controller.h"
 #include "controller/user_controller.h"
 #include "generated/l10n/l10n.h"
 #include "http/app_http.h"
+#include "page_fixture.h"
 #include "support/await_task.h"
 #include "ui/dialog/confirm_dialog.h"
 #include "ui/dialog/dialog_route.h"
@@ -17,7 +18,6 @@
 #include "ui/widget/list_row.h"
 #include "ui/widget/picture.h"
 #include "ui/widget/title_bar.h"
-#include "page_fixture.h"
 
 #include <QAbstractButton>
 #include <QLabel>
@@ -363,8 +363,9 @@ void TestAccountPages::emptyListRefreshes() {
     QVERIFY(!page->list()->isVisible());
     auto* refresh = page->findChild<QAbstractButton*>(QStringLiteral("deviceRefresh"));
     QCOMPARE(refresh->text(), QStringLiteral("Refresh"));
-    m_page.server->push(ScriptedResponse::json(200, PageFixture::ok("{\"list\":[{\"createTime\":1,\"device\":{\"eid\":9,"
-                                                  "\"deviceName\":\"tab\",\"osType\":\"Android\"}}]}")));
+    m_page.server->push(
+        ScriptedResponse::json(200, PageFixture::ok("{\"list\":[{\"createTime\":1,\"device\":{\"eid\":9,"
+                                                    "\"deviceName\":\"tab\",\"osType\":\"Android\"}}]}")));
     QTest::mouseClick(refresh, Qt::LeftButton);
     QTRY_COMPARE(::cards(page).size(), 1);
     QCOMPARE(m_page.server->requests.last().path, QByteArray("/v1/user/user_session"));
@@ -465,8 +466,9 @@ void TestAccountPages::kickOutRefreshes() {
     auto* page = qobject_cast<DevicePage*>(tab->currentPage());
     QCOMPARE(::cards(page).size(), 2);
     m_page.server->push(ScriptedResponse::json(200, PageFixture::ok()));
-    m_page.server->push(ScriptedResponse::json(200, PageFixture::ok("{\"list\":[{\"createTime\":1,\"device\":{\"eid\":1,"
-                                                  "\"deviceName\":\"me\",\"osType\":\"Linux\"}}]}")));
+    m_page.server->push(
+        ScriptedResponse::json(200, PageFixture::ok("{\"list\":[{\"createTime\":1,\"device\":{\"eid\":1,"
+                                                    "\"deviceName\":\"me\",\"osType\":\"Linux\"}}]}")));
     QTest::mouseClick(::cards(page)[1]->findChild<QAbstractButton*>(QStringLiteral("deviceKickOut")),
                       Qt::LeftButton);
     ConfirmDialog* dialog = nullptr;

@@ -94,12 +94,22 @@ void TestAlertDialogs::capitalsByLanguage_data() {
     QTest::addColumn<QString>("locale");
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("label");
-    QTest::newRow("en") << "en" << "Cancel" << "CANCEL";
+    QTest::newRow("en") << "en"
+                        << "Cancel"
+                        << "CANCEL";
     // Greek capitals carry no tonos; a diaeresis stays.
-    QTest::newRow("el: cancel") << "el" << "Ακύρωση" << "ΑΚΥΡΩΣΗ";
-    QTest::newRow("el: ok") << "el" << "Εντάξει" << "ΕΝΤΑΞΕΙ";
-    QTest::newRow("el: diaeresis") << "el" << "Ρολόι" << "ΡΟΛΟΪ";
-    QTest::newRow("ru") << "ru" << "Отмена" << "ОТМЕНА";
+    QTest::newRow("el: cancel") << "el"
+                                << "Ακύρωση"
+                                << "ΑΚΥΡΩΣΗ";
+    QTest::newRow("el: ok") << "el"
+                            << "Εντάξει"
+                            << "ΕΝΤΑΞΕΙ";
+    QTest::newRow("el: diaeresis") << "el"
+                                   << "Ρολόι"
+                                   << "ΡΟΛΟΪ";
+    QTest::newRow("ru") << "ru"
+                        << "Отмена"
+                        << "ОТМЕНА";
 }
 
 void TestAlertDialogs::capitalsByLanguage() {

@@ -9,14 +9,12 @@
 #include <QtTest>
 
 namespace {
-QByteArray readFile(const QString& path)
-{
+QByteArray readFile(const QString& path) {
     QFile f(path);
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 
-void writeFile(const QString& path, const QByteArray& text)
-{
+void writeFile(const QString& path, const QByteArray& text) {
     QFile f(path);
     if (f.open(QIODevice::WriteOnly | QIODevice::Truncate))
         f.write(text);
@@ -36,8 +34,7 @@ private:
 };
 
 // saved language, the system's preferred tag, the language afterwards
-void TestFirstRun::firstRunLanguage_data()
-{
+void TestFirstRun::firstRunLanguage_data() {
     QTest::addColumn<QString>("saved");
     QTest::addColumn<std::optional<QString>>("preferred");
     QTest::addColumn<QString>("expected");
@@ -67,8 +64,7 @@ void TestFirstRun::firstRunLanguage_data()
                                                           << "en";
 }
 
-void TestFirstRun::firstRunLanguage()
-{
+void TestFirstRun::firstRunLanguage() {
     QFETCH(QString, saved);
     QFETCH(std::optional<QString>, preferred);
     QFETCH(QString, expected);
@@ -79,7 +75,8 @@ void TestFirstRun::firstRunLanguage()
     writeFile(file, "Nothing known");
     GlobalData::appData().currentLocale = saved;
     CommonController common(fixture.launch);
-    QTRY_COMPARE(readFile(file), saved.isEmpty() ? QByteArray("Nothing known") : "Nothing known\nInit=false\n");
+    QTRY_COMPARE(readFile(file),
+                 saved.isEmpty() ? QByteArray("Nothing known") : "Nothing known\nInit=false\n");
 
     // An unmarked file again: only a callback that does its work reads it.
     writeFile(file, "Nothing known");

@@ -6,7 +6,6 @@
 #include "platform/ping_tool.h"
 #include "support/fixture_view.h"
 #include "support/screenshot_dir.h"
-#include "utils/tcp_ping_utils.h"
 #include "ui/main_window.h"
 #include "ui/pages/home_page.h"
 #include "ui/pages/line_list_view.h"
@@ -14,6 +13,7 @@
 #include "ui/widget/animations.h"
 #include "ui/widget/picture.h"
 #include "unit/controller_fixture.h"
+#include "utils/tcp_ping_utils.h"
 
 #include <QImageReader>
 #include <QLabel>
@@ -327,9 +327,10 @@ void TestHomePage::flags() {
     onWhite.fill(Qt::white);
     japan[0]->render(&onWhite);
     for (const QPoint edge : {QPoint(10, 0), QPoint(0, 8), QPoint(19, 8), QPoint(10, 15)})
-        QVERIFY2(qGray(onWhite.pixel(edge)) < 230,
-                 qPrintable(QStringLiteral("edge at %1,%2 is %3").arg(edge.x()).arg(edge.y()).arg(
-                     QColor(onWhite.pixel(edge)).name())));
+        QVERIFY2(qGray(onWhite.pixel(edge)) < 230, qPrintable(QStringLiteral("edge at %1,%2 is %3")
+                                                                  .arg(edge.x())
+                                                                  .arg(edge.y())
+                                                                  .arg(QColor(onWhite.pixel(edge)).name())));
 }
 
 // Taller lines (Arabic) make the upper area taller than its picture at that width: the picture still

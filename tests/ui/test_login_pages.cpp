@@ -1,10 +1,10 @@
 // The sign-in tab's pages offscreen, over a scripted backend: the navigator's routes, the landing
 // page's buttons, the e-mail page's modes and checks, the forgotten-password page's button and reset,
 // and the QR page's three states.
-#include "support/fixture_view.h"
 #include "controller/common_controller.h"
 #include "controller/qrcode_controller.h"
 #include "generated/l10n/l10n.h"
+#include "support/fixture_view.h"
 #include "support/screenshot_dir.h"
 #include "ui/main_window.h"
 #include "ui/pages/forgot_page.h"
@@ -383,7 +383,7 @@ void TestLoginPages::sendCodeRequests() {
                  Json::parse(QStringLiteral(R"({"email":"%1"})").arg(email).toStdString()));
     if (label == "60") {
         tap("sendCodeButton"); // counting: a tap does nothing
-        QTest::qWait(50); // quiet period: no second code is asked for
+        QTest::qWait(50);      // quiet period: no second code is asked for
         QCOMPARE(requestsTo("/v1/send_email_code").size(), 1);
     }
 }
@@ -582,7 +582,8 @@ void TestLoginPages::screenshots() {
     // The countdown at "60" while it is pictured.
     qobject_cast<ForgotPage*>(login->currentPage())->setTickMs(ForgotPage::kTickMs);
     login->currentPage()->findChild<QAbstractButton*>("sendCodeButton")->click();
-    shot("forgot_counting", [login] { return qobject_cast<ForgotPage*>(login->currentPage())->codeLabel() == "60"; });
+    shot("forgot_counting",
+         [login] { return qobject_cast<ForgotPage*>(login->currentPage())->codeLabel() == "60"; });
     login->pop();
     auto* qr = qobject_cast<QrcodePage*>(login->pushNamed("/login/qrcode"));
     QTRY_VERIFY(qr->controller()->isPolling());

@@ -1,7 +1,7 @@
 #include "app_main.h"
 
-#include <QtTest>
 #include <QWidget>
+#include <QtTest>
 
 class TestMainWindow : public QObject {
     Q_OBJECT
@@ -10,15 +10,13 @@ private Q_SLOTS:
     void fixedSize();
 };
 
-void TestMainWindow::fixedSize_data()
-{
+void TestMainWindow::fixedSize_data() {
     QTest::addColumn<bool>("startHidden");
     QTest::newRow("shown") << false;
     QTest::newRow("start hidden") << true;
 }
 
-void TestMainWindow::fixedSize()
-{
+void TestMainWindow::fixedSize() {
     QFETCH(bool, startHidden);
     QWidget w;
     vesk::prepareMainWindow(&w, startHidden);

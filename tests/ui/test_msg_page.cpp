@@ -1,5 +1,5 @@
-#include "common/const.h"
 #include "common/app_config.h"
+#include "common/const.h"
 #include "common/log_mask.h"
 #include "controller/common_controller.h"
 #include "controller/user_controller.h"
@@ -207,8 +207,8 @@ void TestMsgPage::typeOneOffersTheLink() {
     QTest::mouseClick(alert->route(), Qt::LeftButton, {}, QPoint(3, 3));
     QVERIFY(openAlert(m_page.window.get()));
     QTest::mouseClick(alert->buttons()[1], Qt::LeftButton);
-    QTRY_VERIFY(
-        m_page.controllers.presenter->calls.contains(QStringLiteral("open:http://127.0.0.1:9/news?a=1&token=T0k")));
+    QTRY_VERIFY(m_page.controllers.presenter->calls.contains(
+        QStringLiteral("open:http://127.0.0.1:9/news?a=1&token=T0k")));
     QVERIFY(!openAlert(m_page.window.get()));
 }
 

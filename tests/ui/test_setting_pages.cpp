@@ -1,4 +1,3 @@
-#include "support/fixture_view.h"
 #include "bean/app_update.h"
 #include "common/event_bus.h"
 #include "common/preference_store.h"
@@ -9,6 +8,7 @@
 #include "controller/user_controller.h"
 #include "generated/l10n/l10n.h"
 #include "platform/launch_at_login.h"
+#include "support/fixture_view.h"
 #include "support/screenshot_dir.h"
 #include "ui/main_window.h"
 #include "ui/pages/add_rule_page.h"

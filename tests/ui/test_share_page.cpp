@@ -1,9 +1,10 @@
-#include "common/const.h"
 #include "common/app_config.h"
+#include "common/const.h"
 #include "controller/common_controller.h"
 #include "controller/user_controller.h"
 #include "generated/l10n/l10n.h"
 #include "http/app_http.h"
+#include "page_fixture.h"
 #include "platform/share_sheet.h"
 #include "ui/main_window.h"
 #include "ui/pages/share_page.h"
@@ -11,7 +12,6 @@
 #include "ui/widget/animations.h"
 #include "ui/widget/elided_label.h"
 #include "ui/widget/qr_view.h"
-#include "page_fixture.h"
 
 #include <QAbstractButton>
 #include <QClipboard>

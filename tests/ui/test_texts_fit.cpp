@@ -1,8 +1,8 @@
-#include "support/fixture_view.h"
 #include "bean/traffic.h"
 #include "controller/common_controller.h"
 #include "controller/line_controller.h"
 #include "generated/l10n/l10n.h"
+#include "support/fixture_view.h"
 #include "support/screenshot_dir.h"
 #include "ui/dialog/vip_dialog.h"
 #include "ui/main_window.h"
@@ -66,7 +66,8 @@ int textRoom(const QLineEdit* edit) {
     QStyleOptionFrame option;
     option.initFrom(edit);
     option.rect = edit->rect();
-    option.lineWidth = edit->hasFrame() ? edit->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, edit) : 0;
+    option.lineWidth =
+        edit->hasFrame() ? edit->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, edit) : 0;
     const QRect contents = edit->style()->subElementRect(QStyle::SE_LineEditContents, &option, edit);
     const QMargins margins = edit->textMargins();
     return contents.width() - margins.left() - margins.right() - 2 * 2;
@@ -195,8 +196,8 @@ void TestTextsFit::expiredDialog() {
                            .arg(label->height());
     }
     // The buttons below the message stay on the card.
-    QVERIFY(dialog->rect().contains(QRect(dialog->renewButton()->mapTo(dialog, QPoint()),
-                                          dialog->renewButton()->size())));
+    QVERIFY(dialog->rect().contains(
+        QRect(dialog->renewButton()->mapTo(dialog, QPoint()), dialog->renewButton()->size())));
     dialog->dismiss();
     QVERIFY2(tooLong.isEmpty(), qPrintable(tooLong.join(QStringLiteral("; "))));
 }
@@ -245,7 +246,8 @@ void TestTextsFit::listTitles() {
             if (row->titleNoteLabel()->isVisible())
                 needs += 6 + row->titleNoteLabel()->width();
             const QString where = route + QLatin1Char(' ') + title->text();
-            const bool wrapped = title->heightForWidth(title->width()) > title->heightForWidth(QWIDGETSIZE_MAX);
+            const bool wrapped =
+                title->heightForWidth(title->width()) > title->heightForWidth(QWIDGETSIZE_MAX);
             if (needs <= column.width() && wrapped)
                 faults << where + QStringLiteral(": wrapped with %1 of %2 px free")
                                       .arg(column.width() - title->width())
@@ -253,7 +255,8 @@ void TestTextsFit::listTitles() {
             if (title->height() < title->heightForWidth(title->width()))
                 faults << where + QStringLiteral(": cut in height");
             const bool rtl = row->layoutDirection() == Qt::RightToLeft;
-            const bool leading = rtl ? title->geometry().right() == column.right() : title->x() == column.left();
+            const bool leading =
+                rtl ? title->geometry().right() == column.right() : title->x() == column.left();
             if (!leading)
                 faults << where + QStringLiteral(": not at the leading edge");
         }

@@ -3,6 +3,7 @@
 // Shared set-up of the controller tests: a fresh AppData in test folders, no real credential store,
 // every address of the client on loopback, a recording presenter, and the controllers the test makes.
 
+#include "channel/vesk_core_client.h"
 #include "common/app_config.h"
 #include "common/const.h"
 #include "common/global_data.h"
@@ -12,7 +13,6 @@
 #include "controller/user_controller.h"
 #include "http/app_http.h"
 #include "platform/credential_store.h"
-#include "channel/vesk_core_client.h"
 #include "platform/platform_facilities.h"
 #include "recording_presenter.h"
 #include "support/memory_credentials.h"
@@ -60,7 +60,8 @@ struct ControllerFixture {
         return stores.back().get();
     }
     void useCorePlatform() {
-        core->usePlatform({platform.processKiller.get(), platform.systemProxy.get(), platform.interrupt.get()});
+        core->usePlatform(
+            {platform.processKiller.get(), platform.systemProxy.get(), platform.interrupt.get()});
     }
     // A fresh backend client (it reads the base address again at its first use).
     void useHttp(AppHttpTimes times = {}) {
@@ -114,8 +115,7 @@ struct ControllerFixture {
     }
 
     // Points every address of the client at `base` (a scripted server), or at a refused port.
-    void start(const QString& base)
-    {
+    void start(const QString& base) {
         QStandardPaths::setTestModeEnabled(true);
         dropControllers();
         core.reset();
@@ -141,11 +141,12 @@ struct ControllerFixture {
         const QString refused = QStringLiteral("http://127.0.0.1:%1").arg(ScriptedHttpServer::closedPort());
         for (const char* key : {"api/base", "web/base", "geo/base"})
             config->setValue(QString::fromLatin1(key), base);
-        for (const char* key : {"geo/ipapiCo", "geo/geoJs", "geo/ipApi", "google/authorize", "google/token",
-                                "apple/authorize"})
+        for (const char* key :
+             {"geo/ipapiCo", "geo/geoJs", "geo/ipApi", "google/authorize", "google/token", "apple/authorize"})
             config->setValue(QString::fromLatin1(key), refused);
         // A connection's traffic read never reaches another run's core on the default port.
-        config->setValue(QStringLiteral("core/statisticsPort"), QString::number(ScriptedHttpServer::closedPort()));
+        config->setValue(QStringLiteral("core/statisticsPort"),
+                         QString::number(ScriptedHttpServer::closedPort()));
         presenter = RecordingPresenter::install();
     }
 

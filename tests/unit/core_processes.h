@@ -7,8 +7,7 @@
 #include <QList>
 
 // Gone, or a zombie its parent has not reaped yet: either way it runs no more.
-inline bool processEnded(qint64 pid)
-{
+inline bool processEnded(qint64 pid) {
     QFile stat(QStringLiteral("/proc/%1/stat").arg(pid));
     if (!stat.open(QIODevice::ReadOnly))
         return true;
@@ -17,8 +16,7 @@ inline bool processEnded(qint64 pid)
 }
 
 // The live processes running exactly this file.
-inline QList<qint64> processesOf(const QString& file)
-{
+inline QList<qint64> processesOf(const QString& file) {
     const QString wanted = QFileInfo(file).canonicalFilePath();
     QList<qint64> pids;
     for (const QString& entry : QDir(QStringLiteral("/proc")).entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {

@@ -18,8 +18,7 @@
 
 namespace {
 
-void waitDrained(int fd)
-{
+void waitDrained(int fd) {
     for (int i = 0; i < 1000; ++i) {
         int pending = 0;
         if (::ioctl(fd, FIONREAD, &pending) != 0 || pending == 0)
@@ -30,8 +29,7 @@ void waitDrained(int fd)
     std::this_thread::sleep_for(std::chrono::milliseconds(50));
 }
 
-void writeAll(int fd, const nlohmann::json& texts)
-{
+void writeAll(int fd, const nlohmann::json& texts) {
     if (!texts.is_array())
         return;
     for (const auto& t : texts) {
@@ -43,8 +41,7 @@ void writeAll(int fd, const nlohmann::json& texts)
 
 } // namespace
 
-int main(int argc, char** argv)
-{
+int main(int argc, char** argv) {
     std::vector<std::string> args(argv + 1, argv + argc);
     std::string configPath;
     for (size_t i = 0; i + 1 < args.size(); ++i) {

@@ -13,7 +13,8 @@
 inline void startQuietAccount(ControllerFixture& fixture, ScriptedHttpServer& server, LogCapture& log) {
     fixture.start(server.base());
     // The geolocation never reaches the scripted server: its answers are for the backend calls.
-    fixture.config->setValue("geo/base", QStringLiteral("http://127.0.0.1:%1").arg(ScriptedHttpServer::closedPort()));
+    fixture.config->setValue("geo/base",
+                             QStringLiteral("http://127.0.0.1:%1").arg(ScriptedHttpServer::closedPort()));
     fixture.useHttp(ControllerFixture::kQuickRetries);
     server.setFallback(ScriptedResponse::json(200, R"({"code":1,"msg":"not now"})"));
     GlobalData::appData().token = QStringLiteral("t0");

@@ -46,7 +46,8 @@ public:
 
 class ForeignLocalProxy final : public LocalProxyPlatform {
 public:
-    ForeignLocalProxy() : LocalProxyPlatform(&kOwnToken) {}
+    ForeignLocalProxy()
+        : LocalProxyPlatform(&kOwnToken) {}
     QCoro::Task<std::optional<ProxySetting>> getProxySettings() override { co_return ProxySetting{}; }
     static inline const char kOwnToken = 0;
 };

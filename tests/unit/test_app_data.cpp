@@ -14,33 +14,28 @@
 namespace {
 
 // Runs a task to completion on a local loop (tests only).
-template <class T> T await(QCoro::Task<T> task)
-{
+template <class T> T await(QCoro::Task<T> task) {
     return QCoro::waitFor(std::move(task));
 }
-void await(QCoro::Task<> task)
-{
+void await(QCoro::Task<> task) {
     QCoro::waitFor(std::move(task));
 }
 
 // The record store under test, a fresh one for each test (and for each "later run").
-std::optional<GlobalData>& record()
-{
+std::optional<GlobalData>& record() {
     static std::optional<GlobalData> made;
     return made;
 }
 
 // The store handed to the record store; every earlier one stays alive, as a read may still be out.
-CredentialStore* useStore(std::unique_ptr<CredentialStore> store)
-{
+CredentialStore* useStore(std::unique_ptr<CredentialStore> store) {
     static std::vector<std::unique_ptr<CredentialStore>> kept;
     kept.push_back(std::move(store));
     record()->useCredentialStore(kept.back().get());
     return kept.back().get();
 }
 
-QString storedRecord()
-{
+QString storedRecord() {
     QFile f(GlobalData::preferenceFilePath());
     if (!f.open(QIODevice::ReadOnly))
         return {};
@@ -48,8 +43,7 @@ QString storedRecord()
     return QString::fromStdString(doc.value("app_data", std::string()));
 }
 
-void writeRecord(const QByteArray& appDataText)
-{
+void writeRecord(const QByteArray& appDataText) {
     QDir().mkpath(QFileInfo(GlobalData::preferenceFilePath()).absolutePath());
     QFile f(GlobalData::preferenceFilePath());
     QVERIFY(f.open(QIODevice::WriteOnly));
@@ -77,16 +71,14 @@ private Q_SLOTS:
     void cleanupTestCase() { record().reset(); }
 };
 
-void TestAppData::init()
-{
+void TestAppData::init() {
     QStandardPaths::setTestModeEnabled(true);
     record().emplace();
     QDir(QFileInfo(GlobalData::preferenceFilePath()).absolutePath()).removeRecursively();
     useStore(std::make_unique<MemoryCredentials>(true));
 }
 
-void TestAppData::freshInstallationDefaults()
-{
+void TestAppData::freshInstallationDefaults() {
     await(GlobalData::init());
     const AppData& a = GlobalData::appData();
     QCOMPARE(a, AppData());
@@ -101,8 +93,7 @@ void TestAppData::freshInstallationDefaults()
     QCOMPARE(a.token, std::optional<QString>(QString()));
 }
 
-void TestAppData::missingKeysAndLenientValues()
-{
+void TestAppData::missingKeysAndLenientValues() {
     writeRecord(R"({"proxyPort":"1080","autoConnect":"1","bypasserType":"2",)"
                 R"("protocol":{"type":1,"title":"UDP","desc":"d","extra":[1,2]}})");
     await(GlobalData::init());
@@ -118,8 +109,7 @@ void TestAppData::missingKeysAndLenientValues()
     QCOMPARE(back["protocol"], Json::parse(R"({"type":1,"title":"UDP","desc":"d","extra":[1,2]})"));
 }
 
-void TestAppData::savesAreStableAndOrdered()
-{
+void TestAppData::savesAreStableAndOrdered() {
     await(GlobalData::init());
     GlobalData::appData().lineList = {VpnLine{1, "a", "127.0.0.1", 1, "us", "", 0, 10000, 0}};
     GlobalData::saveAppData();
@@ -146,15 +136,15 @@ void TestAppData::savesAreStableAndOrdered()
     QStringList keys;
     for (auto it = doc.begin(); it != doc.end(); ++it)
         keys << QString::fromStdString(it.key());
-    QCOMPARE(keys, (QStringList{"token", "userData", "userDevice", "userSession", "currentLocale", "proxyPort",
-                                "autoConnect", "startUp", "background", "selectLine", "lineList", "readMsgIds",
-                                "protocol", "bypasserType", "bypassAppList", "bypassSiteList", "bypassSubList",
-                                "routeAppList", "routeSiteList", "routeSubList"}));
+    QCOMPARE(keys, (QStringList{"token",         "userData",     "userDevice",    "userSession",
+                                "currentLocale", "proxyPort",    "autoConnect",   "startUp",
+                                "background",    "selectLine",   "lineList",      "readMsgIds",
+                                "protocol",      "bypasserType", "bypassAppList", "bypassSiteList",
+                                "bypassSubList", "routeAppList", "routeSiteList", "routeSubList"}));
     QCOMPARE(doc["token"], Json(""));
 }
 
-void TestAppData::tokenMovesToCredentialStore()
-{
+void TestAppData::tokenMovesToCredentialStore() {
     auto store = std::make_unique<MemoryCredentials>(true);
     auto* mem = store.get();
     useStore(std::move(store));
@@ -180,8 +170,7 @@ void TestAppData::tokenMovesToCredentialStore()
     QTRY_COMPARE(again->token, QString());
 }
 
-void TestAppData::tokenWithoutCredentialStore()
-{
+void TestAppData::tokenWithoutCredentialStore() {
     useStore(std::make_unique<MemoryCredentials>(false));
     QTest::ignoreMessage(QtWarningMsg, QRegularExpression("no protected credential store")); // once per run
     await(GlobalData::init());
@@ -245,7 +234,7 @@ void TestAppData::tokenReadAfterTheRecord() {
         GlobalData::flush();
         QVERIFY(storedRecord().contains(QStringLiteral("30081")));
     }
-    QTest::qWait(20); // quiet period: nothing is written while the read is out
+    QTest::qWait(20);         // quiet period: nothing is written while the read is out
     QCOMPARE(mem->writes, 0); // an unknown token is neither written nor removed
     QCOMPARE(mem->token, stored);
 
@@ -257,8 +246,7 @@ void TestAppData::tokenReadAfterTheRecord() {
     QCOMPARE(mem->reads, 1);
 }
 
-void TestAppData::corruptRecordSetAside_data()
-{
+void TestAppData::corruptRecordSetAside_data() {
     QTest::addColumn<QByteArray>("record");
     QTest::newRow("not JSON") << QByteArray("{broken");
     QTest::newRow("a list") << QByteArray("[1,2]");
@@ -266,8 +254,7 @@ void TestAppData::corruptRecordSetAside_data()
     QTest::newRow("list that is a text") << QByteArray(R"({"bypassSiteList":"a.com"})");
 }
 
-void TestAppData::corruptRecordSetAside()
-{
+void TestAppData::corruptRecordSetAside() {
     QFETCH(QByteArray, record);
     writeRecord(record);
     QTest::ignoreMessage(QtWarningMsg, QRegularExpression("could not be read; moved to"));
@@ -316,8 +303,7 @@ void TestAppData::oversizedFileSetAside() {
         QCOMPARE(QFileInfo(dir.filePath(aside.first())).size(), size);
 }
 
-void TestAppData::realSecretService()
-{
+void TestAppData::realSecretService() {
     // The platform's store (Secret Service in the test session).
     CredentialStore& platform = *useStore(createPlatformCredentialStore());
     auto probe = await(platform.readToken());

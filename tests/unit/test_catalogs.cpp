@@ -134,7 +134,8 @@ private Q_SLOTS:
         QTest::newRow("fr") << u"fr"_s
                             << QStringList{u"auto"_s, u"minute"_s, u"minutes"_s, u"premium"_s, u"support"_s};
         QTest::newRow("de") << u"de"_s
-                            << QStringList{u"download"_s, u"minute"_s, u"premium"_s, u"support"_s, u"upload"_s};
+                            << QStringList{u"download"_s, u"minute"_s, u"premium"_s, u"support"_s,
+                                           u"upload"_s};
         QTest::newRow("it") << u"it"_s
                             << QStringList{u"bypasser"_s, u"download"_s, u"email"_s,   u"home"_s,
                                            u"ok"_s,       u"password"_s, u"premium"_s, u"upload"_s};

@@ -13,15 +13,13 @@
 #include <QtTest>
 
 namespace {
-Json savedRecord()
-{
+Json savedRecord() {
     GlobalData::flush();
     const QString text = GlobalData::store()->value(QStringLiteral("app_data"));
     return text.isEmpty() ? Json::object() : Json::parse(text.toStdString());
 }
 
-QByteArray readFile(const QString& path)
-{
+QByteArray readFile(const QString& path) {
     QFile f(path);
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
@@ -49,24 +47,22 @@ private:
     ControllerFixture fixture;
 };
 
-void TestCommonController::initTestCase()
-{
+void TestCommonController::initTestCase() {
     server = std::make_unique<ScriptedHttpServer>();
     log = std::make_unique<LogCapture>();
 }
 
-void TestCommonController::cleanup()
-{
+void TestCommonController::cleanup() {
     fixture.dropControllers();
     fixture.core.reset(); // kills every core the test started
     fixture.places = {};
 }
 
-void TestCommonController::begin(const QString& savedLocale)
-{
+void TestCommonController::begin(const QString& savedLocale) {
     fixture.places.handOverFile = dir.filePath("ServiceCfg.ini");
     fixture.start(server->base());
-    fixture.config->setValue("geo/base", QStringLiteral("http://127.0.0.1:%1").arg(ScriptedHttpServer::closedPort()));
+    fixture.config->setValue("geo/base",
+                             QStringLiteral("http://127.0.0.1:%1").arg(ScriptedHttpServer::closedPort()));
     server->setFallback(ScriptedResponse::json(200, R"({"code":1,"msg":"not now"})"));
     server->requests.clear();
     fixture.useHttp(ControllerFixture::kQuickRetries);
@@ -75,8 +71,7 @@ void TestCommonController::begin(const QString& savedLocale)
 }
 
 // key, side-menu index, page position, the refresh request it starts (empty: none)
-void TestCommonController::toPage_data()
-{
+void TestCommonController::toPage_data() {
     QTest::addColumn<QString>("key");
     QTest::addColumn<double>("index");
     QTest::addColumn<int>("position");
@@ -89,8 +84,7 @@ void TestCommonController::toPage_data()
     QTest::newRow("msg") << "msg" << 3.0 << 5 << QByteArray();
 }
 
-void TestCommonController::toPage()
-{
+void TestCommonController::toPage() {
     QFETCH(QString, key);
     QFETCH(double, index);
     QFETCH(int, position);
@@ -139,8 +133,7 @@ void TestCommonController::toPage()
                      qsizetype(2));
 }
 
-void TestCommonController::unknownKeyChangesNothing()
-{
+void TestCommonController::unknownKeyChangesNothing() {
     begin(QString());
     CommonController common(fixture.launch);
     common.toPage(QStringLiteral("msg"));
@@ -152,29 +145,29 @@ void TestCommonController::unknownKeyChangesNothing()
 
 // saved language ("" = first run, the system's "en" stored first), file text (null: no file),
 // language afterwards, file afterwards
-void TestCommonController::handOverFile_data()
-{
+void TestCommonController::handOverFile_data() {
     QTest::addColumn<QString>("saved");
     QTest::addColumn<QByteArray>("file");
     QTest::addColumn<QString>("locale");
     QTest::addColumn<QByteArray>("after");
-    QTest::newRow("German on a first run") << "" << QByteArray("German") << "de" << QByteArray("German\nInit=false\n");
+    QTest::newRow("German on a first run")
+        << "" << QByteArray("German") << "de" << QByteArray("German\nInit=false\n");
     QTest::newRow("no known language: only marked")
         << "fr" << QByteArray("Klingon") << "fr" << QByteArray("Klingon\nInit=false\n");
-    QTest::newRow("false anywhere: untouched") << "fr" << QByteArray("Spanish falsehood") << "fr"
-                                               << QByteArray("Spanish falsehood");
+    QTest::newRow("false anywhere: untouched")
+        << "fr" << QByteArray("Spanish falsehood") << "fr" << QByteArray("Spanish falsehood");
     QTest::newRow("an unmarked file overrides the saved language")
         << "fr" << QByteArray("lang=Spanish\r\n") << "es" << QByteArray("lang=Spanish\r\n\nInit=false\n");
-    QTest::newRow("Malaysia") << "en" << QByteArray("Malaysia") << "ms" << QByteArray("Malaysia\nInit=false\n");
+    QTest::newRow("Malaysia") << "en" << QByteArray("Malaysia") << "ms"
+                              << QByteArray("Malaysia\nInit=false\n");
     QTest::newRow("Dutch") << "en" << QByteArray("Dutch") << "af" << QByteArray("Dutch\nInit=false\n");
-    QTest::newRow("earlier rows win") << "fr" << QByteArray("Spanish English") << "en"
-                                      << QByteArray("Spanish English\nInit=false\n");
+    QTest::newRow("earlier rows win")
+        << "fr" << QByteArray("Spanish English") << "en" << QByteArray("Spanish English\nInit=false\n");
     QTest::newRow("not UTF-8") << "fr" << QByteArray("German \xff") << "fr" << QByteArray("German \xff");
     QTest::newRow("missing file") << "fr" << QByteArray() << "fr" << QByteArray();
 }
 
-void TestCommonController::handOverFile()
-{
+void TestCommonController::handOverFile() {
     QFETCH(QString, saved);
     QFETCH(QByteArray, file);
     QFETCH(QString, locale);
@@ -202,7 +195,8 @@ void TestCommonController::handOverFile()
         QTRY_COMPARE(readFile(path), after);
     QCoreApplication::processEvents();
     QCOMPARE(readFile(path), after);
-    QCOMPARE(!log->linesStartingWith("Error reading INI file: ").isEmpty(), file.isNull() || file.contains('\xff'));
+    QCOMPARE(!log->linesStartingWith("Error reading INI file: ").isEmpty(),
+             file.isNull() || file.contains('\xff'));
 
     // The next start keeps the language and leaves the marked file alone.
     common.reset();
@@ -212,8 +206,7 @@ void TestCommonController::handOverFile()
     QCOMPARE(readFile(path), after);
 }
 
-void TestCommonController::settings_data()
-{
+void TestCommonController::settings_data() {
     QTest::addColumn<QString>("setting");
     QTest::addColumn<bool>("value");
     for (const char* s : {"autoConnect", "startUp", "background"})
@@ -221,13 +214,13 @@ void TestCommonController::settings_data()
             QTest::addRow("%s %s", s, v ? "on" : "off") << QString::fromLatin1(s) << v;
 }
 
-void TestCommonController::settings()
-{
+void TestCommonController::settings() {
     QFETCH(QString, setting);
     QFETCH(bool, value);
     begin(QStringLiteral("en"));
     RecordingLaunch launch;
-    GlobalData::appData().autoConnect = GlobalData::appData().startUp = GlobalData::appData().background = !value;
+    GlobalData::appData().autoConnect = GlobalData::appData().startUp = GlobalData::appData().background =
+        !value;
     CommonController common(launch);
     QSignalSpy updates(&common, &BaseController::updated);
     bool stored = false, field = false;

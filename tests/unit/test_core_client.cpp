@@ -5,8 +5,8 @@
 #include "common/const.h"
 #include "common/global_data.h"
 #include "controller/line_controller.h"
-#include "http/app_http.h"
 #include "core_processes.h"
+#include "http/app_http.h"
 #include "platform/interrupt_signal.h"
 #include "platform/platform_facilities.h"
 #include "platform/system_proxy.h"
@@ -49,8 +49,7 @@ ProxyLog g_proxy;
 
 class RecordingProxy : public SystemProxy {
 public:
-    QCoro::Task<> cleanSystemProxy() override
-    {
+    QCoro::Task<> cleanSystemProxy() override {
         ++g_proxy.calls;
         if (g_proxy.refuse)
             throw std::runtime_error("proxy reset refused");
@@ -61,56 +60,52 @@ public:
 // The client's console lines.
 QStringList g_lines;
 QtMessageHandler g_previous = nullptr;
-void captureLines(QtMsgType type, const QMessageLogContext& context, const QString& text)
-{
+void captureLines(QtMsgType type, const QMessageLogContext& context, const QString& text) {
     if (context.category &&
         (QByteArray(context.category) == "vesk.core" || QByteArray(context.category) == "vesk.line"))
         g_lines << text;
     g_previous(type, context, text);
 }
 
-QString canonical(const QString& path)
-{
+QString canonical(const QString& path) {
     return QFileInfo(path).canonicalFilePath();
 }
 
 // Live processes running the core file of this test.
-QList<qint64> runningCores()
-{
+QList<qint64> runningCores() {
     const QString core = canonical(VeskVPNConst::corePath());
     QList<qint64> pids;
     for (const QString& entry : QDir(QStringLiteral("/proc")).entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
         bool numeric = false;
         const qint64 pid = entry.toLongLong(&numeric);
-        if (numeric && QFile::symLinkTarget(QStringLiteral("/proc/%1/exe").arg(pid)) == core && !processEnded(pid))
+        if (numeric && QFile::symLinkTarget(QStringLiteral("/proc/%1/exe").arg(pid)) == core &&
+            !processEnded(pid))
             pids << pid;
     }
     return pids;
 }
 
-QString readText(const QString& path)
-{
+QString readText(const QString& path) {
     QFile f(path);
     return f.open(QIODevice::ReadOnly) ? QString::fromUtf8(f.readAll()) : QString();
 }
 
-void waitDelivered()
-{
+void waitDelivered() {
     awaitTask(VeskCoreClient::onStateChanged()->delivered());
 }
 
 // A loopback HTTP server answering every request with one fixed body.
 class LoopbackHttp : public QTcpServer {
 public:
-    LoopbackHttp()
-    {
+    LoopbackHttp() {
         connect(this, &QTcpServer::newConnection, this, [this] {
             while (QTcpSocket* s = nextPendingConnection()) {
                 connect(s, &QTcpSocket::readyRead, s, [this, s] {
                     request += s->readAll();
                     if (!request.contains("\r\n\r\n"))
                         return;
-                    s->write("HTTP/1.1 200 OK\r\nContent-Length: 19\r\nConnection: close\r\n\r\nhello from loopback");
+                    s->write("HTTP/1.1 200 OK\r\nContent-Length: 19\r\nConnection: close\r\n\r\nhello from "
+                             "loopback");
                     s->disconnectFromHost();
                 });
                 connect(s, &QTcpSocket::disconnected, s, &QObject::deleteLater);
@@ -121,24 +116,24 @@ public:
     QByteArray request;
 };
 
-quint16 freePort()
-{
+quint16 freePort() {
     QTcpServer probe;
     probe.listen(QHostAddress::LocalHost, 0);
     return probe.serverPort();
 }
 
 // GET through the core's mixed inbound; the core may still be binding its port at first.
-QCoro::Task<QByteArray> getThroughProxy(quint16 proxyPort, quint16 serverPort)
-{
+QCoro::Task<QByteArray> getThroughProxy(quint16 proxyPort, quint16 serverPort) {
     for (int attempt = 0; attempt < 100; ++attempt) {
         QTcpSocket socket;
-        if (!co_await qCoro(socket).connectToHost(QHostAddress(QHostAddress::LocalHost), proxyPort, QIODevice::ReadWrite, 1s)) {
+        if (!co_await qCoro(socket).connectToHost(QHostAddress(QHostAddress::LocalHost), proxyPort,
+                                                  QIODevice::ReadWrite, 1s)) {
             co_await QCoro::sleepFor(50ms);
             continue;
         }
         const QByteArray target = "127.0.0.1:" + QByteArray::number(serverPort);
-        socket.write("GET http://" + target + "/hello HTTP/1.1\r\nHost: " + target + "\r\nConnection: close\r\n\r\n");
+        socket.write("GET http://" + target + "/hello HTTP/1.1\r\nHost: " + target +
+                     "\r\nConnection: close\r\n\r\n");
         QByteArray reply;
         while (socket.state() == QAbstractSocket::ConnectedState || socket.bytesAvailable() > 0) {
             reply += co_await qCoro(socket).readAll(5s);
@@ -155,8 +150,7 @@ QCoro::Task<QByteArray> getThroughProxy(quint16 proxyPort, quint16 serverPort)
 } // namespace
 
 // Readable failures.
-char* toString(VeskCoreStatus status)
-{
+char* toString(VeskCoreStatus status) {
     return qstrdup(qPrintable(veskCoreStatusText(status)));
 }
 
@@ -211,8 +205,7 @@ private:
     std::unique_ptr<LineController> m_line;
 };
 
-void TestCoreClient::initTestCase()
-{
+void TestCoreClient::initTestCase() {
     QVERIFY(m_dir.isValid());
     QStandardPaths::setTestModeEnabled(true);
     m_paths.emplace(m_dir.filePath(QStringLiteral("assets")));
@@ -228,8 +221,7 @@ void TestCoreClient::initTestCase()
 }
 
 // A fresh core client heard by this test; the one before kills every core it started.
-void TestCoreClient::renewCore()
-{
+void TestCoreClient::renewCore() {
     m_core.reset();
     m_core.emplace(VeskCoreClient::Platform{m_platform.processKiller.get(), m_platform.systemProxy.get(),
                                             m_platform.interrupt.get()});
@@ -239,8 +231,7 @@ void TestCoreClient::renewCore()
     followCoreNotices([this] { return m_line.get(); });
 }
 
-void TestCoreClient::init()
-{
+void TestCoreClient::init() {
     waitDelivered();
     m_statuses.clear();
     g_lines.clear();
@@ -249,8 +240,7 @@ void TestCoreClient::init()
     m_presenter = RecordingPresenter::install();
 }
 
-void TestCoreClient::cleanup()
-{
+void TestCoreClient::cleanup() {
     m_line.reset(); // a test that failed half-way leaves no controller to the next
     renewCore();
     QTRY_VERIFY(runningCores().isEmpty());
@@ -260,30 +250,28 @@ void TestCoreClient::cleanup()
         installCore(QStringLiteral(VESK_FAKE_CORE));
 }
 
-void TestCoreClient::installCore(const QString& source)
-{
+void TestCoreClient::installCore(const QString& source) {
     const QString core = VeskVPNConst::corePath();
     QFile::remove(core);
     QVERIFY(QFile::copy(source, core));
     QVERIFY(QFile::setPermissions(core, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
 }
 
-QString TestCoreClient::fakeConfig(nlohmann::json fake) const
-{
+QString TestCoreClient::fakeConfig(nlohmann::json fake) const {
     fake["argsFile"] = m_argsFile.toStdString();
-    return QString::fromStdString(nlohmann::ordered_json{{"log", {{"level", "warn"}}}, {"fake", fake}}.dump());
+    return QString::fromStdString(
+        nlohmann::ordered_json{{"log", {{"level", "warn"}}}, {"fake", fake}}.dump());
 }
 
-qint64 TestCoreClient::recordedPid() const
-{
+qint64 TestCoreClient::recordedPid() const {
     const QStringList lines = readText(m_argsFile).split(QLatin1Char('\n'));
     return lines.value(0).startsWith(QLatin1String("pid ")) ? lines[0].mid(4).toLongLong() : -1;
 }
 
 // The real core, when the build has made it, in place of the fake for this test.
-bool TestCoreClient::useRealCore()
-{
-    const QString real = qEnvironmentVariable("VESK_BUILD_DIR") + QStringLiteral("/data/assets/bin/vesk_core");
+bool TestCoreClient::useRealCore() {
+    const QString real =
+        qEnvironmentVariable("VESK_BUILD_DIR") + QStringLiteral("/data/assets/bin/vesk_core");
     if (!QFile::exists(real))
         return false;
     installCore(real);
@@ -291,8 +279,7 @@ bool TestCoreClient::useRealCore()
     return true;
 }
 
-void TestCoreClient::startWritesConfigAndStartsCore()
-{
+void TestCoreClient::startWritesConfigAndStartsCore() {
     const QString config = fakeConfig();
     awaitTask(VeskCoreClient::startVPN(config));
 
@@ -308,16 +295,14 @@ void TestCoreClient::startWritesConfigAndStartsCore()
     QCOMPARE(m_platform.interrupt->watcherCount(), 1);
 }
 
-void TestCoreClient::earlierCoreIsEnded_data()
-{
+void TestCoreClient::earlierCoreIsEnded_data() {
     QTest::addColumn<bool>("startedByThisRun");
     QTest::newRow("the core of the last connect") << true;
     QTest::newRow("a core left over by an earlier run") << false;
 }
 
 // Whether the client remembers the earlier core or not, exactly one core runs afterwards.
-void TestCoreClient::earlierCoreIsEnded()
-{
+void TestCoreClient::earlierCoreIsEnded() {
     QFETCH(bool, startedByThisRun);
     QProcess leftover;
     qint64 earlier = -1;
@@ -345,8 +330,7 @@ void TestCoreClient::earlierCoreIsEnded()
         leftover.waitForFinished();
 }
 
-void TestCoreClient::statusReachesEveryListenerInALaterTurn()
-{
+void TestCoreClient::statusReachesEveryListenerInALaterTurn() {
     StatusList second;
     QObject context;
     connect(VeskCoreClient::onStateChanged(), &VeskCoreStatusStream::stateChanged, &context,
@@ -365,8 +349,7 @@ namespace {
 enum class Before { Nothing, RunningCore, StartFailed, WriteFailed };
 }
 
-void TestCoreClient::stopSequence_data()
-{
+void TestCoreClient::stopSequence_data() {
     QTest::addColumn<int>("before");
     QTest::addColumn<int>("proxyResets");
     QTest::addColumn<QStringList>("exitLines");
@@ -378,8 +361,7 @@ void TestCoreClient::stopSequence_data()
 }
 
 // The proxy is reset exactly when a manager is remembered, also one whose process never started.
-void TestCoreClient::stopSequence()
-{
+void TestCoreClient::stopSequence() {
     QFETCH(int, before);
     QFETCH(int, proxyResets);
     QFETCH(QStringList, exitLines);
@@ -408,7 +390,8 @@ void TestCoreClient::stopSequence()
         break;
     }
     waitDelivered();
-    QCOMPARE(m_statuses, Before(before) == Before::RunningCore ? StatusList{Status::connected} : StatusList{});
+    QCOMPARE(m_statuses,
+             Before(before) == Before::RunningCore ? StatusList{Status::connected} : StatusList{});
     m_statuses.clear();
     g_lines.clear();
 
@@ -422,8 +405,7 @@ void TestCoreClient::stopSequence()
 }
 
 // A refused proxy reset stops the sequence after the core was ended by name.
-void TestCoreClient::stopFailsWhenProxyRefuses()
-{
+void TestCoreClient::stopFailsWhenProxyRefuses() {
     awaitTask(VeskCoreClient::startVPN(fakeConfig()));
     QTRY_VERIFY(QFile::exists(m_argsFile));
     const qint64 pid = recordedPid();
@@ -440,20 +422,21 @@ void TestCoreClient::stopFailsWhenProxyRefuses()
     g_proxy.refuse = false;
     awaitTask(VeskCoreClient::stopVPN());
     waitDelivered();
-    QCOMPARE(m_statuses,
-             (StatusList{Status::connected, Status::disconnecting, Status::disconnecting, Status::disconnected}));
+    QCOMPARE(m_statuses, (StatusList{Status::connected, Status::disconnecting, Status::disconnecting,
+                                     Status::disconnected}));
     QCOMPARE(g_proxy.calls, 2);
     QVERIFY(!VeskCoreClient::processManager());
 }
 
-void TestCoreClient::standardErrorChunks_data()
-{
+void TestCoreClient::standardErrorChunks_data() {
     QTest::addColumn<QStringList>("errors");
     QTest::addColumn<QStringList>("output");
     QTest::addColumn<bool>("recognised");
-    QTest::newRow("busy port") << QStringList{"listen 127.0.0.1:20080: address busy\n"} << QStringList{} << true;
+    QTest::newRow("busy port") << QStringList{"listen 127.0.0.1:20080: address busy\n"} << QStringList{}
+                               << true;
     QTest::newRow("file exists") << QStringList{"create tun: file exists\n"} << QStringList{} << true;
-    QTest::newRow("after another chunk") << QStringList{"starting\n", "device busy\n"} << QStringList{} << true;
+    QTest::newRow("after another chunk")
+        << QStringList{"starting\n", "device busy\n"} << QStringList{} << true;
     QTest::newRow("split over two reads") << QStringList{"bu", "sy\n"} << QStringList{} << false;
     QTest::newRow("other case") << QStringList{"Device Busy\n"} << QStringList{} << false;
     QTest::newRow("on standard output") << QStringList{} << QStringList{"busy\n"} << false;
@@ -461,13 +444,13 @@ void TestCoreClient::standardErrorChunks_data()
 
 // The fake core writes its texts, then ends. A recognised chunk stops the connection with its own
 // toast; otherwise the end itself does, with "Connect Fail".
-void TestCoreClient::standardErrorChunks()
-{
+void TestCoreClient::standardErrorChunks() {
     QFETCH(QStringList, errors);
     QFETCH(QStringList, output);
     QFETCH(bool, recognised);
 
-    nlohmann::json fake{{"exit", true}, {"stderr", nlohmann::json::array()}, {"stdout", nlohmann::json::array()}};
+    nlohmann::json fake{
+        {"exit", true}, {"stderr", nlohmann::json::array()}, {"stdout", nlohmann::json::array()}};
     for (const QString& e : errors)
         fake["stderr"].push_back(e.toStdString());
     for (const QString& o : output)
@@ -482,8 +465,7 @@ void TestCoreClient::standardErrorChunks()
     QCOMPARE(g_lines.contains(QStringLiteral("the core ended by itself: exit code 0")), !recognised);
 }
 
-void TestCoreClient::currentStateIsDisconnected()
-{
+void TestCoreClient::currentStateIsDisconnected() {
     awaitTask(VeskCoreClient::startVPN(fakeConfig()));
     QTRY_COMPARE(m_statuses, StatusList{Status::connected});
     QCOMPARE(awaitTask(VeskCoreClient::currentState()), Status::disconnected);
@@ -573,13 +555,13 @@ void TestCoreClient::leftCoreEndedAtStartUp() {
     left.start(VeskVPNConst::corePath(), {"run", "-c", config.fileName(), "-D", VeskVPNConst::coreDirPath()});
     QVERIFY(left.waitForStarted());
     QCOMPARE(awaitTask(VeskCoreClient::endLeftCore()), true);
-    QTRY_COMPARE_WITH_TIMEOUT(left.state(), QProcess::NotRunning, 5000); // the loop may have reaped it already
+    QTRY_COMPARE_WITH_TIMEOUT(left.state(), QProcess::NotRunning,
+                              5000); // the loop may have reaped it already
     QCOMPARE(g_proxy.calls, 1);
     QVERIFY(g_lines.contains(QStringLiteral("ended a core left running by an earlier run")));
 }
 
-void TestCoreClient::realCoreCarriesHttp()
-{
+void TestCoreClient::realCoreCarriesHttp() {
     if (!useRealCore())
         QSKIP("vesk_core has not been built");
 
@@ -587,7 +569,8 @@ void TestCoreClient::realCoreCarriesHttp()
     QVERIFY(server.isListening());
     const quint16 port = freePort();
     const nlohmann::ordered_json config{
-        {"inbounds", {{{"type", "mixed"}, {"tag", "mixed-in"}, {"listen", "127.0.0.1"}, {"listen_port", port}}}},
+        {"inbounds",
+         {{{"type", "mixed"}, {"tag", "mixed-in"}, {"listen", "127.0.0.1"}, {"listen_port", port}}}},
         {"outbounds", {{{"type", "direct"}, {"tag", "direct"}}}},
         {"route", {{"final", "direct"}}}};
     awaitTask(VeskCoreClient::startVPN(QString::fromStdString(config.dump())));
@@ -600,17 +583,18 @@ void TestCoreClient::realCoreCarriesHttp()
     QVERIFY(m_presenter->calls.isEmpty());
 }
 
-void TestCoreClient::realCoreWithHeldPortIsBusy()
-{
+void TestCoreClient::realCoreWithHeldPortIsBusy() {
     if (!useRealCore())
         QSKIP("vesk_core has not been built");
 
     QTcpServer holder;
     QVERIFY(holder.listen(QHostAddress::LocalHost, 0));
-    const nlohmann::ordered_json config{
-        {"inbounds",
-         {{{"type", "mixed"}, {"tag", "mixed-in"}, {"listen", "127.0.0.1"}, {"listen_port", holder.serverPort()}}}},
-        {"outbounds", {{{"type", "direct"}, {"tag", "direct"}}}}};
+    const nlohmann::ordered_json config{{"inbounds",
+                                         {{{"type", "mixed"},
+                                           {"tag", "mixed-in"},
+                                           {"listen", "127.0.0.1"},
+                                           {"listen_port", holder.serverPort()}}}},
+                                        {"outbounds", {{{"type", "direct"}, {"tag", "direct"}}}}};
     awaitTask(VeskCoreClient::startVPN(QString::fromStdString(config.dump())));
 
     QTRY_COMPARE(m_statuses, (StatusList{Status::connected, Status::disconnecting, Status::disconnected}));
@@ -618,8 +602,7 @@ void TestCoreClient::realCoreWithHeldPortIsBusy()
     QCOMPARE(g_proxy.calls, 1);
 }
 
-void TestCoreClient::realCoreThatEndsEndsTheConnection_data()
-{
+void TestCoreClient::realCoreThatEndsEndsTheConnection_data() {
     QTest::addColumn<bool>("refusedConfiguration");
     QTest::addColumn<QString>("line");
     QTest::newRow("a configuration it refuses") << true << "the core ended by itself: exit code 1";
@@ -628,8 +611,7 @@ void TestCoreClient::realCoreThatEndsEndsTheConnection_data()
 
 // Whatever ends the core, the connection ends with it: the controller comes down to disconnected,
 // with one console line and "Connect Fail", and no core is left running.
-void TestCoreClient::realCoreThatEndsEndsTheConnection()
-{
+void TestCoreClient::realCoreThatEndsEndsTheConnection() {
     QFETCH(bool, refusedConfiguration);
     QFETCH(QString, line);
     if (!useRealCore())
@@ -642,10 +624,12 @@ void TestCoreClient::realCoreThatEndsEndsTheConnection()
     QTRY_COMPARE(controller->vpnStatus(), Status::disconnected);
 
     const quint16 port = freePort();
-    nlohmann::ordered_json inbound{{"type", "mixed"}, {"tag", "mixed-in"}, {"listen", "127.0.0.1"}, {"listen_port", port}};
+    nlohmann::ordered_json inbound{
+        {"type", "mixed"}, {"tag", "mixed-in"}, {"listen", "127.0.0.1"}, {"listen_port", port}};
     if (refusedConfiguration)
         inbound["listen_port"] = std::to_string(port); // a text where the core wants a number
-    const nlohmann::ordered_json config{{"inbounds", {inbound}}, {"outbounds", {{{"type", "direct"}, {"tag", "direct"}}}}};
+    const nlohmann::ordered_json config{{"inbounds", {inbound}},
+                                        {"outbounds", {{{"type", "direct"}, {"tag", "direct"}}}}};
     awaitTask(VeskCoreClient::startVPN(QString::fromStdString(config.dump())));
     // A refused configuration may already have ended it, and its manager with it.
     const ProcessManager* manager = VeskCoreClient::processManager();

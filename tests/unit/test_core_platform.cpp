@@ -16,11 +16,11 @@
 
 namespace {
 
-bool copyExecutable(const QString& from, const QString& to)
-{
+bool copyExecutable(const QString& from, const QString& to) {
     QFile::remove(to);
-    return QFile::copy(from, to) && QFile::setPermissions(to, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner |
-                                                                  QFile::ReadOther | QFile::ExeOther);
+    return QFile::copy(from, to) &&
+           QFile::setPermissions(to, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner |
+                                         QFile::ReadOther | QFile::ExeOther);
 }
 
 } // namespace
@@ -41,22 +41,20 @@ private:
     QString m_sleep;
 };
 
-void TestCorePlatform::initTestCase()
-{
+void TestCorePlatform::initTestCase() {
     QVERIFY(m_dir.isValid());
     m_sleep = QStandardPaths::findExecutable(QStringLiteral("sleep"));
     QVERIFY(!m_sleep.isEmpty());
     // Another user must be able to run the copies (the row that starts one as "nobody").
     QVERIFY(QFile::setPermissions(m_dir.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner |
-                                                   QFile::ReadOther | QFile::ExeOther));
+                                                    QFile::ReadOther | QFile::ExeOther));
 }
 
 namespace {
 enum class Run { Core, SameNameElsewhere, OtherFileBeside, ThroughSymlink, ReplacedCore, CoreOfOtherUser };
 }
 
-void TestCorePlatform::killerEndsOnlyTheCoreFile_data()
-{
+void TestCorePlatform::killerEndsOnlyTheCoreFile_data() {
     QTest::addColumn<int>("run");
     QTest::addColumn<bool>("ended");
     QTest::newRow("the core file") << int(Run::Core) << true;
@@ -68,8 +66,7 @@ void TestCorePlatform::killerEndsOnlyTheCoreFile_data()
 }
 
 // Copies of sleep stand in for cores: the killer matches the executable file, never a name.
-void TestCorePlatform::killerEndsOnlyTheCoreFile()
-{
+void TestCorePlatform::killerEndsOnlyTheCoreFile() {
     QFETCH(int, run);
     QFETCH(bool, ended);
 
@@ -112,7 +109,8 @@ void TestCorePlatform::killerEndsOnlyTheCoreFile()
     QVERIFY(process.waitForStarted());
     const qint64 pid = process.processId();
     if (Run(run) == Run::ReplacedCore)
-        QVERIFY(copyExecutable(m_sleep, core)); // a new file under the old name: the process runs a deleted one
+        QVERIFY(
+            copyExecutable(m_sleep, core)); // a new file under the old name: the process runs a deleted one
 
     QCOMPARE(QCoro::waitFor(createPlatformProcessKiller()->killAll(core)), ended);
     QCOMPARE(processEnded(pid), ended);
@@ -123,8 +121,7 @@ void TestCorePlatform::killerEndsOnlyTheCoreFile()
 
 // A core that ignores the polite signal goes too, and the window's loop keeps turning while the killer
 // waits for its end.
-void TestCorePlatform::killerWaitsWithTheLoopTurning()
-{
+void TestCorePlatform::killerWaitsWithTheLoopTurning() {
     const QString core = m_dir.filePath(QStringLiteral("stubborn/vesk_core"));
     QVERIFY(QDir().mkpath(m_dir.filePath(QStringLiteral("stubborn"))));
     QVERIFY(copyExecutable(m_sleep, core));
@@ -147,35 +144,35 @@ void TestCorePlatform::killerWaitsWithTheLoopTurning()
     process.waitForFinished();
 }
 
-void TestCorePlatform::systemProxyResetsTheDesktopSetting_data()
-{
+void TestCorePlatform::systemProxyResetsTheDesktopSetting_data() {
     QTest::addColumn<bool>("hasTool");
     QTest::addColumn<int>("writableExit");
     QTest::addColumn<QStringList>("calls");
     const QString writable = QStringLiteral("writable org.gnome.system.proxy mode");
-    QTest::newRow("schema installed") << true << 0
-                                      << QStringList{writable, QStringLiteral("set org.gnome.system.proxy mode none")};
+    QTest::newRow("schema installed")
+        << true << 0 << QStringList{writable, QStringLiteral("set org.gnome.system.proxy mode none")};
     QTest::newRow("schema missing") << true << 1 << QStringList{writable};
     QTest::newRow("no gsettings") << false << 0 << QStringList{};
 }
 
 // A stand-in gsettings on PATH records what the reset asks; the machine's setting is never touched.
-void TestCorePlatform::systemProxyResetsTheDesktopSetting()
-{
+void TestCorePlatform::systemProxyResetsTheDesktopSetting() {
     QFETCH(bool, hasTool);
     QFETCH(int, writableExit);
     QFETCH(QStringList, calls);
 
-    const QString tools = m_dir.filePath(QStringLiteral("tools-%1").arg(QTest::currentDataTag()).replace(' ', '-'));
+    const QString tools =
+        m_dir.filePath(QStringLiteral("tools-%1").arg(QTest::currentDataTag()).replace(' ', '-'));
     const QString log = tools + QStringLiteral("/calls.log");
     QVERIFY(QDir().mkpath(tools));
     if (hasTool) {
         QFile script(tools + QStringLiteral("/gsettings"));
         QVERIFY(script.open(QIODevice::WriteOnly));
-        script.write(QStringLiteral("#!/bin/sh\necho \"$*\" >> '%1'\n[ \"$1\" = writable ] && exit %2\nexit 0\n")
-                         .arg(log)
-                         .arg(writableExit)
-                         .toUtf8());
+        script.write(
+            QStringLiteral("#!/bin/sh\necho \"$*\" >> '%1'\n[ \"$1\" = writable ] && exit %2\nexit 0\n")
+                .arg(log)
+                .arg(writableExit)
+                .toUtf8());
         script.close();
         QVERIFY(script.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
     }
@@ -187,14 +184,13 @@ void TestCorePlatform::systemProxyResetsTheDesktopSetting()
     qputenv("PATH", path);
 
     QFile recorded(log);
-    const QStringList lines =
-        recorded.open(QIODevice::ReadOnly) ? QString::fromUtf8(recorded.readAll()).split('\n', Qt::SkipEmptyParts)
-                                           : QStringList{};
+    const QStringList lines = recorded.open(QIODevice::ReadOnly)
+                                  ? QString::fromUtf8(recorded.readAll()).split('\n', Qt::SkipEmptyParts)
+                                  : QStringList{};
     QCOMPARE(lines, calls);
 }
 
-void TestCorePlatform::interruptReachesEveryWatcher()
-{
+void TestCorePlatform::interruptReachesEveryWatcher() {
     struct sigaction before {};
     QCOMPARE(::sigaction(SIGINT, nullptr, &before), 0);
 

@@ -16,8 +16,7 @@ private Q_SLOTS:
     void detachedTaskKeepsRunning();
 };
 
-void TestEventBus::laterTurnInPostingOrder()
-{
+void TestEventBus::laterTurnInPostingOrder() {
     EventBus bus;
     QStringList heard;
     auto a = bus.on<UserUpdate>(this, [&](const UserUpdate&) { heard << "user"; });
@@ -36,13 +35,13 @@ void TestEventBus::laterTurnInPostingOrder()
     QCOMPARE(heard.last(), QStringLiteral("menu"));
 }
 
-void TestEventBus::noReplay()
-{
+void TestEventBus::noReplay() {
     EventBus bus;
     int early = 0, late = 0;
     auto first = bus.on<UserUpdate>(this, [&](const UserUpdate&) { ++early; });
     bus.fire(UserUpdate{});
-    auto second = bus.on<UserUpdate>(this, [&](const UserUpdate&) { ++late; }); // before delivery, after the post
+    auto second =
+        bus.on<UserUpdate>(this, [&](const UserUpdate&) { ++late; }); // before delivery, after the post
     QCoreApplication::processEvents();
     QCOMPARE(early, 1);
     QCOMPARE(late, 0);
@@ -51,8 +50,7 @@ void TestEventBus::noReplay()
     QCOMPARE(late, 1);
 }
 
-void TestEventBus::cancelAndContext()
-{
+void TestEventBus::cancelAndContext() {
     EventBus bus;
     int heard = 0;
     auto sub = bus.on<MenuClose>(this, [&](const MenuClose&) { ++heard; });
@@ -66,8 +64,7 @@ void TestEventBus::cancelAndContext()
 }
 
 // A started task that nobody awaits runs to its end; dropping the Task object does not stop it.
-void TestEventBus::detachedTaskKeepsRunning()
-{
+void TestEventBus::detachedTaskKeepsRunning() {
     bool done = false;
     {
         auto task = [](bool& flag) -> QCoro::Task<> {

@@ -10,8 +10,7 @@
 // Captures the json category's debug lines.
 class DebugLines {
 public:
-    DebugLines()
-    {
+    DebugLines() {
         s_lines.clear();
         QLoggingCategory::setFilterRules(QStringLiteral("vesk.json.debug=true"));
         m_prev = qInstallMessageHandler(handler);
@@ -20,8 +19,7 @@ public:
     static QStringList lines() { return s_lines; }
 
 private:
-    static void handler(QtMsgType, const QMessageLogContext& ctx, const QString& msg)
-    {
+    static void handler(QtMsgType, const QMessageLogContext& ctx, const QString& msg) {
         if (QByteArray(ctx.category) == "vesk.json")
             s_lines << msg;
     }
@@ -50,20 +48,33 @@ private Q_SLOTS:
 };
 
 // kind, JSON input, expected (as JSON; null = absent), expected number of debug lines
-void TestJsonConvert::scalarConversion_data()
-{
+void TestJsonConvert::scalarConversion_data() {
     QTest::addColumn<QString>("kind");
     QTest::addColumn<QString>("input");
     QTest::addColumn<QString>("expected");
     QTest::addColumn<int>("debugLines");
 
-    QTest::newRow("int from 42") << "int" << "42" << "42" << 0;
-    QTest::newRow("int from '42'") << "int" << "\"42\"" << "42" << 0;
-    QTest::newRow("int from 42.7") << "int" << "42.7" << "42" << 0;
-    QTest::newRow("int from '42.7'") << "int" << "\"42.7\"" << "42" << 0;
-    QTest::newRow("int from '-12.9'") << "int" << "\"-12.9\"" << "-12" << 0;
-    QTest::newRow("int from abc") << "int" << "\"abc\"" << "null" << 0;
-    QTest::newRow("int from true") << "int" << "true" << "null" << 0;
+    QTest::newRow("int from 42") << "int"
+                                 << "42"
+                                 << "42" << 0;
+    QTest::newRow("int from '42'") << "int"
+                                   << "\"42\""
+                                   << "42" << 0;
+    QTest::newRow("int from 42.7") << "int"
+                                   << "42.7"
+                                   << "42" << 0;
+    QTest::newRow("int from '42.7'") << "int"
+                                     << "\"42.7\""
+                                     << "42" << 0;
+    QTest::newRow("int from '-12.9'") << "int"
+                                      << "\"-12.9\""
+                                      << "-12" << 0;
+    QTest::newRow("int from abc") << "int"
+                                  << "\"abc\""
+                                  << "null" << 0;
+    QTest::newRow("int from true") << "int"
+                                   << "true"
+                                   << "null" << 0;
     QTest::newRow("int from the largest signed") << "int"
                                                  << "9223372036854775807"
                                                  << "9223372036854775807" << 0;
@@ -82,31 +93,69 @@ void TestJsonConvert::scalarConversion_data()
     QTest::newRow("int from '-0x10'") << "int"
                                       << "\"-0x10\""
                                       << "null" << 0;
-    QTest::newRow("double from 3") << "double" << "3" << "3.0" << 0;
-    QTest::newRow("double from '3.5'") << "double" << "\"3.5\"" << "3.5" << 0;
-    QTest::newRow("double from abc") << "double" << "\"abc\"" << "null" << 1;
-    QTest::newRow("bool from 1") << "bool" << "1" << "true" << 0;
-    QTest::newRow("bool from '1'") << "bool" << "\"1\"" << "true" << 0;
-    QTest::newRow("bool from 'true'") << "bool" << "\"true\"" << "true" << 0;
-    QTest::newRow("bool from 0") << "bool" << "0" << "false" << 0;
-    QTest::newRow("bool from '0'") << "bool" << "\"0\"" << "false" << 0;
-    QTest::newRow("bool from 'false'") << "bool" << "\"false\"" << "false" << 0;
-    QTest::newRow("bool from 'True'") << "bool" << "\"True\"" << "false" << 0;
-    QTest::newRow("bool from 'yes'") << "bool" << "\"yes\"" << "false" << 0;
-    QTest::newRow("string from 7") << "String" << "7" << "\"7\"" << 0;
-    QTest::newRow("string from 2.5") << "String" << "2.5" << "\"2.5\"" << 0;
-    QTest::newRow("string from true") << "String" << "true" << "\"true\"" << 0;
-    QTest::newRow("map from object") << "Map" << "{\"a\":1}" << "{\"a\":1}" << 0;
-    QTest::newRow("map from list") << "Map" << "[1]" << "null" << 1;
-    QTest::newRow("model from text") << "VpnLine" << "\"x\"" << "null" << 1;
-    QTest::newRow("datetime from text") << "DateTime" << "\"2025-03-07T14:05:00Z\"" << "\"2025-03-07T14:05:00.000Z\""
-                                        << 0;
-    QTest::newRow("datetime from abc") << "DateTime" << "\"abc\"" << "null" << 1;
-    QTest::newRow("null to int") << "int" << "null" << "null" << 0;
+    QTest::newRow("double from 3") << "double"
+                                   << "3"
+                                   << "3.0" << 0;
+    QTest::newRow("double from '3.5'") << "double"
+                                       << "\"3.5\""
+                                       << "3.5" << 0;
+    QTest::newRow("double from abc") << "double"
+                                     << "\"abc\""
+                                     << "null" << 1;
+    QTest::newRow("bool from 1") << "bool"
+                                 << "1"
+                                 << "true" << 0;
+    QTest::newRow("bool from '1'") << "bool"
+                                   << "\"1\""
+                                   << "true" << 0;
+    QTest::newRow("bool from 'true'") << "bool"
+                                      << "\"true\""
+                                      << "true" << 0;
+    QTest::newRow("bool from 0") << "bool"
+                                 << "0"
+                                 << "false" << 0;
+    QTest::newRow("bool from '0'") << "bool"
+                                   << "\"0\""
+                                   << "false" << 0;
+    QTest::newRow("bool from 'false'") << "bool"
+                                       << "\"false\""
+                                       << "false" << 0;
+    QTest::newRow("bool from 'True'") << "bool"
+                                      << "\"True\""
+                                      << "false" << 0;
+    QTest::newRow("bool from 'yes'") << "bool"
+                                     << "\"yes\""
+                                     << "false" << 0;
+    QTest::newRow("string from 7") << "String"
+                                   << "7"
+                                   << "\"7\"" << 0;
+    QTest::newRow("string from 2.5") << "String"
+                                     << "2.5"
+                                     << "\"2.5\"" << 0;
+    QTest::newRow("string from true") << "String"
+                                      << "true"
+                                      << "\"true\"" << 0;
+    QTest::newRow("map from object") << "Map"
+                                     << "{\"a\":1}"
+                                     << "{\"a\":1}" << 0;
+    QTest::newRow("map from list") << "Map"
+                                   << "[1]"
+                                   << "null" << 1;
+    QTest::newRow("model from text") << "VpnLine"
+                                     << "\"x\""
+                                     << "null" << 1;
+    QTest::newRow("datetime from text") << "DateTime"
+                                        << "\"2025-03-07T14:05:00Z\""
+                                        << "\"2025-03-07T14:05:00.000Z\"" << 0;
+    QTest::newRow("datetime from abc") << "DateTime"
+                                       << "\"abc\""
+                                       << "null" << 1;
+    QTest::newRow("null to int") << "int"
+                                 << "null"
+                                 << "null" << 0;
 }
 
-void TestJsonConvert::scalarConversion()
-{
+void TestJsonConvert::scalarConversion() {
     QFETCH(QString, kind);
     QFETCH(QString, input);
     QFETCH(QString, expected);
@@ -135,12 +184,12 @@ void TestJsonConvert::scalarConversion()
     QCOMPARE(QString::fromStdString(got.dump()), expected);
     QCOMPARE(DebugLines::lines().size(), debugLines);
     if (debugLines) {
-        QVERIFY2(DebugLines::lines().first().startsWith(QStringLiteral("asT<")), qPrintable(DebugLines::lines().first()));
+        QVERIFY2(DebugLines::lines().first().startsWith(QStringLiteral("asT<")),
+                 qPrintable(DebugLines::lines().first()));
     }
 }
 
-void TestJsonConvert::nullAndMissingKeepDefaults()
-{
+void TestJsonConvert::nullAndMissingKeepDefaults() {
     const VpnLine line = VpnLine::fromJson(Json::parse(R"({"id":null,"name":"n","level":"2"})"));
     QCOMPARE(line.id, 0);
     QCOMPARE(line.name, QStringLiteral("n"));
@@ -152,8 +201,7 @@ void TestJsonConvert::nullAndMissingKeepDefaults()
     QCOMPARE(QString::fromStdString(out["earn"].dump()), QStringLiteral("0.0"));
 }
 
-void TestJsonConvert::listErrors()
-{
+void TestJsonConvert::listErrors() {
     // A null element fails the whole record at the top level ...
     QVERIFY_THROWS_EXCEPTION(vesk::json::ConvertError,
                              VpnLineList::fromJson(Json::parse(R"({"list":[null]})")));
@@ -161,8 +209,8 @@ void TestJsonConvert::listErrors()
     // ... but inside a nested record only that field keeps its default, with one debug line.
     DebugLines capture;
     const UserSessionItem item;
-    const AppData data = AppData::fromJson(
-        Json::parse(R"({"proxyPort":"1","userSession":{"maxClient":3,"list":[null]}})"));
+    const AppData data =
+        AppData::fromJson(Json::parse(R"({"proxyPort":"1","userSession":{"maxClient":3,"list":[null]}})"));
     QCOMPARE(data.proxyPort, QStringLiteral("1"));
     QVERIFY(!data.userSession.maxClient.has_value());
     QVERIFY(data.userSession.list.isEmpty());
@@ -170,8 +218,7 @@ void TestJsonConvert::listErrors()
     QVERIFY(DebugLines::lines().first().startsWith(QStringLiteral("asT<UserSession> ")));
 }
 
-void TestJsonConvert::payloads()
-{
+void TestJsonConvert::payloads() {
     auto user = JsonConvert::fromJsonAsT<UserData>(Json::parse(R"({"id":5})"));
     QVERIFY(user && user->id == 5);
     QVERIFY(!JsonConvert::fromJsonAsT<UserData>(Json(nullptr)));
@@ -201,22 +248,20 @@ void TestJsonConvert::payloads()
                              JsonConvert::fromJsonAsT<UserData>(Json::parse("[1]")));
 }
 
-template <class X> static void roundTrip(const X& full)
-{
+template <class X> static void roundTrip(const X& full) {
     const Json json = full.toJson();
     const X back = X::fromJson(Json::parse(json.dump()));
     QVERIFY2(back == full, json.dump().c_str());
     QCOMPARE(QString::fromStdString(back.toJson().dump()), QString::fromStdString(json.dump()));
 }
 
-void TestJsonConvert::roundTripEveryModel()
-{
+void TestJsonConvert::roundTripEveryModel() {
     SessionDevice dev{1, "1.0", 7, "Windows", "10", "Win", "PC", "m", "b", "en", "u", "sim", "DE"};
     UserSessionItem item{9, "tok", 1700000000000, 3600, false, "user", 2, 1800000000000, dev};
     roundTrip(UserSession{5, {item, UserSessionItem{}}});
     roundTrip(UserData{"t", 1, 2, 3, "u", "e@x", "p", "d", "a", true, "user", 2, "vip", 17000, 1, 4, 5, 1.5});
-    roundTrip(UserDevice{"m", "10", "en", "US", "b", "Windows", "1.0", 100, "Win", "1.2.3.4", "isp", "US", "United",
-                         "CA", "LA", "pc", "DE", "uuid", "pkg", "fl", 1.25, -3.5});
+    roundTrip(UserDevice{"m",  "10",     "en", "US", "b",  "Windows", "1.0",  100,   "Win", "1.2.3.4", "isp",
+                         "US", "United", "CA", "LA", "pc", "DE",      "uuid", "pkg", "fl",  1.25,      -3.5});
     roundTrip(VpnLineList{{VpnLine{7, "n", "127.0.0.1", 80, "us", "d", 3, 55, 1}}});
     roundTrip(MessageData{QList<MessageItem>{MessageItem{1, "t", "c", "u", 1, 99, true}}});
     roundTrip(LineConfigData{"abc"});
@@ -233,7 +278,8 @@ void TestJsonConvert::roundTripEveryModel()
     co.country_population = 10;
     roundTrip(co);
     roundTrip(GeoIpData{"1.5", "2.5", 3, "tz", "org", 4, "c", "ac", "on", "cc", "ccc", "cont", "ip"});
-    roundTrip(IpApiData{"success", "c", "cc", "r", "rn", "city", "z", 1.0, 2.0, "tz", "isp", "org", "as", "q"});
+    roundTrip(
+        IpApiData{"success", "c", "cc", "r", "rn", "city", "z", 1.0, 2.0, "tz", "isp", "org", "as", "q"});
     roundTrip(MyGeoIpData{0, "ok", MyGeoIpDataData{"ip", "c", "cc", "r", "city", "isp", 1.0, 2.0}});
 
     AppData app;
@@ -256,24 +302,23 @@ void TestJsonConvert::roundTripEveryModel()
     roundTrip(app);
 }
 
-void TestJsonConvert::userDeviceFromEmptyObject()
-{
+void TestJsonConvert::userDeviceFromEmptyObject() {
     const UserDevice d = UserDevice::fromJson(Json::object());
     QCOMPARE(d.model, QString());
     QVERIFY(!d.uuid && !d.osType && !d.appVersionCode);
     const Json j = d.toJson();
     QCOMPARE(j.size(), size_t(22));
     QCOMPARE(QString::fromStdString(j.dump()),
-             QStringLiteral(R"({"model":"","osVersion":null,"language":null,"deviceCountryCode":null,"brand":null,)"
-                            R"("osType":null,"appVersionName":null,"appVersionCode":null,"osName":null,)"
-                            R"("ipAddress":null,"isp":null,"countryCode":null,"country":null,"region":null,)"
-                            R"("city":null,"deviceName":null,"deviceCountry":null,"uuid":null,"packageName":null,)"
-                            R"("flavor":null,"lat":0.0,"lon":0.0})"));
+             QStringLiteral(
+                 R"({"model":"","osVersion":null,"language":null,"deviceCountryCode":null,"brand":null,)"
+                 R"("osType":null,"appVersionName":null,"appVersionCode":null,"osName":null,)"
+                 R"("ipAddress":null,"isp":null,"countryCode":null,"country":null,"region":null,)"
+                 R"("city":null,"deviceName":null,"deviceCountry":null,"uuid":null,"packageName":null,)"
+                 R"("flavor":null,"lat":0.0,"lon":0.0})"));
     QCOMPARE(d.toString(), QString::fromStdString(j.dump()));
 }
 
-void TestJsonConvert::listDefaults()
-{
+void TestJsonConvert::listDefaults() {
     const MessageData m = MessageData::fromJson(Json::object());
     QVERIFY(!m.list.has_value());
     QCOMPARE(QString::fromStdString(m.toJson().dump()), QStringLiteral(R"({"list":null})"));
@@ -282,8 +327,7 @@ void TestJsonConvert::listDefaults()
     QCOMPARE(QString::fromStdString(l.toJson().dump()), QStringLiteral(R"({"list":[]})"));
 }
 
-void TestJsonConvert::freeTimeWithoutTime()
-{
+void TestJsonConvert::freeTimeWithoutTime() {
     const FreeTime f = FreeTime::fromJson(Json::parse(R"({"quantity":"1"})"));
     QCOMPARE(f.quantity.get(), 1);
     QVERIFY(!f.time.isSet());
@@ -293,8 +337,7 @@ void TestJsonConvert::freeTimeWithoutTime()
     QVERIFY(JsonConvert::fromJsonAsT<FreeTime>(Json::parse(R"({"quantity":0})")).has_value());
 }
 
-void TestJsonConvert::loginTimePadding_data()
-{
+void TestJsonConvert::loginTimePadding_data() {
     QTest::addColumn<int>("year");
     QTest::addColumn<int>("month");
     QTest::addColumn<int>("day");
@@ -304,8 +347,7 @@ void TestJsonConvert::loginTimePadding_data()
     QTest::newRow("short year") << 987 << 1 << 2 << "0987-01-02";
 }
 
-void TestJsonConvert::loginTimePadding()
-{
+void TestJsonConvert::loginTimePadding() {
     QFETCH(int, year);
     QFETCH(int, month);
     QFETCH(int, day);
@@ -314,11 +356,11 @@ void TestJsonConvert::loginTimePadding()
     item.createTime = QDateTime(QDate(year, month, day), QTime(12, 0)).toMSecsSinceEpoch();
     QCOMPARE(item.getLoginTime(), expected);
     if (year == 2025)
-        QCOMPARE(UserSessionItem{}.getLoginTime(), QDateTime::fromMSecsSinceEpoch(0).date().toString(Qt::ISODate));
+        QCOMPARE(UserSessionItem{}.getLoginTime(),
+                 QDateTime::fromMSecsSinceEpoch(0).date().toString(Qt::ISODate));
 }
 
-void TestJsonConvert::expireTime()
-{
+void TestJsonConvert::expireTime() {
     UserData u;
     u.level = 0;
     u.expireTime = 1741356300000;
@@ -335,19 +377,21 @@ void TestJsonConvert::expireTime()
                                     .arg(epoch.time().toString(QStringLiteral("HH:mm"))));
 }
 
-void TestJsonConvert::expireTimeInTheTextLanguage_data()
-{
+void TestJsonConvert::expireTimeInTheTextLanguage_data() {
     QTest::addColumn<QString>("locale"); // the default message locale
     QTest::addColumn<QString>("text");
-    QTest::newRow("en_US") << "en_US" << "3/7/2025 14:05";
-    QTest::newRow("de") << "de" << "7.3.2025 14:05";
+    QTest::newRow("en_US") << "en_US"
+                           << "3/7/2025 14:05";
+    QTest::newRow("de") << "de"
+                        << "7.3.2025 14:05";
     // The catalog "af" holds Dutch texts: its dates are Dutch too, not Afrikaans (2025-03-07).
-    QTest::newRow("af") << "af" << "7-3-2025 14:05";
-    QTest::newRow("af_ZA") << "af_ZA" << "7-3-2025 14:05";
+    QTest::newRow("af") << "af"
+                        << "7-3-2025 14:05";
+    QTest::newRow("af_ZA") << "af_ZA"
+                           << "7-3-2025 14:05";
 }
 
-void TestJsonConvert::expireTimeInTheTextLanguage()
-{
+void TestJsonConvert::expireTimeInTheTextLanguage() {
     QFETCH(QString, locale);
     QFETCH(QString, text);
     UserData u;

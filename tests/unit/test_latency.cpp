@@ -2,11 +2,11 @@
 #include "platform/tcp_connect.h"
 #include "utils/tcp_ping_utils.h"
 
-#include <QtTest>
 #include <QDir>
 #include <QScopeGuard>
 #include <QTcpServer>
 #include <QThread>
+#include <QtTest>
 
 #include <qcoro/qcorotask.h>
 
@@ -22,7 +22,8 @@ using namespace std::chrono_literals;
 
 class FakePing final : public PingTool {
 public:
-    explicit FakePing(std::optional<double> r) : reply(r) {}
+    explicit FakePing(std::optional<double> r)
+        : reply(r) {}
     QCoro::Task<std::optional<double>> firstReply(QString) override { co_return reply; }
     std::optional<double> reply;
 };
@@ -44,8 +45,7 @@ private Q_SLOTS:
     void realPingOfLoopback();
 };
 
-void TestLatency::parseLine_data()
-{
+void TestLatency::parseLine_data() {
     QTest::addColumn<QString>("line");
     QTest::addColumn<int>("kind");
     QTest::addColumn<double>("millis");
@@ -65,8 +65,7 @@ void TestLatency::parseLine_data()
                              << -1.0 << -1;
 }
 
-void TestLatency::parseLine()
-{
+void TestLatency::parseLine() {
     QFETCH(QString, line);
     QFETCH(int, kind);
     QFETCH(double, millis);
@@ -131,8 +130,7 @@ void TestLatency::firstResult() {
     QCOMPARE(PingTool::firstResultOf(output).value_or(-1.0), millis);
 }
 
-void TestLatency::icmpRules_data()
-{
+void TestLatency::icmpRules_data() {
     QTest::addColumn<double>("reply"); // negative: the first result carried no time
     QTest::addColumn<qint64>("expected");
     QTest::newRow("first reply") << 23.9 << qint64(23);
@@ -140,8 +138,7 @@ void TestLatency::icmpRules_data()
     QTest::newRow("zero") << 0.4 << qint64(10000);
 }
 
-void TestLatency::icmpRules()
-{
+void TestLatency::icmpRules() {
     QFETCH(double, reply);
     QFETCH(qint64, expected);
     FakePing ping(reply < 0 ? std::nullopt : std::optional<double>(reply));
@@ -150,8 +147,7 @@ void TestLatency::icmpRules()
     TcpPingUtils::usePingTool(nullptr);
 }
 
-void TestLatency::tcpPing()
-{
+void TestLatency::tcpPing() {
     QTcpServer server;
     QVERIFY(server.listen(QHostAddress::LocalHost));
     const qint64 ms = QCoro::waitFor(TcpPingUtils::ping("127.0.0.1", server.serverPort()));
@@ -209,8 +205,7 @@ std::vector<qint64> tcpTestsAtOnce(const std::vector<quint16>& ports) {
 
 } // namespace
 
-void TestLatency::tcpTestsAtOnceEachGetTheirOwnAnswer()
-{
+void TestLatency::tcpTestsAtOnceEachGetTheirOwnAnswer() {
     QTcpServer open;
     open.setListenBacklogSize(SOMAXCONN); // never accepted: the system completes the handshakes
     QVERIFY(open.listen(QHostAddress::LocalHost));
@@ -295,8 +290,7 @@ void TestLatency::moreTestsThanTheOpenFilesLimit() {
 
 // Attempts given different limits: each fails at its own, the timer they share brought forward for an
 // earlier one and set again for the next; an attempt destroyed first is never told.
-void TestLatency::connectTimeLimitsShareOneTimer()
-{
+void TestLatency::connectTimeLimitsShareOneTimer() {
     UnansweringPeer peer;
     QVERIFY(peer.ok());
     QElapsedTimer clock;
@@ -314,10 +308,12 @@ void TestLatency::connectTimeLimitsShareOneTimer()
     };
     constexpr qint64 kSlowMs = 1500;
     constexpr qint64 kQuickMs = 100;
-    TcpConnectAttempt slow(QHostAddress::LocalHost, peer.port(), tell(slowTold), std::chrono::milliseconds(kSlowMs));
-    TcpConnectAttempt quick(QHostAddress::LocalHost, peer.port(), tell(quickTold), std::chrono::milliseconds(kQuickMs));
-    auto dropped = std::make_unique<TcpConnectAttempt>(QHostAddress::LocalHost, peer.port(), tell(droppedTold),
-                                                       std::chrono::milliseconds(kQuickMs));
+    TcpConnectAttempt slow(QHostAddress::LocalHost, peer.port(), tell(slowTold),
+                           std::chrono::milliseconds(kSlowMs));
+    TcpConnectAttempt quick(QHostAddress::LocalHost, peer.port(), tell(quickTold),
+                            std::chrono::milliseconds(kQuickMs));
+    auto dropped = std::make_unique<TcpConnectAttempt>(
+        QHostAddress::LocalHost, peer.port(), tell(droppedTold), std::chrono::milliseconds(kQuickMs));
     dropped.reset();
 
     QTRY_VERIFY_WITH_TIMEOUT(quickTold.atMs >= 0, 5000);
@@ -330,8 +326,7 @@ void TestLatency::connectTimeLimitsShareOneTimer()
     QCOMPARE(droppedTold.atMs, qint64(-1));
 }
 
-void TestLatency::realPingOfLoopback()
-{
+void TestLatency::realPingOfLoopback() {
     if (QStandardPaths::findExecutable("ping").isEmpty())
         QSKIP("no ping tool");
     const auto reply = QCoro::waitFor(PingTool().firstReply("127.0.0.1"));

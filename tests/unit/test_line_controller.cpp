@@ -1,5 +1,5 @@
-#include "controller/line_controller.h"
 #include "channel/vesk_core_client.h"
+#include "controller/line_controller.h"
 #include "controller_fixture.h"
 #include "utils/tcp_ping_utils.h"
 
@@ -14,8 +14,8 @@ Q_DECLARE_METATYPE(VpnLine)
 
 namespace {
 // Lines without an address are never measured, so latencies stay as set.
-VpnLine line(qint64 id, const char* area, qint64 level, qint64 type, qint64 ping = 10000, const char* addr = "")
-{
+VpnLine line(qint64 id, const char* area, qint64 level, qint64 type, qint64 ping = 10000,
+             const char* addr = "") {
     VpnLine l;
     l.id = id;
     l.name = QStringLiteral("line %1").arg(id);
@@ -38,8 +38,7 @@ public:
 };
 
 // "area:header[lines]" per section
-QString describe(const QList<VpnLineSection>& sections)
-{
+QString describe(const QList<VpnLineSection>& sections) {
     QStringList out;
     for (const auto& s : sections) {
         QStringList ids;
@@ -65,8 +64,7 @@ struct CountingListener {
     int accepted = 0;
 };
 
-QByteArray listAnswer(const QList<VpnLine>& lines)
-{
+QByteArray listAnswer(const QList<VpnLine>& lines) {
     VpnLineList l;
     l.list = lines;
     return QByteArray::fromStdString(Json{{"code", 0}, {"msg", ""}, {"data", l.toJson()}}.dump());
@@ -107,33 +105,29 @@ private:
 };
 
 // One server for the whole run: the backend client keeps its base address for the process.
-void TestLineController::initTestCase()
-{
+void TestLineController::initTestCase() {
     server = std::make_unique<ScriptedHttpServer>();
 }
 
-void TestLineController::init()
-{
+void TestLineController::init() {
     server->requests.clear();
     fixture.start(server->base());
     server->setFallback(ScriptedResponse::json(200, R"({"code":1,"msg":"not now"})"));
     fixture.useHttp(ControllerFixture::kQuickRetries);
     controller = fixture.makeLine();
     QTRY_COMPARE(controller->vpnStatus(), VeskCoreStatus::disconnected); // the start value
-    QTRY_COMPARE(server->requests.size(), 1);                             // the constructor's refresh
+    QTRY_COMPARE(server->requests.size(), 1);                            // the constructor's refresh
     fixture.presenter->calls.clear();
     server->requests.clear();
 }
 
-void TestLineController::cleanup()
-{
+void TestLineController::cleanup() {
     fixture.dropControllers();
     fixture.core.reset(); // kills every core the test started
 }
 
 // user level, protocol type, lines (id:area:level:type:ping), expected sections
-void TestLineController::grouping_data()
-{
+void TestLineController::grouping_data() {
     QTest::addColumn<qint64>("userLevel");
     QTest::addColumn<qint64>("protocol");
     QTest::addColumn<QList<VpnLine>>("lines");
@@ -141,12 +135,12 @@ void TestLineController::grouping_data()
 
     QTest::newRow("auto hides types 1, 2, 4; later type-0 lines stay out")
         << qint64(1) << qint64(0)
-        << QList<VpnLine>{line(1, "us", 1, 0, 50), line(2, "us", 1, 1), line(3, "us", 1, 3, 40), line(4, "us", 1, 0, 30),
-                          line(5, "auto", 0, 0)}
+        << QList<VpnLine>{line(1, "us", 1, 0, 50), line(2, "us", 1, 1), line(3, "us", 1, 3, 40),
+                          line(4, "us", 1, 0, 30), line(5, "auto", 0, 0)}
         << "us:4[1,3] auto:5[5]";
     QTest::newRow("tcp hides types 3 and 5")
-        << qint64(1) << qint64(2) << QList<VpnLine>{line(1, "de", 1, 3), line(2, "de", 1, 1, 20), line(3, "de", 1, 5)}
-        << "de:2[2]";
+        << qint64(1) << qint64(2)
+        << QList<VpnLine>{line(1, "de", 1, 3), line(2, "de", 1, 1, 20), line(3, "de", 1, 5)} << "de:2[2]";
     QTest::newRow("level-3 area for a level-1 user: the last line heads")
         << qint64(1) << qint64(0)
         << QList<VpnLine>{line(1, "jp", 3, 3, 90), line(2, "jp", 3, 3, 10), line(3, "jp", 3, 3, 99)}
@@ -156,11 +150,11 @@ void TestLineController::grouping_data()
         << QList<VpnLine>{line(1, "sg", 3, 3, 90), line(2, "sg", 1, 3, 80), line(3, "sg", 3, 3, 10)}
         << "sg:2[1,2,3]";
     QTest::newRow("level-2 user: the fastest line heads")
-        << qint64(2) << qint64(0) << QList<VpnLine>{line(1, "jp", 1, 3, 90), line(2, "JP", 3, 3, 10)} << "JP:2[1,2]";
+        << qint64(2) << qint64(0) << QList<VpnLine>{line(1, "jp", 1, 3, 90), line(2, "JP", 3, 3, 10)}
+        << "JP:2[1,2]";
 }
 
-void TestLineController::grouping()
-{
+void TestLineController::grouping() {
     QFETCH(qint64, userLevel);
     QFETCH(qint64, protocol);
     QFETCH(QList<VpnLine>, lines);
@@ -175,8 +169,7 @@ void TestLineController::grouping()
         QCOMPARE(controller->sectionList().constLast().name, QStringLiteral("Auto Select"));
 }
 
-void TestLineController::unknownAreaKeepsSections()
-{
+void TestLineController::unknownAreaKeepsSections() {
     controller->setList({line(1, "us", 0, 0)});
     controller->initSection();
     QCOMPARE(controller->sectionList().first().name, QStringLiteral("United States"));
@@ -186,8 +179,7 @@ void TestLineController::unknownAreaKeepsSections()
 }
 
 // The sections keep their lines and open state; their names follow the new language.
-void TestLineController::languageChangeRenamesSections()
-{
+void TestLineController::languageChangeRenamesSections() {
     GlobalData::appData().currentLocale = QStringLiteral("en");
     controller->setList({line(1, "de", 0, 0), line(2, "de", 0, 0), line(3, "auto", 0, 0)});
     controller->initSection();
@@ -206,26 +198,24 @@ void TestLineController::languageChangeRenamesSections()
     QCOMPARE(controller->sectionList().at(0).name, QStringLiteral("Germany"));
 }
 
-void TestLineController::refresh_data()
-{
+void TestLineController::refresh_data() {
     QTest::addColumn<QList<VpnLine>>("before");
     QTest::addColumn<qint64>("selected");
     QTest::addColumn<QList<VpnLine>>("answer");
     QTest::addColumn<qint64>("expectedSelection");
     QTest::addColumn<qint64>("expectedSelectionPing");
 
-    QTest::newRow("first run picks the first entry") << QList<VpnLine>{} << qint64(-1)
-                                                     << QList<VpnLine>{line(7, "us", 1, 0), line(8, "de", 1, 0)}
-                                                     << qint64(7) << qint64(10000);
+    QTest::newRow("first run picks the first entry")
+        << QList<VpnLine>{} << qint64(-1) << QList<VpnLine>{line(7, "us", 1, 0), line(8, "de", 1, 0)}
+        << qint64(7) << qint64(10000);
     QTest::newRow("the selection carries over with its latency")
         << QList<VpnLine>{line(8, "de", 1, 0, 42)} << qint64(8)
         << QList<VpnLine>{line(7, "us", 1, 0), line(8, "gb", 2, 0)} << qint64(8) << qint64(42);
-    QTest::newRow("an empty answer keeps the selection") << QList<VpnLine>{line(8, "de", 1, 0)} << qint64(8)
-                                                         << QList<VpnLine>{} << qint64(8) << qint64(10000);
+    QTest::newRow("an empty answer keeps the selection")
+        << QList<VpnLine>{line(8, "de", 1, 0)} << qint64(8) << QList<VpnLine>{} << qint64(8) << qint64(10000);
 }
 
-void TestLineController::refresh()
-{
+void TestLineController::refresh() {
     QFETCH(QList<VpnLine>, before);
     QFETCH(qint64, selected);
     QFETCH(QList<VpnLine>, answer);
@@ -248,21 +238,21 @@ void TestLineController::refresh()
 }
 
 // user level, line level: what a tap on the line does
-void TestLineController::chooseLine_data()
-{
+void TestLineController::chooseLine_data() {
     QTest::addColumn<qint64>("userLevel");
     QTest::addColumn<qint64>("lineLevel");
     QTest::addColumn<bool>("selected");
     QTest::addColumn<QString>("shown");
     QTest::addColumn<bool>("requested");
-    QTest::newRow("free user, level-3 line: purchase page only") << qint64(1) << qint64(3) << false << "" << false;
-    QTest::newRow("expired user: membership dialog") << qint64(0) << qint64(1) << true << "vipDialog" << false;
+    QTest::newRow("free user, level-3 line: purchase page only")
+        << qint64(1) << qint64(3) << false << "" << false;
+    QTest::newRow("expired user: membership dialog")
+        << qint64(0) << qint64(1) << true << "vipDialog" << false;
     QTest::newRow("member: back and connect") << qint64(1) << qint64(2) << true << "back" << true;
     QTest::newRow("level-2 user, level-3 line") << qint64(2) << qint64(3) << true << "back" << true;
 }
 
-void TestLineController::chooseLine()
-{
+void TestLineController::chooseLine() {
     QFETCH(qint64, userLevel);
     QFETCH(qint64, lineLevel);
     QFETCH(bool, selected);
@@ -277,31 +267,33 @@ void TestLineController::chooseLine()
         QCOMPARE(controller->vpnStatus(), VeskCoreStatus::connecting);
         QTRY_COMPARE(server->requests.size(), 1);
         QCOMPARE(server->requests.first().path, QByteArray("/vpn/line/config/v3"));
-        QCOMPARE(server->requests.first().body,
-                 QByteArray(R"({"id":11,"level":)") + QByteArray::number(lineLevel) + R"(,"appType":"pc","type":0})");
+        QCOMPARE(server->requests.first().body, QByteArray(R"({"id":11,"level":)") +
+                                                    QByteArray::number(lineLevel) +
+                                                    R"(,"appType":"pc","type":0})");
     } else {
         QTest::qWait(20); // quiet period: no configuration is asked for
         QVERIFY(server->requests.isEmpty());
     }
 }
 
-void TestLineController::protocolCheck_data()
-{
+void TestLineController::protocolCheck_data() {
     QTest::addColumn<qint64>("type");
     QTest::addColumn<VpnLine>("current");
     QTest::addColumn<QList<VpnLine>>("lines");
     QTest::addColumn<qint64>("expected");
-    const QList<VpnLine> lines{line(1, "us", 1, 3), line(2, "de", 1, 1), line(3, "us", 1, 2), line(4, "us", 2, 3)};
+    const QList<VpnLine> lines{line(1, "us", 1, 3), line(2, "de", 1, 1), line(3, "us", 1, 2),
+                               line(4, "us", 2, 3)};
     QTest::newRow("fits: unchanged") << qint64(0) << line(1, "us", 1, 3) << lines << qint64(1);
     QTest::newRow("tcp: same level and area") << qint64(2) << line(1, "us", 1, 3) << lines << qint64(3);
-    QTest::newRow("tcp: no fitting line of that level") << qint64(2) << line(4, "us", 2, 3) << lines << qint64(4);
-    QTest::newRow("no line of that level: the first") << qint64(2) << line(9, "us", 3, 3) << lines << qint64(1);
-    QTest::newRow("empty list keeps the selection") << qint64(2) << line(9, "us", 3, 3) << QList<VpnLine>{}
-                                                    << qint64(9);
+    QTest::newRow("tcp: no fitting line of that level")
+        << qint64(2) << line(4, "us", 2, 3) << lines << qint64(4);
+    QTest::newRow("no line of that level: the first")
+        << qint64(2) << line(9, "us", 3, 3) << lines << qint64(1);
+    QTest::newRow("empty list keeps the selection")
+        << qint64(2) << line(9, "us", 3, 3) << QList<VpnLine>{} << qint64(9);
 }
 
-void TestLineController::protocolCheck()
-{
+void TestLineController::protocolCheck() {
     QFETCH(qint64, type);
     QFETCH(VpnLine, current);
     QFETCH(QList<VpnLine>, lines);
@@ -314,8 +306,7 @@ void TestLineController::protocolCheck()
     QCOMPARE(GlobalData::appData().protocol["type"], Json(type));
 }
 
-void TestLineController::connectButton_data()
-{
+void TestLineController::connectButton_data() {
     QTest::addColumn<qint64>("userLevel");
     QTest::addColumn<qint64>("lineLevel");
     QTest::addColumn<QString>("shown");
@@ -324,8 +315,7 @@ void TestLineController::connectButton_data()
     QTest::newRow("member: configuration request") << qint64(1) << qint64(2) << "" << true;
 }
 
-void TestLineController::connectButton()
-{
+void TestLineController::connectButton() {
     QFETCH(qint64, userLevel);
     QFETCH(qint64, lineLevel);
     QFETCH(QString, shown);
@@ -345,8 +335,7 @@ void TestLineController::connectButton()
 }
 
 // the configuration request's answers (every attempt), the toast
-void TestLineController::failedConfigurationToastsAndDisconnects_data()
-{
+void TestLineController::failedConfigurationToastsAndDisconnects_data() {
     QTest::addColumn<QList<ScriptedResponse>>("answers");
     QTest::addColumn<QString>("toast");
     QTest::newRow("the server's message")
@@ -354,12 +343,11 @@ void TestLineController::failedConfigurationToastsAndDisconnects_data()
         << "toast:Line not found";
     QTest::newRow("an error without a message")
         << QList<ScriptedResponse>{ScriptedResponse::json(200, R"({"code":7})")} << "toast:Connect Fail";
-    QTest::newRow("no answer, after the retries") << QList<ScriptedResponse>(4, ScriptedResponse::closed())
-                                                  << "toast:Connect Fail";
+    QTest::newRow("no answer, after the retries")
+        << QList<ScriptedResponse>(4, ScriptedResponse::closed()) << "toast:Connect Fail";
 }
 
-void TestLineController::failedConfigurationToastsAndDisconnects()
-{
+void TestLineController::failedConfigurationToastsAndDisconnects() {
     QFETCH(QList<ScriptedResponse>, answers);
     QFETCH(QString, toast);
     GlobalData::appData().userData.level = 1;
@@ -378,8 +366,7 @@ void TestLineController::failedConfigurationToastsAndDisconnects()
 }
 
 // A premium line for an expired user (the auto-connect road): the premium dialog, nothing sent.
-void TestLineController::premiumLineForExpiredUserSendsNothing()
-{
+void TestLineController::premiumLineForExpiredUserSendsNothing() {
     GlobalData::appData().userData.level = 0;
     controller->setSelectLine(line(4, "us", 2, 0));
     server->requests.clear();
@@ -390,8 +377,7 @@ void TestLineController::premiumLineForExpiredUserSendsNothing()
 
 // Any digits are stored; connecting checks the range, so a port the core cannot listen on toasts
 // and leaves the connection alone.
-void TestLineController::portOutsideRangeStartsNothing_data()
-{
+void TestLineController::portOutsideRangeStartsNothing_data() {
     QTest::addColumn<QString>("port");
     QTest::addColumn<bool>("requested");
     QTest::newRow("99999") << "99999" << false;
@@ -403,8 +389,7 @@ void TestLineController::portOutsideRangeStartsNothing_data()
     QTest::newRow("leading zeros") << "0080" << true;
 }
 
-void TestLineController::portOutsideRangeStartsNothing()
-{
+void TestLineController::portOutsideRangeStartsNothing() {
     QFETCH(QString, port);
     QFETCH(bool, requested);
     GlobalData::appData().userData.level = 1;
@@ -422,8 +407,7 @@ void TestLineController::portOutsideRangeStartsNothing()
         QVERIFY(!seen.contains(VeskCoreStatus::connecting));
 }
 
-void TestLineController::sweepSkipsEmptyAddressesAndNotifiesOnce()
-{
+void TestLineController::sweepSkipsEmptyAddressesAndNotifiesOnce() {
     QTcpServer listener;
     QVERIFY(listener.listen(QHostAddress::LocalHost));
     VpnLine reachable = line(1, "us", 1, 0, 10000, "127.0.0.1");
@@ -466,7 +450,7 @@ void TestLineController::sweepStartsOneTestOfTheRightKind() {
     controller->ping();
     QTRY_COMPARE(updates.size(), 1);
     QTRY_COMPARE(tcp.accepted, 3); // the listener takes the connections in on its own turns
-    QTest::qWait(100); // quiet period: no stray test
+    QTest::qWait(100);             // quiet period: no stray test
     TcpPingUtils::usePingTool(fixture.platform.ping.get());
     QCOMPARE(*asked, 3);
     QCOMPARE(tcp.accepted, 3);

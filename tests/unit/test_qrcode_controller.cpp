@@ -88,8 +88,8 @@ void TestQrCodeController::firstPollAfterTwoSeconds() {
     QTRY_COMPARE_WITH_TIMEOUT(requestsTo("/v1/checkLoginQrCode").size(), 1, 4000);
     QVERIFY2(since.elapsed() >= 1900, qPrintable(QString::number(since.elapsed())));
     // By the server's clock too: the poll came two seconds after the code was asked for.
-    const qint64 apart =
-        requestsTo("/v1/checkLoginQrCode").first().arrivedMs - requestsTo("/v1/getLoginQrCode").first().arrivedMs;
+    const qint64 apart = requestsTo("/v1/checkLoginQrCode").first().arrivedMs -
+                         requestsTo("/v1/getLoginQrCode").first().arrivedMs;
     QVERIFY2(apart >= 1900, qPrintable(QString::number(apart)));
     QCOMPARE(bodyOf(requestsTo("/v1/checkLoginQrCode").first()), Json::parse(R"({"checkToken":"ct-1"})"));
 }

@@ -30,20 +30,20 @@ private Q_SLOTS:
     void copyAssetsRewritesOnlyChangedFiles();
 };
 
-void TestRuleSets::table()
-{
+void TestRuleSets::table() {
     const auto& t = RuleSets::table();
     QCOMPARE(t.size(), 15);
     QCOMPARE(t.first().tag, QStringLiteral("microsoft"));
     QCOMPARE(t[4].path, QStringLiteral("proxy.srs"));
     QCOMPARE(t.last().tag, QStringLiteral("telegramip"));
-    QCOMPARE(QString::fromStdString(t[13].toMap().dump()),
-             QStringLiteral(R"({"icon":"AI.png","name":"AI","data":{"tag":"ai","type":"local","format":"binary","path":"ai.srs"}})"));
+    QCOMPARE(
+        QString::fromStdString(t[13].toMap().dump()),
+        QStringLiteral(
+            R"({"icon":"AI.png","name":"AI","data":{"tag":"ai","type":"local","format":"binary","path":"ai.srs"}})"));
 }
 
 // mode, sites, tags, expected added rules, expected rule_set, expected final
-void TestRuleSets::rewrite_data()
-{
+void TestRuleSets::rewrite_data() {
     QTest::addColumn<int>("mode");
     QTest::addColumn<QStringList>("sites");
     QTest::addColumn<QStringList>("tags");
@@ -51,30 +51,40 @@ void TestRuleSets::rewrite_data()
     QTest::addColumn<QString>("ruleSetPaths");
     QTest::addColumn<QString>("final");
 
-    QTest::newRow("off ignores full lists") << 0 << QStringList{"a.com"} << QStringList{"ai"} << "[]" << "server"
+    QTest::newRow("off ignores full lists") << 0 << QStringList{"a.com"} << QStringList{"ai"} << "[]"
+                                            << "server"
                                             << "select";
     QTest::newRow("bypass with two sites") << 1 << QStringList{"b.com", "a.com"} << QStringList{}
-                                           << R"([{"domain":["b.com","a.com"],"outbound":"direct"}])" << "server"
+                                           << R"([{"domain":["b.com","a.com"],"outbound":"direct"}])"
+                                           << "server"
                                            << "select";
-    QTest::newRow("route with empty lists") << 2 << QStringList{} << QStringList{} << "[]" << "server" << "direct";
-    QTest::newRow("bypass tags newest first")
-        << 1 << QStringList{} << QStringList{"ai", "gfw"} << R"([{"rule_set":["ai","gfw"],"outbound":"direct"}])"
-        << "ai.srs,proxy.srs" << "select";
+    QTest::newRow("route with empty lists") << 2 << QStringList{} << QStringList{} << "[]"
+                                            << "server"
+                                            << "direct";
+    QTest::newRow("bypass tags newest first") << 1 << QStringList{} << QStringList{"ai", "gfw"}
+                                              << R"([{"rule_set":["ai","gfw"],"outbound":"direct"}])"
+                                              << "ai.srs,proxy.srs"
+                                              << "select";
     QTest::newRow("route with sites and an unknown tag")
         << 2 << QStringList{"x.org"} << QStringList{"nope", "youtube"}
         << R"([{"domain":["x.org"],"outbound":"select"},{"rule_set":["nope","youtube"],"outbound":"select"}])"
-        << "youtube.srs" << "direct";
+        << "youtube.srs"
+        << "direct";
     QTest::newRow("bypass sites as the core reads them, odd ones left out")
-        << 1 << QStringList{"news.example ", "https://www.Example.com/path", "*.example.com", "no such site", "NEWS.example"}
-        << QStringList{} << R"([{"domain":["news.example","www.example.com","example.com"],"outbound":"direct"}])"
-        << "server" << "select";
+        << 1
+        << QStringList{"news.example ", "https://www.Example.com/path", "*.example.com", "no such site",
+                       "NEWS.example"}
+        << QStringList{}
+        << R"([{"domain":["news.example","www.example.com","example.com"],"outbound":"direct"}])"
+        << "server"
+        << "select";
     QTest::newRow("no site left: no domain rule")
         << 2 << QStringList{"a b", "*"} << QStringList{"ai"} << R"([{"rule_set":["ai"],"outbound":"select"}])"
-        << "ai.srs" << "direct";
+        << "ai.srs"
+        << "direct";
 }
 
-void TestRuleSets::rewrite()
-{
+void TestRuleSets::rewrite() {
     QFETCH(int, mode);
     QFETCH(QStringList, sites);
     QFETCH(QStringList, tags);
@@ -112,8 +122,7 @@ void TestRuleSets::rewrite()
     QCOMPARE(QString::fromStdString(out["route"]["final"].get<std::string>()), final);
 }
 
-void TestRuleSets::rewriteKeepsFormAndOrder()
-{
+void TestRuleSets::rewriteKeepsFormAndOrder() {
     AppData a;
     const QString out = RuleSets::rewriteConfig(kServerConfig, a, "/srs");
     QVERIFY(out.startsWith(QStringLiteral("{\n  \"log\": {\n    \"level\": \"warn\"\n  },\n  \"inbounds\"")));
@@ -126,38 +135,56 @@ void TestRuleSets::rewriteKeepsFormAndOrder()
 }
 
 // entry as typed, what the core is given (empty: left out)
-void TestRuleSets::coreDomain_data()
-{
+void TestRuleSets::coreDomain_data() {
     QTest::addColumn<QString>("entry");
     QTest::addColumn<QString>("domain");
     const QString label63(63, u'a');
     const QString name253 = QStringList(4, label63).join(u'.').left(253);
-    QTest::newRow("bare domain") << "example.com" << "example.com";
-    QTest::newRow("upper case") << "News.Example.COM" << "news.example.com";
-    QTest::newRow("blanks around") << "  news.example \t" << "news.example";
-    QTest::newRow("scheme and path") << "https://www.example.com/a/b?c=d#e" << "www.example.com";
-    QTest::newRow("user info and port") << "ftp://ann:secret@files.example.net:2121/x" << "files.example.net";
-    QTest::newRow("port without scheme") << "example.com:8443" << "example.com";
-    QTest::newRow("Unicode name") << "bücher.de" << "xn--bcher-kva.de";
-    QTest::newRow("Unicode in capitals") << "BÜCHER.de" << "xn--bcher-kva.de";
-    QTest::newRow("wildcard is the domain itself") << "*.example.com" << "example.com";
-    QTest::newRow("trailing dot") << "example.com." << "example.com";
-    QTest::newRow("single label") << "intranet" << "intranet";
+    QTest::newRow("bare domain") << "example.com"
+                                 << "example.com";
+    QTest::newRow("upper case") << "News.Example.COM"
+                                << "news.example.com";
+    QTest::newRow("blanks around") << "  news.example \t"
+                                   << "news.example";
+    QTest::newRow("scheme and path") << "https://www.example.com/a/b?c=d#e"
+                                     << "www.example.com";
+    QTest::newRow("user info and port") << "ftp://ann:secret@files.example.net:2121/x"
+                                        << "files.example.net";
+    QTest::newRow("port without scheme") << "example.com:8443"
+                                         << "example.com";
+    QTest::newRow("Unicode name") << "bücher.de"
+                                  << "xn--bcher-kva.de";
+    QTest::newRow("Unicode in capitals") << "BÜCHER.de"
+                                         << "xn--bcher-kva.de";
+    QTest::newRow("wildcard is the domain itself") << "*.example.com"
+                                                   << "example.com";
+    QTest::newRow("trailing dot") << "example.com."
+                                  << "example.com";
+    QTest::newRow("single label") << "intranet"
+                                  << "intranet";
     QTest::newRow("253 characters") << name253 << name253;
     QTest::newRow("254 characters") << name253 + u'a' << "";
-    QTest::newRow("label of 64") << QString(64, u'a') + ".com" << "";
-    QTest::newRow("blank inside") << "news example.com" << "";
-    QTest::newRow("empty label") << "a..example.com" << "";
-    QTest::newRow("leading hyphen") << "-a.example.com" << "";
-    QTest::newRow("wildcard inside") << "www.*.example.com" << "";
-    QTest::newRow("wildcard alone") << "*." << "";
-    QTest::newRow("blanks only") << "   " << "";
-    QTest::newRow("address in brackets") << "http://[::1]:80/" << "";
-    QTest::newRow("punctuation") << "exa!mple.com" << "";
+    QTest::newRow("label of 64") << QString(64, u'a') + ".com"
+                                 << "";
+    QTest::newRow("blank inside") << "news example.com"
+                                  << "";
+    QTest::newRow("empty label") << "a..example.com"
+                                 << "";
+    QTest::newRow("leading hyphen") << "-a.example.com"
+                                    << "";
+    QTest::newRow("wildcard inside") << "www.*.example.com"
+                                     << "";
+    QTest::newRow("wildcard alone") << "*."
+                                    << "";
+    QTest::newRow("blanks only") << "   "
+                                 << "";
+    QTest::newRow("address in brackets") << "http://[::1]:80/"
+                                         << "";
+    QTest::newRow("punctuation") << "exa!mple.com"
+                                 << "";
 }
 
-void TestRuleSets::coreDomain()
-{
+void TestRuleSets::coreDomain() {
     QFETCH(QString, entry);
     QFETCH(QString, domain);
     QCOMPARE(RuleSets::coreDomain(entry), domain);
@@ -165,15 +192,15 @@ void TestRuleSets::coreDomain()
 
 // The list keeps what was typed; the configuration only what a core reads, with one line per entry
 // left out.
-void TestRuleSets::oddWebsitesLeftOutWithALine()
-{
+void TestRuleSets::oddWebsitesLeftOutWithALine() {
     LogCapture log;
     AppData a;
     a.bypasserType = 1;
     const QString tooLong = QString(254, u'a');
     a.bypassSiteList = {"bücher.de", "not a site", tooLong, "ok.example"};
     const Json out = Json::parse(RuleSets::rewriteConfig(kServerConfig, a, "/srs").toStdString());
-    QCOMPARE(out["route"]["rules"].back(), Json::parse(R"({"domain":["xn--bcher-kva.de","ok.example"],"outbound":"direct"})"));
+    QCOMPARE(out["route"]["rules"].back(),
+             Json::parse(R"({"domain":["xn--bcher-kva.de","ok.example"],"outbound":"direct"})"));
     QCOMPARE(a.bypassSiteList.size(), 4);
     const QStringList lines = log.lines("vesk.rules");
     QCOMPARE(lines.size(), 2);
@@ -181,8 +208,7 @@ void TestRuleSets::oddWebsitesLeftOutWithALine()
     QVERIFY(lines[1].contains(tooLong));
 }
 
-void TestRuleSets::badConfigurations_data()
-{
+void TestRuleSets::badConfigurations_data() {
     QTest::addColumn<QString>("text");
     QTest::newRow("not JSON") << "eyJhIjox";
     QTest::newRow("no experimental") << R"({"route":{"rules":[]}})";
@@ -190,14 +216,12 @@ void TestRuleSets::badConfigurations_data()
     QTest::newRow("no rules") << R"({"experimental":{},"route":{}})";
 }
 
-void TestRuleSets::badConfigurations()
-{
+void TestRuleSets::badConfigurations() {
     QFETCH(QString, text);
     QVERIFY_THROWS_EXCEPTION(std::runtime_error, RuleSets::rewriteConfig(text, AppData(), "/srs"));
 }
 
-void TestRuleSets::copyAssetsStopsAtFailingRow()
-{
+void TestRuleSets::copyAssetsStopsAtFailingRow() {
     QTemporaryDir assets, target;
     const auto& t = RuleSets::table();
     for (int i = 0; i < 15; ++i) {
@@ -214,8 +238,7 @@ void TestRuleSets::copyAssetsStopsAtFailingRow()
 }
 
 // A start that finds its last copy leaves it untouched, and a stale or broken copy is replaced.
-void TestRuleSets::copyAssetsRewritesOnlyChangedFiles()
-{
+void TestRuleSets::copyAssetsRewritesOnlyChangedFiles() {
     QTemporaryDir assets, target;
     for (const SrsRow& row : RuleSets::table()) {
         QFile f(assets.filePath(row.path));

@@ -19,18 +19,15 @@
 namespace {
 Q_LOGGING_CATEGORY(lcTest, "vesk.test")
 
-QByteArray ok(const Json& data)
-{
+QByteArray ok(const Json& data) {
     return QByteArray::fromStdString(Json{{"code", 0}, {"msg", ""}, {"data", data}}.dump());
 }
 
-Json bodyOf(const RecordedRequest& r)
-{
+Json bodyOf(const RecordedRequest& r) {
     return Json::parse(r.body.toStdString());
 }
 
-QStringList keysOf(const Json& object)
-{
+QStringList keysOf(const Json& object) {
     QStringList keys;
     for (const auto& item : object.items())
         keys << QString::fromStdString(item.key());
@@ -39,18 +36,17 @@ QStringList keysOf(const Json& object)
 
 class RecordingUpdater final : public AppUpdater {
 public:
-    QCoro::Task<> setFeedUrl(QString url) override
-    {
+    QCoro::Task<> setFeedUrl(QString url) override {
         calls << QStringLiteral("feed:") + url;
         co_return;
     }
-    QCoro::Task<UpdateResult> checkForUpdatesInForeground() override
-    {
+    QCoro::Task<UpdateResult> checkForUpdatesInForeground() override {
         calls << QStringLiteral("check");
         co_return UpdateResult::UpToDate;
     }
     QStringList& calls;
-    explicit RecordingUpdater(QStringList& out) : calls(out) {}
+    explicit RecordingUpdater(QStringList& out)
+        : calls(out) {}
 };
 } // namespace
 
@@ -100,8 +96,7 @@ private:
     UserController* controller = nullptr;
 };
 
-void TestUserController::initTestCase()
-{
+void TestUserController::initTestCase() {
     server = std::make_unique<ScriptedHttpServer>();
     log = std::make_unique<LogCapture>();
     QFile id(dir.filePath("machine-id"));
@@ -111,19 +106,18 @@ void TestUserController::initTestCase()
     S::load(Locale("en"));
 }
 
-void TestUserController::cleanup()
-{
+void TestUserController::cleanup() {
     fixture.dropControllers();
     controller = nullptr;
     fixture.places = {};
 }
 
-void TestUserController::begin(const std::optional<QString>& token, bool withUuid)
-{
+void TestUserController::begin(const std::optional<QString>& token, bool withUuid) {
     fixture.places.machineIdFile = withUuid ? dir.filePath("machine-id") : dir.filePath("absent");
     fixture.start(server->base());
     // The geolocation never reaches the scripted server: its answers are for the backend calls.
-    fixture.config->setValue("geo/base", QStringLiteral("http://127.0.0.1:%1").arg(ScriptedHttpServer::closedPort()));
+    fixture.config->setValue("geo/base",
+                             QStringLiteral("http://127.0.0.1:%1").arg(ScriptedHttpServer::closedPort()));
     server->setFallback(ScriptedResponse::json(200, R"({"code":1,"msg":"not now"})"));
     server->requests.clear();
     fixture.useHttp(ControllerFixture::kQuickRetries);
@@ -132,8 +126,7 @@ void TestUserController::begin(const std::optional<QString>& token, bool withUui
     controller = fixture.makeUser();
 }
 
-void TestUserController::beginQuiet()
-{
+void TestUserController::beginQuiet() {
     begin(QStringLiteral("t0"));
     QTRY_VERIFY(log->anyContains("message refresh failed"));
     server->requests.clear();
@@ -141,8 +134,7 @@ void TestUserController::beginQuiet()
     log->clear();
 }
 
-QList<RecordedRequest> TestUserController::requestsTo(const QByteArray& path) const
-{
+QList<RecordedRequest> TestUserController::requestsTo(const QByteArray& path) const {
     QList<RecordedRequest> out;
     for (const auto& r : server->requests)
         if (r.path == path)
@@ -150,15 +142,13 @@ QList<RecordedRequest> TestUserController::requestsTo(const QByteArray& path) co
     return out;
 }
 
-void TestUserController::freshInstallation_data()
-{
+void TestUserController::freshInstallation_data() {
     QTest::addColumn<bool>("withUuid");
     QTest::newRow("machine identifier") << true;
     QTest::newRow("no machine identifier") << false;
 }
 
-void TestUserController::freshInstallation()
-{
+void TestUserController::freshInstallation() {
     QFETCH(bool, withUuid);
     begin(std::nullopt, withUuid);
     QTRY_VERIFY(log->anyContains("guest sign-in failed"));
@@ -175,8 +165,7 @@ void TestUserController::freshInstallation()
     QVERIFY(!logins.first().hasHeader("Authorization"));
 }
 
-void TestUserController::storedTokenRefreshes()
-{
+void TestUserController::storedTokenRefreshes() {
     begin(QStringLiteral("t0"));
     QTRY_VERIFY(log->anyContains("message refresh failed"));
     QCOMPARE(server->requests.size(), 2);
@@ -199,7 +188,7 @@ void TestUserController::storedTokenReadAfterTheControllers() {
     fixture.places.machineIdFile = dir.filePath("machine-id");
     fixture.start(server->base());
     fixture.config->setValue("geo/base",
-                           QStringLiteral("http://127.0.0.1:%1").arg(ScriptedHttpServer::closedPort()));
+                             QStringLiteral("http://127.0.0.1:%1").arg(ScriptedHttpServer::closedPort()));
     server->setFallback(ScriptedResponse::json(200, R"({"code":1,"msg":"not now"})"));
     fixture.useHttp(ControllerFixture::kQuickRetries);
     MemoryCredentials* store = fixture.restoreWithHeldToken(QStringLiteral("kept-session"));
@@ -243,7 +232,7 @@ void TestUserController::freshGuestSignInLeavesBeforeThePlaceIsKnown() {
     log->clear();
 
     controller = fixture.makeUser();
-    QTRY_VERIFY(!geo.requests.isEmpty()); // the geolocation starts at once
+    QTRY_VERIFY(!geo.requests.isEmpty());                        // the geolocation starts at once
     QTRY_VERIFY(controller->findChild<DevicePlace*>()->holds()); // and has answered
     QVERIFY(server->requests.isEmpty());
     runDetached(GlobalData::readToken(), lcTest(), "token read");
@@ -257,13 +246,13 @@ void TestUserController::freshGuestSignInLeavesBeforeThePlaceIsKnown() {
             QVERIFY2(!device.contains(place) || device[place].is_null(), place);
         QCOMPARE(device["lat"], Json(0.0));
     }
-    QTRY_COMPARE(GlobalData::appData().userDevice.ipAddress, std::optional<QString>(QStringLiteral("127.0.0.2")));
+    QTRY_COMPARE(GlobalData::appData().userDevice.ipAddress,
+                 std::optional<QString>(QStringLiteral("127.0.0.2")));
     QCOMPARE(GlobalData::appData().userDevice.lat, 52.5);
 }
 
 // road, expected loginType, account, the keys in order
-void TestUserController::signInBodies_data()
-{
+void TestUserController::signInBodies_data() {
     QTest::addColumn<QString>("road");
     QTest::addColumn<Json>("account");
     QTest::addColumn<Json>("password");
@@ -280,8 +269,7 @@ void TestUserController::signInBodies_data()
     QTest::newRow("qrcode") << "qrcode" << Json("check") << none << none;
 }
 
-void TestUserController::signInBodies()
-{
+void TestUserController::signInBodies() {
     QFETCH(QString, road);
     QFETCH(Json, account);
     QFETCH(Json, password);
@@ -298,7 +286,8 @@ void TestUserController::signInBodies()
     } else if (road == "email" || road == "regEmail") {
         awaitTask(controller->loginUsername(text(account), text(password), road == "email"));
     } else if (road == "google" || road == "mac") {
-        awaitTask(controller->loginGoogleOrApple(text(account), text(password), text(email), road == "google"));
+        awaitTask(
+            controller->loginGoogleOrApple(text(account), text(password), text(email), road == "google"));
     } else {
         awaitTask(controller->loginQrCode(text(account)));
     }
@@ -310,7 +299,8 @@ void TestUserController::signInBodies()
         keys << "password";
     if (!email.is_null())
         keys << "email";
-    keys << "device" << "referrer";
+    keys << "device"
+         << "referrer";
     QCOMPARE(keysOf(body), keys);
     QCOMPARE(body["loginType"], Json(road.toStdString()));
     QCOMPARE(body["account"], account);
@@ -328,8 +318,7 @@ void TestUserController::signInBodies()
     QCOMPARE(body["referrer"], body["device"]["osType"]);
 }
 
-void TestUserController::loginSuccessStoresAndRefreshes()
-{
+void TestUserController::loginSuccessStoresAndRefreshes() {
     beginQuiet();
     UserData answer;
     answer.token = QStringLiteral("fresh");
@@ -362,8 +351,7 @@ void TestUserController::unauthorizedSignsInOnce_data() {
     QTest::newRow("guest sign-in") << "guest" << QStringList{"guest"} << std::optional<QString>();
 }
 
-void TestUserController::unauthorizedSignsInOnce()
-{
+void TestUserController::unauthorizedSignsInOnce() {
     QFETCH(QString, road);
     QFETCH(QStringList, signIns);
     QFETCH(std::optional<QString>, token);
@@ -398,8 +386,7 @@ void TestUserController::unauthorizedSignsInOnce()
     QCOMPARE(GlobalData::appData().token, token);
 }
 
-void TestUserController::read_data()
-{
+void TestUserController::read_data() {
     QTest::addColumn<QList<qint64>>("ids");
     QTest::addColumn<QList<qint64>>("stored");
     QTest::newRow("id 0 changes nothing") << QList<qint64>{0} << QList<qint64>{};
@@ -407,8 +394,7 @@ void TestUserController::read_data()
     QTest::newRow("first places kept") << QList<qint64>{3, 0, 5, 3} << QList<qint64>{3, 5};
 }
 
-void TestUserController::read()
-{
+void TestUserController::read() {
     QFETCH(QList<qint64>, ids);
     QFETCH(QList<qint64>, stored);
     beginQuiet();
@@ -428,21 +414,22 @@ void TestUserController::read()
 }
 
 // read ids, answer data, expected hasNewMsg, expected list size (list and flag before: 1 item, true)
-void TestUserController::messages_data()
-{
+void TestUserController::messages_data() {
     QTest::addColumn<QList<qint64>>("readIds");
     QTest::addColumn<Json>("data");
     QTest::addColumn<bool>("hasNew");
     QTest::addColumn<int>("size");
     QTest::newRow("no list leaves both") << QList<qint64>{} << Json::object() << true << 1;
-    QTest::newRow("all read") << QList<qint64>{1, 2} << Json{{"list", {{{"id", 1}}, {{"id", 2}}}}} << false << 2;
-    QTest::newRow("one unread") << QList<qint64>{1} << Json{{"list", {{{"id", 1}}, {{"id", 2}}}}} << true << 2;
-    QTest::newRow("an item without id is unread") << QList<qint64>{1} << Json{{"list", {Json::object()}}} << true << 1;
+    QTest::newRow("all read") << QList<qint64>{1, 2} << Json{{"list", {{{"id", 1}}, {{"id", 2}}}}} << false
+                              << 2;
+    QTest::newRow("one unread") << QList<qint64>{1} << Json{{"list", {{{"id", 1}}, {{"id", 2}}}}} << true
+                                << 2;
+    QTest::newRow("an item without id is unread")
+        << QList<qint64>{1} << Json{{"list", {Json::object()}}} << true << 1;
     QTest::newRow("empty list") << QList<qint64>{} << Json{{"list", Json::array()}} << false << 0;
 }
 
-void TestUserController::messages()
-{
+void TestUserController::messages() {
     QFETCH(QList<qint64>, readIds);
     QFETCH(Json, data);
     QFETCH(bool, hasNew);
@@ -460,8 +447,7 @@ void TestUserController::messages()
             QCOMPARE(item.isRead.value_or(true), item.id && readIds.contains(*item.id));
 }
 
-void TestUserController::isLogin_data()
-{
+void TestUserController::isLogin_data() {
     QTest::addColumn<std::optional<QString>>("role");
     QTest::addColumn<bool>("expected");
     QTest::newRow("guest") << std::optional<QString>("guest") << false;
@@ -471,8 +457,7 @@ void TestUserController::isLogin_data()
     QTest::newRow("other") << std::optional<QString>("user") << true;
 }
 
-void TestUserController::isLogin()
-{
+void TestUserController::isLogin() {
     QFETCH(std::optional<QString>, role);
     QFETCH(bool, expected);
     beginQuiet();
@@ -480,8 +465,7 @@ void TestUserController::isLogin()
     QCOMPARE(controller->isLogin(), expected);
 }
 
-void TestUserController::durations_data()
-{
+void TestUserController::durations_data() {
     QTest::addColumn<qint64>("millis");
     QTest::addColumn<QString>("line");
     constexpr qint64 minute = 60000, hour = 60 * minute, day = 24 * hour;
@@ -495,23 +479,20 @@ void TestUserController::durations_data()
     QTest::newRow("two days") << 2 * day << "3 Days";
 }
 
-void TestUserController::durations()
-{
+void TestUserController::durations() {
     QFETCH(qint64, millis);
     QFETCH(QString, line);
     QCOMPARE(UserController::getFreeTime1(millis) + ' ' + UserController::getFreeTime2(millis), line);
 }
 
-void TestUserController::freeTime_data()
-{
+void TestUserController::freeTime_data() {
     QTest::addColumn<int>("quantity");
     QTest::newRow("0: nothing") << 0;
     QTest::newRow("1: reward and user refresh") << 1;
     QTest::newRow("2: nothing") << 2;
 }
 
-void TestUserController::freeTime()
-{
+void TestUserController::freeTime() {
     QFETCH(int, quantity);
     beginQuiet();
     server->push(ScriptedResponse::json(200, ok(Json{{"quantity", quantity}, {"time", 3600000}})));
@@ -528,28 +509,31 @@ void TestUserController::freeTime()
 }
 
 // manual flag, answer data, what is shown, whether the update action leaves the dialog open
-void TestUserController::versionCheck_data()
-{
+void TestUserController::versionCheck_data() {
     QTest::addColumn<bool>("manual");
     QTest::addColumn<Json>("data");
     QTest::addColumn<QString>("shown");
     QTest::addColumn<bool>("openAfterAction");
     QTest::newRow("automatic, up to date") << false << Json{{"hasNewVersion", false}} << "" << false;
-    QTest::newRow("manual, up to date") << true << Json{{"hasNewVersion", false}}
-                                        << "toast:It is already the latest version" << false;
+    QTest::newRow("manual, up to date")
+        << true << Json{{"hasNewVersion", false}} << "toast:It is already the latest version" << false;
     QTest::newRow("isForce absent: closable, the action keeps it")
-        << false << Json{{"hasNewVersion", true}, {"newAppVersion", "2.0"}, {"appUrl", "http://127.0.0.1:9/f.xml"}}
+        << false
+        << Json{{"hasNewVersion", true}, {"newAppVersion", "2.0"}, {"appUrl", "http://127.0.0.1:9/f.xml"}}
         << "update:New version available v2.0||closable" << true;
     QTest::newRow("isForce false: the action closes it")
         << true
-        << Json{{"hasNewVersion", true}, {"newAppVersion", "2.1"}, {"isForce", false}, {"updateContent", "Notes"}}
+        << Json{{"hasNewVersion", true},
+                {"newAppVersion", "2.1"},
+                {"isForce", false},
+                {"updateContent", "Notes"}}
         << "update:New version available v2.1|Notes|closable" << false;
-    QTest::newRow("forced") << false << Json{{"hasNewVersion", true}, {"newAppVersion", "3"}, {"isForce", true}}
+    QTest::newRow("forced") << false
+                            << Json{{"hasNewVersion", true}, {"newAppVersion", "3"}, {"isForce", true}}
                             << "update:New version available v3||forced" << true;
 }
 
-void TestUserController::versionCheck()
-{
+void TestUserController::versionCheck() {
     QFETCH(bool, manual);
     QFETCH(Json, data);
     QFETCH(QString, shown);
@@ -574,30 +558,34 @@ void TestUserController::versionCheck()
     QTRY_COMPARE(updaterCalls, (QStringList{"feed:" + feed, "check"}));
 }
 
-void TestUserController::rechargeAppendsLanguage()
-{
+void TestUserController::rechargeAppendsLanguage() {
     beginQuiet();
     GlobalData::appData().currentLocale = QStringLiteral("de");
-    server->push(ScriptedResponse::json(
-        200, ok(Json{{"token", "w"}, {"recharge", "http://127.0.0.1:1/pay"}, {"help", "http://127.0.0.1:1/h?a=1"}})));
+    server->push(ScriptedResponse::json(200, ok(Json{{"token", "w"},
+                                                     {"recharge", "http://127.0.0.1:1/pay"},
+                                                     {"help", "http://127.0.0.1:1/h?a=1"}})));
     awaitTask(controller->toRecharge());
     QCOMPARE(server->requests.first().path, QByteArray("/web/user/token"));
     QCOMPARE(fixture.presenter->calls,
              (QStringList{"loading", "open:http://127.0.0.1:1/pay&mylang=de", "dismiss"}));
 }
 
-void TestUserController::inputChecksSendNothing_data()
-{
+void TestUserController::inputChecksSendNothing_data() {
     QTest::addColumn<QString>("email");
     QTest::addColumn<QString>("password");
     QTest::addColumn<QString>("toast");
-    QTest::newRow("no e-mail") << "" << "pw" << "toast:Username can not empty";
-    QTest::newRow("nothing at all") << "" << "" << "toast:Username can not empty";
-    QTest::newRow("no password") << "me@x.test" << "" << "toast:Password can not empty";
+    QTest::newRow("no e-mail") << ""
+                               << "pw"
+                               << "toast:Username can not empty";
+    QTest::newRow("nothing at all") << ""
+                                    << ""
+                                    << "toast:Username can not empty";
+    QTest::newRow("no password") << "me@x.test"
+                                 << ""
+                                 << "toast:Password can not empty";
 }
 
-void TestUserController::inputChecksSendNothing()
-{
+void TestUserController::inputChecksSendNothing() {
     QFETCH(QString, email);
     QFETCH(QString, password);
     QFETCH(QString, toast);
@@ -611,8 +599,7 @@ void TestUserController::inputChecksSendNothing()
     QCOMPARE(server->requests.size(), 1);
 }
 
-void TestUserController::failedSignOutStillGoesHome()
-{
+void TestUserController::failedSignOutStillGoesHome() {
     beginQuiet();
     auto* common = fixture.makeCommon();
     common->toPage(QStringLiteral("msg"));

@@ -54,8 +54,7 @@ private:
     UserController* controller = nullptr;
 };
 
-void TestUserService::initTestCase()
-{
+void TestUserService::initTestCase() {
     QSettings ini(dir.filePath("service.ini"), QSettings::IniFormat);
     // The test's own values, never defaults of a real deployment.
     ini.setValue("aes/key", "k3y-For-T3sts-16");
@@ -70,8 +69,9 @@ void TestUserService::initTestCase()
     id.close();
 
     service.setProcessChannelMode(QProcess::MergedChannels);
-    service.start(qEnvironmentVariable("VESK_BUILD_DIR") + "/vesk_service",
-                  {"--port", "0", "--db", dir.filePath("service.db"), "--settings", dir.filePath("service.ini")});
+    service.start(
+        qEnvironmentVariable("VESK_BUILD_DIR") + "/vesk_service",
+        {"--port", "0", "--db", dir.filePath("service.db"), "--settings", dir.filePath("service.ini")});
     QByteArray output;
     const QRegularExpression started("vesk_service listening on (http://127\\.0\\.0\\.1:\\d+)");
     const QDeadlineTimer deadline(60000); // the service runs under the sanitizers too
@@ -85,8 +85,7 @@ void TestUserService::initTestCase()
     QVERIFY2(!base.isEmpty(), output.constData());
 }
 
-void TestUserService::cleanupTestCase()
-{
+void TestUserService::cleanupTestCase() {
     if (service.state() == QProcess::NotRunning)
         return;
     service.terminate(); // the process this test started, by its handle
@@ -94,22 +93,20 @@ void TestUserService::cleanupTestCase()
         service.kill();
 }
 
-void TestUserService::cleanup()
-{
+void TestUserService::cleanup() {
     fixture.dropControllers();
     fixture.places = {};
 }
 
-void TestUserService::begin()
-{
+void TestUserService::begin() {
     fixture.places.machineIdFile = dir.filePath("machine-id");
     fixture.start(base);
-    fixture.config->setValue("geo/base", QStringLiteral("http://127.0.0.1:%1").arg(ScriptedHttpServer::closedPort()));
+    fixture.config->setValue("geo/base",
+                             QStringLiteral("http://127.0.0.1:%1").arg(ScriptedHttpServer::closedPort()));
     controller = fixture.makeUser();
 }
 
-void TestUserService::freshInstallationSignsInAsGuest()
-{
+void TestUserService::freshInstallationSignsInAsGuest() {
     begin();
     QTRY_VERIFY_WITH_TIMEOUT(GlobalData::appData().token && !GlobalData::appData().token->isEmpty(), 30000);
     QTRY_COMPARE_WITH_TIMEOUT(controller->userData().role, std::optional<QString>("guest"), 30000);
@@ -117,14 +114,12 @@ void TestUserService::freshInstallationSignsInAsGuest()
 }
 
 // The presenter's calls without the reward dialog, which a new account's free time may bring at any moment.
-static QStringList withoutReward(QStringList calls)
-{
+static QStringList withoutReward(QStringList calls) {
     calls.removeIf([](const QString& c) { return c.startsWith(QStringLiteral("reward:")); });
     return calls;
 }
 
-void TestUserService::registerThenSignIn()
-{
+void TestUserService::registerThenSignIn() {
     begin();
     QTRY_VERIFY_WITH_TIMEOUT(GlobalData::appData().token && !GlobalData::appData().token->isEmpty(), 30000);
     const QString email = QStringLiteral("road-%1@example.com").arg(QDateTime::currentMSecsSinceEpoch());

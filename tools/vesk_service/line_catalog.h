@@ -25,7 +25,8 @@ class LineCatalog {
 public:
     // `connPort` in the file is the text "EXIT_PORT" (or a number); the exit port replaces it. The
     // configurations serve the core's statistics stream on 127.0.0.1:statisticsPort.
-    static std::optional<LineCatalog> load(const QString& path, int exitPort, int statisticsPort, QString* error);
+    static std::optional<LineCatalog> load(const QString& path, int exitPort, int statisticsPort,
+                                           QString* error);
 
     const std::vector<ServiceLine>& lines() const { return m_lines; }
     const ServiceLine* find(qint64 id) const;

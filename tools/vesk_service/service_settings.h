@@ -12,7 +12,7 @@ struct ServiceSettings {
     QString linesFile;
     int exitPort = 1081;
     int statisticsPort = 9090; // where the configurations' cores serve their statistics stream
-    QString webBase; // empty: this service's own address, known once it listens
+    QString webBase;           // empty: this service's own address, known once it listens
 
     QString googleClientId;
     QString googleClientSecret; // never logged

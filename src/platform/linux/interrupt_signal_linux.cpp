@@ -17,8 +17,7 @@ Q_LOGGING_CATEGORY(lcSignal, "vesk.platform")
 // The write end of the self-pipe; the handler may only do async-signal-safe work.
 volatile sig_atomic_t g_writeFd = -1;
 
-extern "C" void onInterrupt(int)
-{
+extern "C" void onInterrupt(int) {
     const int saved = errno;
     const char byte = 1;
     if (g_writeFd >= 0) {
@@ -35,16 +34,14 @@ constexpr int kSignals[] = {SIGINT, SIGTERM, SIGHUP};
 // They reach the event loop through a self-pipe read by a socket notifier.
 class PipeInterruptSignal final : public InterruptSignal {
 public:
-    ~PipeInterruptSignal() override
-    {
+    ~PipeInterruptSignal() override {
         if (m_watching)
             stopWatching();
         closePipe();
     }
 
 protected:
-    void startWatching() override
-    {
+    void startWatching() override {
         if (!openPipe())
             return;
         struct sigaction action {};
@@ -60,8 +57,7 @@ protected:
         m_watching = true;
     }
 
-    void stopWatching() override
-    {
+    void stopWatching() override {
         if (!m_watching)
             return;
         for (size_t i = 0; i < std::size(kSignals); ++i)
@@ -70,8 +66,7 @@ protected:
     }
 
 private:
-    bool openPipe()
-    {
+    bool openPipe() {
         if (m_fds[0] >= 0)
             return true;
         if (::pipe2(m_fds, O_CLOEXEC | O_NONBLOCK) != 0) {
@@ -85,8 +80,7 @@ private:
         return true;
     }
 
-    void closePipe()
-    {
+    void closePipe() {
         m_notifier.reset();
         g_writeFd = -1;
         for (int& fd : m_fds) {
@@ -96,8 +90,7 @@ private:
         }
     }
 
-    void drain()
-    {
+    void drain() {
         char buf[64];
         for (;;) {
             const ssize_t n = ::read(m_fds[0], buf, sizeof buf);
@@ -116,7 +109,6 @@ private:
 
 } // namespace
 
-std::unique_ptr<InterruptSignal> createPlatformInterruptSignal()
-{
+std::unique_ptr<InterruptSignal> createPlatformInterruptSignal() {
     return std::make_unique<PipeInterruptSignal>();
 }

@@ -10,8 +10,7 @@ namespace {
 // An XDG autostart entry in the user's configuration folder.
 class XdgLaunchAtLogin final : public LaunchAtLogin {
 public:
-    bool enable() override
-    {
+    bool enable() override {
         const QString dir = autostartDir();
         QDir().mkpath(dir);
         QSaveFile f(entryPath());
@@ -24,8 +23,7 @@ public:
         return f.commit();
     }
 
-    bool disable() override
-    {
+    bool disable() override {
         QFile f(entryPath());
         return !f.exists() || f.remove();
     }
@@ -33,12 +31,11 @@ public:
     bool isEnabled() const override { return QFile::exists(entryPath()); }
 
 private:
-    static QString autostartDir()
-    {
-        return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) + QStringLiteral("/autostart");
+    static QString autostartDir() {
+        return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) +
+               QStringLiteral("/autostart");
     }
-    QString entryPath() const
-    {
+    QString entryPath() const {
         QString file = m_name;
         file.replace(QLatin1Char('/'), QLatin1Char('_'));
         return autostartDir() + QLatin1Char('/') + file + QStringLiteral(".desktop");
@@ -84,7 +81,6 @@ private:
 
 } // namespace
 
-std::unique_ptr<LaunchAtLogin> createPlatformLaunchAtLogin()
-{
+std::unique_ptr<LaunchAtLogin> createPlatformLaunchAtLogin() {
     return std::make_unique<XdgLaunchAtLogin>();
 }

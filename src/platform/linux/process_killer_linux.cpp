@@ -25,8 +25,7 @@ namespace {
 constexpr std::chrono::milliseconds kGrace{2000};
 
 // The file a process runs, with the marker the kernel appends once that file was replaced or removed.
-QString executableOf(const QString& procDir)
-{
+QString executableOf(const QString& procDir) {
     QString target = QFile::symLinkTarget(procDir + QStringLiteral("/exe"));
     static const QString deleted = QStringLiteral(" (deleted)");
     if (target.endsWith(deleted))
@@ -34,15 +33,13 @@ QString executableOf(const QString& procDir)
     return target;
 }
 
-bool ownedByMe(const QString& procDir)
-{
+bool ownedByMe(const QString& procDir) {
     struct stat st {};
     return ::stat(QFile::encodeName(procDir).constData(), &st) == 0 && st.st_uid == ::getuid();
 }
 
 // Gone, or a zombie waiting for its parent (our own QProcess child until the loop reaps it).
-bool ended(pid_t pid)
-{
+bool ended(pid_t pid) {
     QFile stat(QStringLiteral("/proc/%1/stat").arg(pid));
     if (!stat.open(QIODevice::ReadOnly))
         return true;
@@ -54,8 +51,12 @@ bool ended(pid_t pid)
 // A descriptor that becomes readable once the process has ended; -1 where the kernel offers none.
 class ProcessHandle {
 public:
-    explicit ProcessHandle(pid_t pid) : m_pid(pid), m_fd(static_cast<int>(::syscall(SYS_pidfd_open, pid, 0))) {}
-    ProcessHandle(ProcessHandle&& other) noexcept : m_pid(other.m_pid), m_fd(std::exchange(other.m_fd, -1)) {}
+    explicit ProcessHandle(pid_t pid)
+        : m_pid(pid)
+        , m_fd(static_cast<int>(::syscall(SYS_pidfd_open, pid, 0))) {}
+    ProcessHandle(ProcessHandle&& other) noexcept
+        : m_pid(other.m_pid)
+        , m_fd(std::exchange(other.m_fd, -1)) {}
     ProcessHandle(const ProcessHandle&) = delete;
     ProcessHandle& operator=(const ProcessHandle&) = delete;
     ProcessHandle& operator=(ProcessHandle&&) = delete;
@@ -73,8 +74,7 @@ private:
 };
 
 // Waits on the event loop, never by sleeping on it, so the window stays responsive meanwhile.
-QCoro::Task<> waitUntilEnded(const ProcessHandle& process, QDeadlineTimer deadline)
-{
+QCoro::Task<> waitUntilEnded(const ProcessHandle& process, QDeadlineTimer deadline) {
     if (process.fd() >= 0) {
         QTimer limit; // cut short once the descriptor turns readable
         limit.setSingleShot(true);
@@ -96,7 +96,8 @@ class ProcProcessKiller final : public ProcessKiller {
 public:
     QCoro::Task<bool> killAll(QString executablePath) override {
         const QFileInfo core(executablePath);
-        const QString wanted = core.exists() ? core.canonicalFilePath() : QDir::cleanPath(core.absoluteFilePath());
+        const QString wanted =
+            core.exists() ? core.canonicalFilePath() : QDir::cleanPath(core.absoluteFilePath());
         if (wanted.isEmpty())
             co_return false;
 
@@ -111,7 +112,8 @@ public:
             const QString dir = proc.filePath(entry);
             if (!ownedByMe(dir) || executableOf(dir) != wanted)
                 continue;
-            ProcessHandle process(pid); // before the signal: a process reaped meanwhile reads as ended, not as a successor
+            ProcessHandle process(
+                pid); // before the signal: a process reaped meanwhile reads as ended, not as a successor
             if (::kill(pid, SIGKILL) == 0)
                 signalled.push_back(std::move(process));
         }
@@ -125,7 +127,6 @@ public:
 
 } // namespace
 
-std::unique_ptr<ProcessKiller> createPlatformProcessKiller()
-{
+std::unique_ptr<ProcessKiller> createPlatformProcessKiller() {
     return std::make_unique<ProcProcessKiller>();
 }

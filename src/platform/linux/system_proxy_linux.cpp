@@ -12,23 +12,21 @@ Q_LOGGING_CATEGORY(lcProxy, "vesk.platform")
 
 const QString kSchema = QStringLiteral("org.gnome.system.proxy");
 
-QCoro::Task<bool> runTool(const QString& program, const QStringList& arguments)
-{
+QCoro::Task<bool> runTool(const QString& program, const QStringList& arguments) {
     QProcess tool;
     tool.setProcessChannelMode(QProcess::MergedChannels);
     if (!co_await qCoro(tool).start(program, arguments, QIODevice::ReadOnly))
         co_return false;
     if (!co_await qCoro(tool).waitForFinished())
         co_return false;
-    co_return tool.exitStatus() == QProcess::NormalExit && tool.exitCode() == 0;
+    co_return tool.exitStatus() == QProcess::NormalExit&& tool.exitCode() == 0;
 }
 
 // The desktop's proxy setting, where the desktop keeps one in GSettings. Elsewhere there is no
 // system proxy to reset, so nothing is done and nothing fails.
 class GSettingsSystemProxy final : public SystemProxy {
 public:
-    QCoro::Task<> cleanSystemProxy() override
-    {
+    QCoro::Task<> cleanSystemProxy() override {
         const QString gsettings = QStandardPaths::findExecutable(QStringLiteral("gsettings"));
         if (gsettings.isEmpty())
             co_return;
@@ -45,7 +43,6 @@ public:
 
 } // namespace
 
-std::unique_ptr<SystemProxy> createPlatformSystemProxy()
-{
+std::unique_ptr<SystemProxy> createPlatformSystemProxy() {
     return std::make_unique<GSettingsSystemProxy>();
 }

@@ -99,7 +99,8 @@ private:
     };
     using Deadline = std::pair<Clock::time_point, quint64>;
 
-    Watch() : m_epoll(::epoll_create1(EPOLL_CLOEXEC)) {
+    Watch()
+        : m_epoll(::epoll_create1(EPOLL_CLOEXEC)) {
         m_timer.setSingleShot(true);
         m_timer.setTimerType(Qt::PreciseTimer); // one for all: a coarse one may go off early
         QObject::connect(&m_timer, &QTimer::timeout, this, [this] { timeOut(); });

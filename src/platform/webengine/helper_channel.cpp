@@ -55,9 +55,8 @@ bool HelperChannel::ask(const QString& address) {
     const qint64 id = ++m_lastQuestion;
     send({{"event", "navigate"}, {"id", id}, {"url", address.toStdString()}});
     std::unique_lock lock(m_mutex);
-    const bool answered = m_answered.wait_for(lock, kAnswerTimeout, [&] {
-        return m_inputClosed || m_answers.count(id) > 0;
-    });
+    const bool answered =
+        m_answered.wait_for(lock, kAnswerTimeout, [&] { return m_inputClosed || m_answers.count(id) > 0; });
     if (!answered || !m_answers.count(id))
         return false;
     const bool allow = m_answers[id];
@@ -83,18 +82,20 @@ void HelperChannel::readLoop() {
                 continue;
             {
                 std::lock_guard guard(m_mutex);
-                m_answers[id->get<qint64>()] = allow != object->end() && allow->is_boolean() && allow->get<bool>();
+                m_answers[id->get<qint64>()] =
+                    allow != object->end() && allow->is_boolean() && allow->get<bool>();
             }
             m_answered.notify_all();
             continue;
         }
-        QMetaObject::invokeMethod(this, [this, command = *object] { Q_EMIT this->command(command); },
-                                  Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            this, [this, command = *object] { Q_EMIT this->command(command); }, Qt::QueuedConnection);
     }
     {
         std::lock_guard guard(m_mutex);
         m_inputClosed = true;
     }
     m_answered.notify_all();
-    QMetaObject::invokeMethod(this, [this] { Q_EMIT inputClosed(); }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        this, [this] { Q_EMIT inputClosed(); }, Qt::QueuedConnection);
 }

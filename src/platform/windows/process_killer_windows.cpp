@@ -20,13 +20,14 @@ public:
         taskkill.setCreateProcessArgumentsModifier(
             [](QProcess::CreateProcessArguments* args) { args->flags |= CREATE_NO_WINDOW; });
         const QString tool = systemToolPath(QStringLiteral("taskkill.exe"));
-        const QStringList arguments{QStringLiteral("/f"), QStringLiteral("/im"), QFileInfo(executablePath).fileName()};
+        const QStringList arguments{QStringLiteral("/f"), QStringLiteral("/im"),
+                                    QFileInfo(executablePath).fileName()};
         const bool started = co_await qCoro(taskkill).start(tool, arguments);
         if (!started)
             co_return false;
         co_await qCoro(taskkill).waitForFinished(-1);
         (void)taskkill.readAll(); // the output does not matter
-        co_return taskkill.exitStatus() == QProcess::NormalExit && taskkill.exitCode() == 0;
+        co_return taskkill.exitStatus() == QProcess::NormalExit&& taskkill.exitCode() == 0;
     }
 };
 

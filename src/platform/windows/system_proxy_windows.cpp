@@ -12,8 +12,7 @@ namespace {
 // programs that the settings changed.
 class WinInetSystemProxy final : public SystemProxy {
 public:
-    QCoro::Task<> cleanSystemProxy() override
-    {
+    QCoro::Task<> cleanSystemProxy() override {
         INTERNET_PER_CONN_OPTIONW option{};
         option.dwOption = INTERNET_PER_CONN_FLAGS;
         option.Value.dwValue = PROXY_TYPE_DIRECT;
@@ -35,7 +34,6 @@ public:
 
 } // namespace
 
-std::unique_ptr<SystemProxy> createPlatformSystemProxy()
-{
+std::unique_ptr<SystemProxy> createPlatformSystemProxy() {
     return std::make_unique<WinInetSystemProxy>();
 }

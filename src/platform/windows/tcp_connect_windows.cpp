@@ -29,7 +29,8 @@ struct TcpConnectAttempt::State {
             if (const auto handshake = tcpHandshakeTime(socket->socketDescriptor()))
                 figure = std::min(seen, std::chrono::nanoseconds(*handshake));
         }
-        QMetaObject::invokeMethod(socket, [this] { finish(); }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            socket, [this] { finish(); }, Qt::QueuedConnection);
     }
 
     void finish() {
@@ -57,7 +58,8 @@ TcpConnectAttempt::TcpConnectAttempt(const QHostAddress& address, quint16 port, 
     : m_state(std::make_unique<State>()) {
     State* state = m_state.get();
     state->answered = std::move(answered);
-    QObject::connect(state->socket, &QAbstractSocket::connected, state->socket, [state] { state->settle(true); });
+    QObject::connect(state->socket, &QAbstractSocket::connected, state->socket,
+                     [state] { state->settle(true); });
     QObject::connect(state->socket, &QAbstractSocket::errorOccurred, state->socket,
                      [state] { state->settle(false); });
     // Qt's socket gives up by itself after kTimeLimit; only a shorter limit needs a timer.

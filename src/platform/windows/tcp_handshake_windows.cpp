@@ -10,6 +10,8 @@
 #include "platform/tcp_handshake.h"
 
 #include <winsock2.h>
+
+// After winsock2.h, whose types it uses.
 #include <mstcpip.h>
 
 std::optional<std::chrono::microseconds> tcpHandshakeTime(qintptr socketDescriptor) {

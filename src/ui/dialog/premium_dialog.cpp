@@ -9,7 +9,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-QPushButton* PremiumDialog::makeUpgradeButton(const QString& text, const QString& objectName, QWidget* parent) {
+QPushButton* PremiumDialog::makeUpgradeButton(const QString& text, const QString& objectName,
+                                              QWidget* parent) {
     auto* upgrade = new QPushButton(text, parent);
     upgrade->setObjectName(objectName);
     upgrade->setCursor(Qt::PointingHandCursor);

@@ -32,7 +32,6 @@ public:
 
     explicit PremiumDialog(std::function<void()> onUpgrade, QWidget* parent = nullptr);
 
-
     QWidget* card() const { return m_card; }
     QLabel* textLabel() const { return m_text; }
     QAbstractButton* upgradeButton() const { return m_upgrade; }

@@ -18,7 +18,6 @@ namespace {
 
 constexpr int kIconSize = 24;
 
-
 QLabel* textLine(const QString& text, QWidget* parent, const char* name) {
     auto* label = new QLabel(text, parent);
     label->setObjectName(QLatin1String(name));

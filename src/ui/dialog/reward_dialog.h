@@ -42,7 +42,6 @@ public:
 
     RewardDialog(const RewardTexts& texts, std::function<void()> onGoPremium, QWidget* parent = nullptr);
 
-
     QLabel* titleLabel() const { return m_title; }
     QLabel* durationLabel() const { return m_duration; }
     QAbstractButton* closeIcon() const { return m_closeIcon; }

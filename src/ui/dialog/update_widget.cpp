@@ -80,7 +80,6 @@ protected:
     }
 };
 
-
 } // namespace
 
 UpdateWidget::UpdateWidget(Options options, QWidget* parent)

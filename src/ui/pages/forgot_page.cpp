@@ -135,7 +135,8 @@ void ForgotPage::refresh() {
     m_submit->setText(s.submit());
     // Typed text (and the hint) stop kButtonInset before the button at the trailing end; the
     // field's own padding already lies on that side.
-    const int room = qMax(0, kButtonInset + m_sendCode->sizeHint().width() + kButtonInset - login_ui::kInputPadding);
+    const int room =
+        qMax(0, kButtonInset + m_sendCode->sizeHint().width() + kButtonInset - login_ui::kInputPadding);
     if (isRightToLeft())
         m_code->setTextMargins(room, 0, 0, 0);
     else

@@ -301,7 +301,8 @@ void HomePage::fitServer() {
     // texts (the layout places them later).
     const QMargins margins = m_top->layout()->contentsMargins();
     const int rates = qMax(m_up->sizeHint().width(), m_down->sizeHint().width()) + kRateIcon + kRateGap;
-    const int room = m_top->width() - margins.left() - margins.right() - rates - qMax(0, m_bottomRow->spacing());
+    const int room =
+        m_top->width() - margins.left() - margins.right() - rates - qMax(0, m_bottomRow->spacing());
     const QString shown = m_server->fontMetrics().elidedText(m_serverText, Qt::ElideRight, qMax(0, room));
     m_server->setText(shown);
     m_server->setToolTip(shown == m_serverText ? QString() : m_serverText);

@@ -109,7 +109,9 @@ QColor faded(QColor c, double opacity) {
 }
 } // namespace
 
-LineListView::LineListView(LineController* line, QWidget* parent) : QScrollArea(parent), m_line(line) {
+LineListView::LineListView(LineController* line, QWidget* parent)
+    : QScrollArea(parent)
+    , m_line(line) {
     setObjectName(QStringLiteral("lineList"));
     setFrameShape(QFrame::NoFrame);
     setWidgetResizable(true);

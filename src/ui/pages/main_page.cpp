@@ -133,7 +133,8 @@ QWidget* MainPage::builtPage(int position) const {
     if (!m_built[position]) {
         const QString key = CommonController::pages().value(position);
         QWidget* empty = m_pages->widget(position);
-        m_pages->insertWidget(position, key == QLatin1String("home") ? new HomePage(m_view) : createTabPage(key, m_view));
+        m_pages->insertWidget(position, key == QLatin1String("home") ? new HomePage(m_view)
+                                                                     : createTabPage(key, m_view));
         m_pages->removeWidget(empty);
         delete empty;
         m_built[position] = true;

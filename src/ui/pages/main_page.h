@@ -34,7 +34,8 @@ public:
     static constexpr int kMsgIndex = 3; // the side-menu entry with the badge
 
     // onClose runs when two back requests come within two seconds (by default the application quits).
-    explicit MainPage(const ViewContext& view, QWidget* parent = nullptr, BackRequestHandler::CloseAction onClose = {});
+    explicit MainPage(const ViewContext& view, QWidget* parent = nullptr,
+                      BackRequestHandler::CloseAction onClose = {});
     ~MainPage() override;
 
     WindowFrame* frame() const { return m_frame; }

@@ -303,8 +303,8 @@ void SharePage::shareCode2() {
         return;
     const QRect origin(0, 0, window.width() * 2 / 3, window.height());
     // Without a sheet (or where the system has none) the picture's path is the answer.
-    if (!m_shareSheet || !m_shareSheet->shareFile(imagePath(), QStringLiteral("image/png"), QStringLiteral("VeskVPN"),
-                                                  origin))
+    if (!m_shareSheet ||
+        !m_shareSheet->shareFile(imagePath(), QStringLiteral("image/png"), QStringLiteral("VeskVPN"), origin))
         Presenter::instance().showToast(leftToRightIsolate(QDir::toNativeSeparators(imagePath())));
 }
 

@@ -96,7 +96,8 @@ awaitable<ConnectFailure> connectOutbound(const OutboundConfig& outbound, const 
     if (outbound.type == OutboundConfig::Type::block)
         co_return ConnectFailure::blocked;
     using namespace asio::experimental::awaitable_operators;
-    const auto outcome = co_await (attempt(outbound, destination, socket, registrar) || expire(connectTimeout));
+    const auto outcome =
+        co_await (attempt(outbound, destination, socket, registrar) || expire(connectTimeout));
     if (outcome.index() == 1) {
         std::error_code ignored;
         socket.close(ignored);

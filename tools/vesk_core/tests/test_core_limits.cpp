@@ -117,7 +117,7 @@ void TestCoreLimits::idleTunnelsFollowTheConfiguration() {
     QElapsedTimer clock;
     clock.start();
     while (clock.elapsed() < 5000) {
-        QTest::qWait(700); // the busy tunnel's pace, below its idle time-out: time itself is tested
+        QTest::qWait(700);        // the busy tunnel's pace, below its idle time-out: time itself is tested
         QVERIFY(roundTrip(busy)); // traffic keeps it open
         idle.readAll();
     }
@@ -169,7 +169,8 @@ void TestCoreLimits::descriptorShortageIsLoggedOnce() {
         QVERIFY(connectTo(*s, core.ports().at(0))); // the system's backlog takes it
         clients.push_back(std::move(s));
     }
-    QTRY_VERIFY_WITH_TIMEOUT(core.standardError().contains("vesk_core: accepting a connection failed"), 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(core.standardError().contains("vesk_core: accepting a connection failed"),
+                             10000);
     QTest::qWait(500); // quiet period: the failure is told once, not once a connection
     const QByteArray err = core.standardError();
     QCOMPARE(err.count("vesk_core: accepting a connection failed"), 1);

@@ -119,8 +119,8 @@ void TestServiceProcess::refusesToStart_data() {
     QTest::newRow("short key") << QStringList{"aes/key=0123456789abcde"} << QByteArray("16 characters");
     QTest::newRow("long vector") << QStringList{"aes/iv=0123456789abcdefg"} << QByteArray("16 characters");
     QTest::newRow("exit port a word") << QStringList{"lines/exitPort=exit"} << QByteArray("lines/exitPort");
-    QTest::newRow("statistics port out of range")
-        << QStringList{"lines/statisticsPort=65536"} << QByteArray("lines/statisticsPort must be a port number");
+    QTest::newRow("statistics port out of range") << QStringList{"lines/statisticsPort=65536"}
+                                                  << QByteArray("lines/statisticsPort must be a port number");
     QTest::newRow("missing lines file")
         << QStringList{"lines/file=nowhere.json"} << QByteArray("nowhere.json");
     QTest::newRow("signing key not Base64")
