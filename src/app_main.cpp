@@ -19,6 +19,7 @@
 #include <QLoggingCategory>
 #include <QScreen>
 #include <QStandardPaths>
+#include <QThreadPool>
 #include <QTimer>
 #include <QWidget>
 
@@ -31,6 +32,7 @@ constexpr int kWidth = 500;
 constexpr int kHeight = 700;
 // A window that is shown but never painted (no compositor, say) must not hold the requests back.
 constexpr int kTokenReadLatestMs = 1000;
+constexpr int kPoolIdleMs = 1000;
 
 SingleInstance& singleInstance() {
     static SingleInstance instance;
@@ -102,12 +104,22 @@ QCoro::Task<> startUp(AppContext& context) {
     });
 }
 
+void limitSharedPool() {
+    // The toolkit scales the start's pictures on its shared pool, one thread per core by default,
+    // each then idle for half a minute with a stack and a heap arena of its own; the main thread
+    // waits for the scaling anyway, so one thread does it as fast.
+    QThreadPool* pool = QThreadPool::globalInstance();
+    pool->setMaxThreadCount(1);
+    pool->setExpiryTimeout(kPoolIdleMs);
+}
+
 int runClient(int argc, char** argv, const std::function<void(PlatformFacilities&)>& facilities,
               const std::function<void(AppContext&)>& alongside) {
     log_mask::install(); // before anything, the toolkit's own start-up included, writes a line
     QApplication qapp(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("VeskVPN"));
     QGuiApplication::setQuitOnLastWindowClosed(false);
+    limitSharedPool();
     PlatformFacilities platform = PlatformFacilities::ofThisSystem();
     if (facilities)
         facilities(platform);

@@ -16,6 +16,9 @@ namespace vesk {
 int runClient(int argc, char** argv, const std::function<void(PlatformFacilities&)>& facilities = {},
               const std::function<void(AppContext&)>& alongside = {});
 
+// The toolkit's shared thread pool: one thread, ended a second after its last task.
+void limitSharedPool();
+
 // Start-up, step by step; each step begins when the previous one has completed.
 QCoro::Task<> startUp(AppContext& context);
 
