@@ -7,6 +7,7 @@
 #include "channel/vesk_core_client.h"
 #include "common/app_config.h"
 #include "controller/line_controller.h"
+#include "controller/rule_files.h"
 #include "controller_fixture.h"
 #include "http/app_api.h"
 #include "platform/system_proxy.h"
@@ -92,10 +93,11 @@ struct Stack {
         if (!usePrivateAssets(build, dir.filePath("assets")))
             return false;
 
+        fixture.places.assets = dir.filePath("assets");
         fixture.start(service->base());
-        AppConfig::setForTests("aes/key", HarnessSecrets::aesKey);
-        AppConfig::setForTests("aes/iv", HarnessSecrets::aesIv);
-        VeskCoreClient::setRestartDelay(std::chrono::milliseconds(0));
+        fixture.config->setValue("aes/key", HarnessSecrets::aesKey);
+        fixture.config->setValue("aes/iv", HarnessSecrets::aesIv);
+        fixture.core->setRestartDelay(std::chrono::milliseconds(0));
         fixture.platform.systemProxy = std::make_unique<NoProxy>();
         fixture.useCorePlatform();
 
@@ -109,7 +111,7 @@ struct Stack {
         GlobalData::appData().token = awaitTask(AppApi::login(body)).token;
         GlobalData::appData().userData = awaitTask(AppApi::getUserInfo());
 
-        controller = InstanceRegistry::put(std::make_unique<LineController>());
+        controller = fixture.makeLine();
         spinUntil([this] { return !controller->list().isEmpty(); });
         QElapsedTimer settle; // the controller's own first sweep
         settle.start();
@@ -124,13 +126,15 @@ struct Stack {
         configBody = Json{{"id", line.id}, {"level", line.level}, {"appType", "pc"}, {"type", 0}};
         config = EncryptUtils::aesDecrypt(awaitTask(AppApi::getLineConfig(configBody)).configData);
         config.replace(QStringLiteral("VESK_LOCAL_LISTEN_PORT"), controller->proxyPort());
-        config = controller->handleConfig(config);
+        RuleFiles rules;
+        QCoro::waitFor(rules.init());
+        config = rules.rewrite(config);
         return true;
     }
 
     ~Stack() {
-        InstanceRegistry::clear();
-        VeskCoreClient::resetForTests();
+        fixture.dropControllers();
+        fixture.core.reset(); // kills every core the benchmark started
         exitCore.terminate();
         exitCore.waitForFinished(5000);
     }

@@ -57,15 +57,15 @@ int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
     QLoggingCategory::setFilterRules(QStringLiteral("vesk.core.debug=false\nvesk.core.info=false"));
     QTemporaryDir dir;
+    Paths paths(dir.filePath(QStringLiteral("assets")));
     VeskVPNConst::setAppSupportPath(dir.filePath(QStringLiteral("support")));
-    Paths::setAssetsOverrideForTests(dir.filePath(QStringLiteral("assets")));
     QDir().mkpath(VeskVPNConst::coreDirPath());
     if (!QFile::copy(QStringLiteral(VESK_CORE_EXECUTABLE), VeskVPNConst::corePath()))
         return 1;
     QFile::setPermissions(VeskVPNConst::corePath(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-    VeskCoreClient::usePlatform(
+    VeskCoreClient core(
         {platform().processKiller.get(), platform().systemProxy.get(), platform().interrupt.get()});
-    VeskCoreClient::setRestartDelay(std::chrono::milliseconds(0));
+    core.setRestartDelay(std::chrono::milliseconds(0));
 
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();

@@ -1,4 +1,5 @@
 // From-JSON of a large line list, and saving a record that holds many lines.
+#include "common/const.h"
 #include "common/global_data.h"
 #include "common/preference_store.h"
 #include "generated/json/base/json_payload.h"
@@ -48,8 +49,8 @@ NoStore g_noStore;
 // The whole save: record to JSON text, then the atomic file write.
 void BM_SaveAppData(benchmark::State& state) {
     QStandardPaths::setTestModeEnabled(true);
-    GlobalData::setCredentialStore(&g_noStore);
-    GlobalData::resetForTests();
+    Paths paths;
+    GlobalData record(&g_noStore);
     QCoro::waitFor(GlobalData::init());
     GlobalData::appData().lineList =
         VpnLineList::fromJson(linePayload(static_cast<int>(state.range(0)))).list;

@@ -1,5 +1,6 @@
 // Decryption of line configurations, the per-call headers, and one backend call on loopback.
 #include "common/app_config.h"
+#include "common/const.h"
 #include "common/global_data.h"
 #include "http/app_api.h"
 #include "support/await_task.h"
@@ -8,12 +9,15 @@
 
 #include <QCoreApplication>
 #include <QLoggingCategory>
+#include <QStandardPaths>
 
 #include <openssl/evp.h>
 
 #include <benchmark/benchmark.h>
 
 namespace {
+
+AppConfig* g_config = nullptr; // main's
 
 const QByteArray kKey = "BenchKey16chars!";
 const QByteArray kIv = "BenchIv-16-chars";
@@ -35,8 +39,8 @@ QString encrypt(const QByteArray& plain) {
 }
 
 void BM_AesDecrypt(benchmark::State& state) {
-    AppConfig::setForTests(QStringLiteral("aes/key"), QString::fromLatin1(kKey));
-    AppConfig::setForTests(QStringLiteral("aes/iv"), QString::fromLatin1(kIv));
+    g_config->setValue(QStringLiteral("aes/key"), QString::fromLatin1(kKey));
+    g_config->setValue(QStringLiteral("aes/iv"), QString::fromLatin1(kIv));
     QByteArray plain = R"({"outbounds":[)";
     while (plain.size() < state.range(0))
         plain += R"({"type":"socks","server":"127.0.0.1","server_port":1081,"tag":"Zürich"},)";
@@ -71,8 +75,8 @@ void BM_LineListCall(benchmark::State& state) {
         list.push_back({{"id", i}, {"name", "Line " + std::to_string(i)}, {"area", "us"}, {"level", 1}});
     const Json answer{{"code", 0}, {"msg", ""}, {"data", {{"list", list}}}};
     server.setFallback(ScriptedResponse::json(200, QByteArray::fromStdString(answer.dump())));
-    AppConfig::setForTests(QStringLiteral("api/base"), server.base());
-    AppHttp::resetForTests();
+    g_config->setValue(QStringLiteral("api/base"), server.base());
+    AppHttp http; // reads the base address above at its first use
     for (auto _ : state) {
         VpnLineList lines = awaitTask(AppApi::getLineList(Json::object()));
         benchmark::DoNotOptimize(lines);
@@ -86,6 +90,12 @@ BENCHMARK(BM_LineListCall)->Arg(10)->Arg(500)->Unit(benchmark::kMicrosecond);
 int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
     QLoggingCategory::setFilterRules(QStringLiteral("vesk.*.info=false"));
+    QStandardPaths::setTestModeEnabled(true);
+    Paths paths;
+    AppConfig config;
+    g_config = &config;
+    GlobalData record; // the token in memory only
+    AppHttp http;
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

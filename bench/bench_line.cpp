@@ -36,7 +36,7 @@ ControllerFixture& fixture() {
 LineController& controller() {
     static LineController* c = [] {
         fixture().start(QStringLiteral("http://127.0.0.1:%1").arg(ScriptedHttpServer::closedPort()));
-        return InstanceRegistry::put(std::make_unique<LineController>());
+        return fixture().makeLine();
     }();
     return *c;
 }
