@@ -127,7 +127,7 @@ int runClient(int argc, char** argv, const std::function<void(PlatformFacilities
     // holding parts of it.
     auto* context = new AppContext(std::move(platform));
     // Runs inside the event loop; the task keeps itself alive.
-    QTimer::singleShot(0, [context] { startUp(*context); });
+    QTimer::singleShot(0, [context] { runDetached(startUp(*context), lcApp(), "start-up"); });
     if (alongside)
         QTimer::singleShot(0, [context, alongside] { alongside(*context); });
     const int code = qapp.exec();

@@ -4,6 +4,7 @@
 #include "bean/user_update.h"
 #include "common/app_config.h"
 #include "common/const.h"
+#include "common/detached.h"
 #include "common/global_data.h"
 #include "controller/common_controller.h"
 #include "controller/user_controller.h"
@@ -157,7 +158,7 @@ void VeskApp::initSystemTray() {
     connect(exit, &QAction::triggered, this, [this] {
         if (m_window)
             m_window->close();
-        exitApp(m_view.line); // not awaited
+        runDetached(exitApp(m_view.line), lcApp(), "exit"); // not awaited
     });
     m_tray->setContextMenu(menu.get());
     m_menu = std::move(menu);

@@ -2,6 +2,7 @@
 
 #include "channel/core_log.h"
 #include "channel/vesk_core_client.h"
+#include "common/detached.h"
 #include "platform/system_proxy.h"
 
 #include <qcoro/qcorosignal.h>
@@ -76,7 +77,7 @@ void ProcessManager::readStderr() {
     if (!chunk.contains(QLatin1String("busy")) && !chunk.contains(QLatin1String("file exists")))
         return;
     Q_EMIT startupFailed(); // the user hears of it before the stop begins
-    stopAfterFailedStart();
+    runDetached(stopAfterFailedStart(), lcVeskCore(), "stop after a failed start");
 }
 
 void ProcessManager::watchExit() {

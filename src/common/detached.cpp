@@ -5,7 +5,9 @@
 #include <exception>
 
 void runDetached(QCoro::Task<> task, const QLoggingCategory& category, const char* what) {
-    [](QCoro::Task<> task, const QLoggingCategory& category, QString what) -> QCoro::Task<> {
+    // The guard is the one task started and left here: it ends itself and catches everything.
+    static_cast<void>([](QCoro::Task<> task, const QLoggingCategory& category,
+                         QString what) -> QCoro::Task<> {
         try {
             co_await std::move(task);
         } catch (const std::exception& e) {
@@ -13,5 +15,5 @@ void runDetached(QCoro::Task<> task, const QLoggingCategory& category, const cha
         } catch (...) {
             qCWarning(category).noquote() << what + QStringLiteral(" failed");
         }
-    }(std::move(task), category, QString::fromLatin1(what));
+    }(std::move(task), category, QString::fromLatin1(what)));
 }

@@ -1,5 +1,6 @@
 #include "common/global_data.h"
 
+#include "common/detached.h"
 #include "common/preference_store.h"
 #include "common/wait_gate.h"
 #include "platform/credential_store.h"
@@ -92,7 +93,8 @@ void storeToken(const QString& token) {
         return;
     s.pendingToken = token;
     if (!s.tokenWriteRunning)
-        runTokenWrites(current()); // not awaited: the task keeps itself alive until it ends
+        runDetached(runTokenWrites(current()), lcGlobal(),
+                    "token write"); // not awaited: the task keeps itself alive until it ends
 }
 
 void flushState(GlobalData::State& s) {

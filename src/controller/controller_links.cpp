@@ -1,13 +1,15 @@
 #include "controller/controller_links.h"
 
+#include "common/detached.h"
 #include "controller/common_controller.h"
 #include "controller/line_controller.h"
 #include "controller/user_controller.h"
+#include "controller/user_log.h"
 
 void connectAccountAndLines(UserController& user, LineController& line) {
     QObject::connect(&user, &UserController::devicePlaced, &line, &LineController::getData);
     QObject::connect(&line, &LineController::rechargeRequested, &user, [&user] {
-        user.toRecharge(); // shows its own overlay; not awaited
+        runDetached(user.toRecharge(), lcUser(), "recharge"); // shows its own overlay; not awaited
     });
 }
 

@@ -76,13 +76,15 @@ QCoro::Task<> LineConnection::start() {
         // As a number: the port is stored as typed, and "0080" in a JSON text is no number.
         config.replace(QStringLiteral("VESK_LOCAL_LISTEN_PORT"), QString::number(m_proxyPort.toUInt()));
         config = m_rules.rewrite(config);
-        [](QString config) -> QCoro::Task<> {
-            try {
-                co_await VeskCoreClient::startVPN(config);
-            } catch (const std::exception& e) {
-                qCWarning(lcLine).noquote() << "unhandled error while starting the core:" << e.what();
-            }
-        }(config);
+        runDetached(
+            [](QString config) -> QCoro::Task<> {
+                try {
+                    co_await VeskCoreClient::startVPN(config);
+                } catch (const std::exception& e) {
+                    qCWarning(lcLine).noquote() << "unhandled error while starting the core:" << e.what();
+                }
+            }(config),
+            lcLine(), "core start");
     } catch (const std::exception& e) {
         // An empty text (no answer at all) still tells the user: the presenter says "Connect Fail".
         Presenter::instance().showToast(QString::fromUtf8(e.what()));
@@ -108,18 +110,20 @@ void LineConnection::stop() {
     // The status follows the stream. A stop that fails (the proxy reset refused) has ended the core
     // already but announces no end: the connection ends at `disconnected` itself, and the manager
     // stays for the next stop to try the reset again.
-    [](QPointer<LineConnection> self) -> QCoro::Task<> {
-        bool failed = false;
-        try {
-            co_await VeskCoreClient::stopVPN();
-        } catch (const std::exception& e) {
-            qCWarning(lcLine).noquote() << "disconnect failed:" << e.what();
-            failed = true;
-        }
-        if (!failed)
-            co_return;
-        co_await VeskCoreClient::onStateChanged()->delivered(); // after `disconnecting`
-        if (self)
-            self->onStatus(VeskCoreStatus::disconnected);
-    }(this);
+    runDetached(
+        [](QPointer<LineConnection> self) -> QCoro::Task<> {
+            bool failed = false;
+            try {
+                co_await VeskCoreClient::stopVPN();
+            } catch (const std::exception& e) {
+                qCWarning(lcLine).noquote() << "disconnect failed:" << e.what();
+                failed = true;
+            }
+            if (!failed)
+                co_return;
+            co_await VeskCoreClient::onStateChanged()->delivered(); // after `disconnecting`
+            if (self)
+                self->onStatus(VeskCoreStatus::disconnected);
+        }(this),
+        lcLine(), "status stream");
 }

@@ -31,11 +31,13 @@ LineController::LineController(QObject* parent)
     getData();
     connect(VeskCoreClient::onStateChanged(), &VeskCoreStatusStream::stateChanged, m_connection,
             &LineConnection::onStatus);
-    [](QPointer<LineConnection> connection) -> QCoro::Task<> {
-        const VeskCoreStatus state = co_await VeskCoreClient::currentState();
-        if (connection)
-            connection->onStatus(state);
-    }(m_connection);
+    runDetached(
+        [](QPointer<LineConnection> connection) -> QCoro::Task<> {
+            const VeskCoreStatus state = co_await VeskCoreClient::currentState();
+            if (connection)
+                connection->onStatus(state);
+        }(m_connection),
+        lcLine(), "core state");
 }
 
 LineController::~LineController() = default;

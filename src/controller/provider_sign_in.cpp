@@ -1,6 +1,7 @@
 #include "controller/provider_sign_in.h"
 
 #include "common/app_config.h"
+#include "common/detached.h"
 #include "controller/presenter.h"
 #include "controller/user_controller.h"
 
@@ -33,7 +34,8 @@ void signInWith(UserController* user, const QString& account, const QString& pas
         qCWarning(lcSignIn) << "no account controller to sign in with";
         return;
     }
-    user->loginGoogleOrApple(account, password, ProviderSignIn::generateRandomEmail(), google); // not awaited
+    runDetached(user->loginGoogleOrApple(account, password, ProviderSignIn::generateRandomEmail(), google),
+                lcSignIn(), "provider sign-in"); // not awaited
 }
 
 // A new window of the sign-in's kind that logs its page's messages; hook decides on each address and
@@ -148,7 +150,9 @@ QCoro::Task<> ProviderSignIn::signInWithGoogle(WebView& web, QPointer<UserContro
                 // The callback carries the authorization code: it is neither loaded nor logged.
                 if (own)
                     own->close();
-                QTimer::singleShot(kExchangeDelayMs, [address, user] { exchangeGoogleCode(address, user); });
+                QTimer::singleShot(kExchangeDelayMs, [address, user] {
+                    runDetached(exchangeGoogleCode(address, user), lcSignIn(), "Google code exchange");
+                });
                 return false;
             });
         window->load(authorize);

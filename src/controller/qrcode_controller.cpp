@@ -1,5 +1,6 @@
 #include "controller/qrcode_controller.h"
 
+#include "common/detached.h"
 #include "controller/user_controller.h"
 #include "http/app_api.h"
 
@@ -92,7 +93,8 @@ void QrCodeController::getCheckToken() {
     onClose();
     m_pollTimer = std::make_unique<QTimer>();
     m_pollTimer->setInterval(kPollPeriodMs);
-    connect(m_pollTimer.get(), &QTimer::timeout, this, [this] { poll(); }); // polls are not serialised
+    connect(m_pollTimer.get(), &QTimer::timeout, this,
+            [this] { runDetached(poll(), lcQrCode(), "QR poll"); }); // polls are not serialised
     m_pollTimer->start();
 }
 
@@ -126,7 +128,8 @@ QCoro::Task<> QrCodeController::poll() {
     onClose();
     Q_EMIT closePage();
     if (m_user)
-        m_user->loginQrCode(token); // not awaited; it shows its own overlay and failure toast
+        runDetached(m_user->loginQrCode(token), lcQrCode(),
+                    "QR sign-in"); // not awaited; it shows its own overlay and failure toast
     else
         qCWarning(lcQrCode) << "no account controller to sign in with";
 }

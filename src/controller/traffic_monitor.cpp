@@ -61,7 +61,7 @@ QCoro::Task<> TrafficMonitor::open(int attempt) {
                 connected() && attempt < kRetries) {
                 QTimer::singleShot(kRetryMs, this, [this, attempt] {
                     if (m_started && connected() && m_stream == nullptr)
-                        open(attempt + 1);
+                        runDetached(open(attempt + 1), lcLine(), "traffic");
                 });
                 m_stream.clear();
                 return;

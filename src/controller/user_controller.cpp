@@ -31,7 +31,8 @@ UserController::UserController(QObject* parent)
     connect(m_roads, &SignInRoads::homeRequested, this, &UserController::homeRequested);
     connect(m_place, &DevicePlace::placed, this, &UserController::devicePlaced);
     connect(m_messages, &UserMessages::changed, this, &BaseController::update);
-    connect(m_freeTime, &FreeTimeReward::granted, this, [this] { getUserInfo(); });
+    connect(m_freeTime, &FreeTimeReward::granted, this,
+            [this] { runDetached(getUserInfo(), lcUser(), "account refresh"); });
     // A 401 answer drops the token and comes back here for a new guest session.
     AppHttp::setGuestSignIn([self = QPointer<UserController>(this)]() -> QCoro::Task<> {
         if (self)
@@ -109,18 +110,20 @@ QCoro::Task<> UserController::loginGuest() {
 void UserController::loginSuccess(const UserData& answer) {
     GlobalData::appData().token = answer.token;
     GlobalData::saveAppData();
-    getUserInfo();
-    getFreeTime();
+    runDetached(getUserInfo(), lcUser(), "account refresh");
+    runDetached(getFreeTime(), lcUser(), "daily reward");
 }
 
 void UserController::getData() {
-    [](QPointer<UserController> self) -> QCoro::Task<> {
-        if (!self)
-            co_return;
-        co_await self->getUserInfo();
-        if (self)
-            co_await self->getMessage();
-    }(this);
+    runDetached(
+        [](QPointer<UserController> self) -> QCoro::Task<> {
+            if (!self)
+                co_return;
+            co_await self->getUserInfo();
+            if (self)
+                co_await self->getMessage();
+        }(this),
+        lcUser(), "account data");
 }
 
 QCoro::Task<> UserController::getUserInfo() {
@@ -131,7 +134,7 @@ QCoro::Task<> UserController::getUserInfo() {
             co_return;
         setUserData(user);
         GlobalData::saveAppData();
-        getUserSession();
+        runDetached(getUserSession(), lcUser(), "session list");
     } catch (const std::exception& e) {
         qCInfo(lcUser).noquote() << "user refresh failed:" << errorText(e);
     }
@@ -155,7 +158,7 @@ QCoro::Task<> UserController::kickOut(UserSessionItem item) {
     try {
         co_await AppApi::kickOut(body);
         if (self)
-            self->getUserSession();
+            runDetached(self->getUserSession(), lcUser(), "session list");
     } catch (const AppHttpError& e) {
         Presenter::instance().showToast(e.text());
     } catch (const std::exception& e) {

@@ -1,5 +1,6 @@
 #include "controller/user_messages.h"
 
+#include "common/detached.h"
 #include "common/global_data.h"
 #include "controller/user_log.h"
 #include "http/app_api.h"
@@ -48,6 +49,6 @@ void UserMessages::read(qint64 id) {
             unique.push_back(v);
     ids = unique;
     GlobalData::saveAppData();
-    load();
+    runDetached(load(), lcUser(), "message refresh");
     Q_EMIT changed();
 }

@@ -1,6 +1,7 @@
 #include "controller/version_check.h"
 
 #include "common/app_config.h"
+#include "common/detached.h"
 #include "common/global_data.h"
 #include "controller/presenter.h"
 #include "controller/user_log.h"
@@ -50,18 +51,21 @@ QCoro::Task<> VersionCheck::check(bool manual) {
 void VersionCheck::runUpdate(const UpdateModel& model) {
     if (model.isForce.has_value() && !*model.isForce)
         Presenter::instance().dismissUpdateDialog();
-    [](QPointer<VersionCheck> self, QString feed) -> QCoro::Task<> {
-        try {
-            if (!self)
-                co_return;
-            co_await self->updater().setFeedUrl(feed);
-            co_await QCoro::sleepFor(std::chrono::milliseconds(100));
-            if (self)
-                self->updater().checkForUpdatesInForeground(); // catches its own failures
-        } catch (const std::exception& e) {
-            qCWarning(lcUser).noquote() << "updater:" << errorText(e);
-        }
-    }(this, model.appUrl.value_or(QString()));
+    runDetached(
+        [](QPointer<VersionCheck> self, QString feed) -> QCoro::Task<> {
+            try {
+                if (!self)
+                    co_return;
+                co_await self->updater().setFeedUrl(feed);
+                co_await QCoro::sleepFor(std::chrono::milliseconds(100));
+                if (self)
+                    runDetached(self->updater().checkForUpdatesInForeground(), lcUser(),
+                                "update check"); // catches its own failures
+            } catch (const std::exception& e) {
+                qCWarning(lcUser).noquote() << "updater:" << errorText(e);
+            }
+        }(this, model.appUrl.value_or(QString())),
+        lcUser(), "update feed");
 }
 
 AppUpdater& VersionCheck::updater() {

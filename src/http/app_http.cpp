@@ -1,6 +1,7 @@
 #include "http/app_http.h"
 
 #include "common/app_config.h"
+#include "common/detached.h"
 #include "common/global_data.h"
 #include "common/wait_gate.h"
 #include "http/single_attempt.h"
@@ -326,7 +327,7 @@ void AppHttp::startGuestSignIn() {
     if (!s->guestSignIn || s->guestRunning)
         return; // one at a time: a 401 to the guest sign-in itself starts nothing new
     s->guestRunning = true;
-    runGuestSignIn(s);
+    runDetached(runGuestSignIn(s), lcHttp(), "guest sign-in");
 }
 
 int AppHttp::attemptTimeoutMs() {

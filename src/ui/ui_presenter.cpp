@@ -1,5 +1,6 @@
 #include "ui/ui_presenter.h"
 
+#include "common/detached.h"
 #include "controller/user_controller.h"
 #include "generated/l10n/l10n.h"
 #include "ui/dialog/dialog_route.h"
@@ -9,12 +10,15 @@
 #include "ui/dialog/update_widget.h"
 #include "ui/dialog/vip_dialog.h"
 #include "ui/main_window.h"
+#include "ui/ui_log.h"
 #include "ui/widget/navigator.h"
 #include "ui/widget/toast.h"
 
 #include <QDesktopServices>
 #include <QUrl>
 #include <QWidget>
+
+Q_LOGGING_CATEGORY(lcUi, "vesk.ui")
 
 UiPresenter::UiPresenter(QWidget* window, UserController* user)
     : m_window(window)
@@ -24,7 +28,7 @@ UiPresenter::UiPresenter(QWidget* window, UserController* user)
 std::function<void()> UiPresenter::toRecharge() const {
     return [user = m_user] {
         if (user)
-            user->toRecharge(); // shows its own overlay; not awaited
+            runDetached(user->toRecharge(), lcUi(), "recharge"); // shows its own overlay; not awaited
     };
 }
 

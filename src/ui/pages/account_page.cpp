@@ -1,5 +1,6 @@
 #include "ui/pages/account_page.h"
 
+#include "common/detached.h"
 #include "controller/common_controller.h"
 #include "controller/user_controller.h"
 #include "generated/l10n/l10n.h"
@@ -7,6 +8,7 @@
 #include "ui/dialog/premium_dialog.h"
 #include "ui/pages/account_navigator.h"
 #include "ui/style/text_style.h"
+#include "ui/ui_log.h"
 #include "ui/widget/leading_label.h"
 #include "ui/widget/list_row.h"
 #include "ui/widget/picture.h"
@@ -137,7 +139,8 @@ AccountPage::AccountPage(const ViewContext& view, QWidget* parent)
 
     connect(m_upgrade, &QAbstractButton::clicked, this, [this] {
         if (m_user)
-            m_user->toRecharge(); // runs on its own: overlay, web token, the purchase page
+            runDetached(m_user->toRecharge(), lcUi(),
+                        "recharge"); // runs on its own: overlay, web token, the purchase page
     });
     connect(m_deviceManage, &ListRow::tapped, this, [this] {
         if (Navigator* nav = Navigator::of(this))
@@ -192,7 +195,8 @@ void AccountPage::askDelete() {
     ConfirmDialog::ask(this, {s.tips(), s.areYouSureYouWantToDeleteYourAccount(), s.cancel(), s.ok()},
                        [user] {
                            if (user)
-                               user->loginDelete(); // overlay, then a fresh main page on success
+                               runDetached(user->loginDelete(), lcUi(),
+                                           "account deletion"); // overlay, then a fresh main page on success
                        });
 }
 
@@ -201,6 +205,6 @@ void AccountPage::askExit() {
     QPointer<UserController> user = m_user;
     ConfirmDialog::ask(this, {s.areYouSureYouWantToExitOut(), QString(), s.cancel(), s.ok()}, [user] {
         if (user)
-            user->logout(); // overlay, then the home tab either way
+            runDetached(user->logout(), lcUi(), "sign-out"); // overlay, then the home tab either way
     });
 }

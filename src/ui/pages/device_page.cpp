@@ -1,11 +1,13 @@
 #include "ui/pages/device_page.h"
 
+#include "common/detached.h"
 #include "common/global_data.h"
 #include "controller/common_controller.h"
 #include "controller/user_controller.h"
 #include "generated/l10n/l10n.h"
 #include "ui/dialog/confirm_dialog.h"
 #include "ui/style/text_style.h"
+#include "ui/ui_log.h"
 #include "ui/widget/leading_label.h"
 #include "ui/widget/my_btn.h"
 #include "ui/widget/page_scroll_area.h"
@@ -72,7 +74,8 @@ DevicePage::DevicePage(const ViewContext& view, QWidget* parent)
         QString(),
         [user] {
             if (user)
-                user->getUserSession(); // the page rebuilds when the answer arrives
+                runDetached(user->getUserSession(), lcUi(),
+                            "session list"); // the page rebuilds when the answer arrives
         },
         std::nullopt, m_empty);
     m_refresh->findChild<QAbstractButton*>()->setObjectName(QStringLiteral("deviceRefresh"));
@@ -218,9 +221,10 @@ QWidget* DevicePage::buildCard(const UserSessionItem& item, int index) {
 void DevicePage::askKickOut(const UserSessionItem& item) {
     const S s = S::current();
     QPointer<UserController> user = m_user;
-    ConfirmDialog::ask(this, {s.tips(), s.areYouSureYouWantToKickOutThisDevice(), s.cancel(), s.ok()},
-                       [user, item] {
-                           if (user)
-                               user->kickOut(item); // refreshes the sessions, or toasts the failure
-                       });
+    ConfirmDialog::ask(
+        this, {s.tips(), s.areYouSureYouWantToKickOutThisDevice(), s.cancel(), s.ok()}, [user, item] {
+            if (user)
+                runDetached(user->kickOut(item), lcUi(),
+                            "device sign-out"); // refreshes the sessions, or toasts the failure
+        });
 }

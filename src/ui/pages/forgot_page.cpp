@@ -1,10 +1,12 @@
 #include "ui/pages/forgot_page.h"
 
+#include "common/detached.h"
 #include "controller/account_requests.h"
 #include "controller/common_controller.h"
 #include "controller/presenter.h"
 #include "generated/l10n/l10n.h"
 #include "ui/pages/login_widgets.h"
+#include "ui/ui_log.h"
 #include "ui/widget/form_keys.h"
 #include "ui/widget/navigator.h"
 
@@ -60,8 +62,10 @@ ForgotPage::ForgotPage(const ViewContext& view, QWidget* parent)
     FormKeys::install({m_email, m_code, m_sendCode, m_password, m_submit}, m_submit);
     m_timer->setInterval(kTickMs);
     connect(m_timer, &QTimer::timeout, this, &ForgotPage::tick);
-    connect(m_sendCode, &QAbstractButton::clicked, this, [this] { sendCode(); });
-    connect(m_submit, &QAbstractButton::clicked, this, [this] { updatePwd(); });
+    connect(m_sendCode, &QAbstractButton::clicked, this,
+            [this] { runDetached(sendCode(), lcUi(), "code request"); });
+    connect(m_submit, &QAbstractButton::clicked, this,
+            [this] { runDetached(updatePwd(), lcUi(), "password change"); });
     if (m_common)
         connect(m_common, &CommonController::localeChanged, this, [this] {
             // A ready button follows the language; a number stays a number.

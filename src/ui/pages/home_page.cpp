@@ -1,5 +1,6 @@
 #include "ui/pages/home_page.h"
 
+#include "common/detached.h"
 #include "common/global_data.h"
 #include "controller/common_controller.h"
 #include "controller/line_controller.h"
@@ -8,6 +9,7 @@
 #include "platform/country_table.h"
 #include "ui/scale.h"
 #include "ui/style/text_style.h"
+#include "ui/ui_log.h"
 #include "ui/widget/drawn.h"
 #include "ui/widget/picture.h"
 #include "ui/widget/plain_label.h"
@@ -141,7 +143,7 @@ HomePage::HomePage(const ViewContext& view, QWidget* parent)
     m_renewal->setObjectName(QStringLiteral("renewal"));
     connect(m_renewal, &QAbstractButton::clicked, this, [this] {
         if (m_user)
-            m_user->toRecharge(); // not awaited; it reports its own failures
+            runDetached(m_user->toRecharge(), lcUi(), "recharge"); // not awaited; it reports its own failures
     });
     accountRow->addWidget(m_renewal, 0, Qt::AlignVCenter);
     topLayout->addLayout(accountRow);

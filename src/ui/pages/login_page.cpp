@@ -1,5 +1,6 @@
 #include "ui/pages/login_page.h"
 
+#include "common/detached.h"
 #include "controller/common_controller.h"
 #include "controller/provider_sign_in.h"
 #include "controller/user_controller.h"
@@ -7,6 +8,7 @@
 #include "ui/pages/login_navigator.h"
 #include "ui/pages/login_widgets.h"
 #include "ui/style/text_style.h"
+#include "ui/ui_log.h"
 #include "ui/widget/picture.h"
 
 #include <QLabel>
@@ -74,11 +76,13 @@ LoginPage::LoginPage(const ViewContext& view, QWidget* parent)
     // Not awaited: each attempt runs in its own window and outlives the tap.
     connect(m_apple, &QAbstractButton::clicked, this, [this] {
         if (m_view.webView)
-            ProviderSignIn::signInWithApple(*m_view.webView, m_view.user);
+            runDetached(ProviderSignIn::signInWithApple(*m_view.webView, m_view.user), lcUi(),
+                        "Apple sign-in");
     });
     connect(m_google, &QAbstractButton::clicked, this, [this] {
         if (m_view.webView)
-            ProviderSignIn::signInWithGoogle(*m_view.webView, m_view.user);
+            runDetached(ProviderSignIn::signInWithGoogle(*m_view.webView, m_view.user), lcUi(),
+                        "Google sign-in");
     });
     connect(m_qrCode, &QAbstractButton::clicked, this, [this] { open(LoginNavigator::kQrCode); });
     if (m_common)

@@ -1,6 +1,7 @@
 #include "ui/pages/main_page.h"
 
 #include "bean/menu_close.h"
+#include "common/detached.h"
 #include "common/global_data.h"
 #include "controller/common_controller.h"
 #include "controller/user_controller.h"
@@ -9,6 +10,7 @@
 #include "ui/pages/placeholder_page.h"
 #include "ui/scale.h"
 #include "ui/style/icons.h"
+#include "ui/ui_log.h"
 #include "ui/widget/sidebar_with_animation.h"
 
 #include <QEvent>
@@ -86,8 +88,9 @@ MainPage::MainPage(const ViewContext& view, QWidget* parent, BackRequestHandler:
     QTimer::singleShot(kStartDelayMs, this, [this] {
         if (!m_user)
             return;
-        m_user->checkUpdate(false); // silent unless there is a new version; not awaited
-        m_user->getFreeTime();      // the daily reward; not awaited
+        runDetached(m_user->checkUpdate(false), lcUi(),
+                    "update check"); // silent unless there is a new version; not awaited
+        runDetached(m_user->getFreeTime(), lcUi(), "daily reward"); // the daily reward; not awaited
     });
 }
 

@@ -1,11 +1,13 @@
 #include "ui/pages/qrcode_page.h"
 
+#include "common/detached.h"
 #include "controller/common_controller.h"
 #include "controller/qrcode_controller.h"
 #include "generated/l10n/l10n.h"
 #include "ui/pages/login_widgets.h"
 #include "ui/scale.h"
 #include "ui/style/text_style.h"
+#include "ui/ui_log.h"
 #include "ui/widget/navigator.h"
 #include "ui/widget/qr_view.h"
 #include "ui/widget/title_bar.h"
@@ -99,7 +101,7 @@ QrcodePage::QrcodePage(const ViewContext& view, QWidget* parent)
     m_refresh->setObjectName(QStringLiteral("refreshButton"));
     connect(m_refresh, &QAbstractButton::clicked, this, [this] {
         if (m_qr)
-            m_qr->getData(); // not awaited
+            runDetached(m_qr->getData(), lcUi(), "QR code"); // not awaited
     });
     column->addWidget(m_square, 0, Qt::AlignHCenter);
 
@@ -122,7 +124,7 @@ QrcodePage::QrcodePage(const ViewContext& view, QWidget* parent)
     layoutSquare();
     refresh();
     if (m_qr)
-        m_qr->getData(); // not awaited
+        runDetached(m_qr->getData(), lcUi(), "QR code"); // not awaited
 }
 
 // The controller goes with the page (its child), and its polling with it.

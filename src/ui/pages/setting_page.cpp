@@ -1,5 +1,6 @@
 #include "ui/pages/setting_page.h"
 
+#include "common/detached.h"
 #include "common/global_data.h"
 #include "controller/common_controller.h"
 #include "controller/line_controller.h"
@@ -7,6 +8,7 @@
 #include "controller/user_controller.h"
 #include "generated/l10n/l10n.h"
 #include "ui/style/text_style.h"
+#include "ui/ui_log.h"
 #include "ui/widget/check_mark.h"
 #include "ui/widget/list_row.h"
 #include "ui/widget/my_btn.h"
@@ -39,7 +41,8 @@ SettingPage::SettingPage(const ViewContext& view, QWidget* parent)
     m_support = addRow("getSupportRow");
     connect(m_support, &ListRow::tapped, this, [this] {
         if (m_user)
-            m_user->toSupport(); // the controller shows the overlay; not awaited
+            runDetached(m_user->toSupport(), lcUi(),
+                        "support"); // the controller shows the overlay; not awaited
     });
 
     m_languageHeader = sectionHeader(QStringLiteral("languageHeader"));
@@ -117,7 +120,7 @@ SettingPage::SettingPage(const ViewContext& view, QWidget* parent)
     column()->addSpacing(12);
     m_checkUpdate = buildCycleBtn(QString(), [this] {
         if (m_user)
-            m_user->checkUpdate(true); // not awaited
+            runDetached(m_user->checkUpdate(true), lcUi(), "update check"); // not awaited
     });
     m_checkUpdate->setObjectName(QStringLiteral("checkUpdateButton"));
     column()->addWidget(m_checkUpdate, 0, Qt::AlignHCenter);

@@ -1,6 +1,7 @@
 #include "ui/pages/share_page.h"
 
 #include "common/app_config.h"
+#include "common/detached.h"
 #include "common/global_data.h"
 #include "common/replace_file.h"
 #include "controller/account_requests.h"
@@ -164,7 +165,7 @@ SharePage::SharePage(const ViewContext& view, QWidget* parent)
         QString(),
         [self] {
             if (self)
-                self->submit();
+                runDetached(self->submit(), lcShare(), "share code");
         },
         std::nullopt, body);
     m_submit = pill(submit, "shareSubmit");

@@ -1,11 +1,13 @@
 #include "ui/pages/sign_page.h"
 
+#include "common/detached.h"
 #include "controller/common_controller.h"
 #include "controller/presenter.h"
 #include "controller/user_controller.h"
 #include "generated/l10n/l10n.h"
 #include "ui/pages/login_navigator.h"
 #include "ui/pages/login_widgets.h"
+#include "ui/ui_log.h"
 #include "ui/widget/form_keys.h"
 
 #include <QLineEdit>
@@ -86,13 +88,15 @@ void SignPage::submit() {
     if (!m_user)
         return;
     QPointer<SignPage> self(this);
-    m_user->loginUsername(m_email->text(), m_password->text(), m_signIn, [self] { // not awaited
-        if (!self)
-            return;
-        self->m_email->clear();
-        self->m_password->clear();
-        self->m_confirm->clear();
-    });
+    runDetached(m_user->loginUsername(m_email->text(), m_password->text(), m_signIn,
+                                      [self] {
+                                          if (!self)
+                                              return;
+                                          self->m_email->clear();
+                                          self->m_password->clear();
+                                          self->m_confirm->clear();
+                                      }),
+                lcUi(), "sign-in");
 }
 
 void SignPage::refresh() {
