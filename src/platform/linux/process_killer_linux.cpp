@@ -112,8 +112,8 @@ public:
             const QString dir = proc.filePath(entry);
             if (!ownedByMe(dir) || executableOf(dir) != wanted)
                 continue;
-            ProcessHandle process(
-                pid); // before the signal: a process reaped meanwhile reads as ended, not as a successor
+            // Before the signal: a process reaped meanwhile reads as ended, not as a successor.
+            ProcessHandle process(pid);
             if (::kill(pid, SIGKILL) == 0)
                 signalled.push_back(std::move(process));
         }

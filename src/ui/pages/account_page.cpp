@@ -138,9 +138,9 @@ AccountPage::AccountPage(const ViewContext& view, QWidget* parent)
     column->addStretch();
 
     connect(m_upgrade, &QAbstractButton::clicked, this, [this] {
+        // Runs on its own: overlay, web token, the purchase page.
         if (m_user)
-            runDetached(m_user->toRecharge(), lcUi(),
-                        "recharge"); // runs on its own: overlay, web token, the purchase page
+            runDetached(m_user->toRecharge(), lcUi(), "recharge");
     });
     connect(m_deviceManage, &ListRow::tapped, this, [this] {
         if (Navigator* nav = Navigator::of(this))

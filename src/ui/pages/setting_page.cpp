@@ -40,9 +40,9 @@ SettingPage::SettingPage(const ViewContext& view, QWidget* parent)
     column()->addWidget(m_supportHeader);
     m_support = addRow("getSupportRow");
     connect(m_support, &ListRow::tapped, this, [this] {
+        // The controller shows the overlay.
         if (m_user)
-            runDetached(m_user->toSupport(), lcUi(),
-                        "support"); // the controller shows the overlay; not awaited
+            runDetached(m_user->toSupport(), lcUi(), "support");
     });
 
     m_languageHeader = sectionHeader(QStringLiteral("languageHeader"));
