@@ -11,6 +11,5 @@ QString expireTimeText(const UserData& user) {
     const qint64 ms = user.expireTime.value_or(0);
     // The date reads like the texts around it: the Dutch catalog "af" gets Dutch dates.
     const QString locale = Intl::formattingLocale(Intl::defaultLocale());
-    return vesk::formatSkeleton(ms, QStringLiteral("yMd"), locale) + QLatin1Char(' ') +
-           vesk::formatSkeleton(ms, QStringLiteral("Hm"), locale);
+    return vesk::formatDateAndTime(ms, locale);
 }
