@@ -12,11 +12,13 @@
 #include <cerrno>
 #include <chrono>
 #include <csignal>
+#include <dirent.h>
 #include <sys/stat.h>
 #include <sys/syscall.h>
 #include <sys/types.h>
 #include <unistd.h>
 
+#include <memory>
 #include <utility>
 #include <vector>
 
@@ -24,18 +26,24 @@ namespace {
 
 constexpr std::chrono::milliseconds kGrace{2000};
 
-// The file a process runs, with the marker the kernel appends once that file was replaced or removed.
-QString executableOf(const QString& procDir) {
-    QString target = QFile::symLinkTarget(procDir + QStringLiteral("/exe"));
-    static const QString deleted = QStringLiteral(" (deleted)");
-    if (target.endsWith(deleted))
-        target.chop(deleted.size());
-    return target;
+// The file a process runs, with the marker the kernel appends once that file was replaced or removed;
+// empty for a process whose link this user may not read. Plain readlink: the scan reads every process.
+QByteArray executableOf(const QByteArray& procDir) {
+    char target[4096];
+    const QByteArray link = procDir + "/exe";
+    const ssize_t length = ::readlink(link.constData(), target, sizeof target);
+    if (length <= 0 || static_cast<size_t>(length) >= sizeof target)
+        return {};
+    QByteArray path(target, length);
+    static const QByteArray deleted = " (deleted)";
+    if (path.endsWith(deleted))
+        path.chop(deleted.size());
+    return path;
 }
 
-bool ownedByMe(const QString& procDir) {
+bool ownedByMe(const QByteArray& procDir) {
     struct stat st {};
-    return ::stat(QFile::encodeName(procDir).constData(), &st) == 0 && st.st_uid == ::getuid();
+    return ::stat(procDir.constData(), &st) == 0 && st.st_uid == ::getuid();
 }
 
 // Gone, or a zombie waiting for its parent (our own QProcess child until the loop reaps it).
@@ -101,21 +109,29 @@ public:
         if (wanted.isEmpty())
             co_return false;
 
+        const QByteArray wantedFile = QFile::encodeName(wanted);
         const pid_t self = ::getpid();
         std::vector<ProcessHandle> signalled;
-        const QDir proc(QStringLiteral("/proc"));
-        for (const QString& entry : proc.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
-            bool numeric = false;
-            const pid_t pid = entry.toInt(&numeric);
-            if (!numeric || pid <= 0 || pid == self)
-                continue;
-            const QString dir = proc.filePath(entry);
-            if (!ownedByMe(dir) || executableOf(dir) != wanted)
-                continue;
-            // Before the signal: a process reaped meanwhile reads as ended, not as a successor.
-            ProcessHandle process(pid);
-            if (::kill(pid, SIGKILL) == 0)
-                signalled.push_back(std::move(process));
+        {
+            // readdir, not QDir: the list is read at every start, and QDir's file information for each of
+            // some hundred processes costs milliseconds before the first frame.
+            const std::unique_ptr<DIR, int (*)(DIR*)> proc(::opendir("/proc"), &::closedir);
+            if (!proc)
+                co_return false;
+            while (const dirent* entry = ::readdir(proc.get())) {
+                bool numeric = false;
+                const QByteArray name(entry->d_name);
+                const pid_t pid = name.toInt(&numeric);
+                if (!numeric || pid <= 0 || pid == self)
+                    continue;
+                const QByteArray dir = QByteArray("/proc/") + name;
+                if (executableOf(dir) != wantedFile || !ownedByMe(dir))
+                    continue;
+                // Before the signal: a process reaped meanwhile reads as ended, not as a successor.
+                ProcessHandle process(pid);
+                if (::kill(pid, SIGKILL) == 0)
+                    signalled.push_back(std::move(process));
+            }
         }
 
         const QDeadlineTimer deadline(kGrace);
