@@ -66,10 +66,13 @@ const char* body(IconName name) {
 class SvgIconEngine : public QIconEngine {
 public:
     explicit SvgIconEngine(QByteArray svg)
-        : m_svg(std::move(svg))
-        , m_renderer(std::make_shared<QSvgRenderer>(m_svg)) {}
+        : m_svg(std::move(svg)) {}
 
+    // Parsed at the first paint: of the icons a page makes (a menu's two per entry, say), many are not
+    // painted before the first frame, or ever.
     void paint(QPainter* painter, const QRect& rect, QIcon::Mode, QIcon::State) override {
+        if (!m_renderer)
+            m_renderer = std::make_unique<QSvgRenderer>(m_svg);
         m_renderer->render(painter, QRectF(rect));
     }
 
@@ -92,7 +95,7 @@ public:
 
 private:
     QByteArray m_svg;
-    std::shared_ptr<QSvgRenderer> m_renderer;
+    std::unique_ptr<QSvgRenderer> m_renderer;
 };
 
 } // namespace
