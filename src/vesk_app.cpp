@@ -12,6 +12,7 @@
 #include "platform/updater.h"
 #include "ui/dialog/updater_ui.h"
 #include "ui/main_window.h"
+#include "ui/style/file_icon.h"
 
 #include <QApplication>
 #include <QDir>
@@ -128,7 +129,9 @@ void VeskApp::showWindow() {
 void VeskApp::initSystemTray() {
     if (!m_tray) {
         m_tray = std::make_unique<QSystemTrayIcon>();
-        m_tray->setIcon(QIcon(QDir(Paths::assets()).filePath(QStringLiteral("images/app_icon.ico"))));
+        // Decoded once a tray asks for it: where none runs (offscreen, or before one starts), never.
+        m_tray->setIcon(
+            fileIconReadOnFirstUse(QDir(Paths::assets()).filePath(QStringLiteral("images/app_icon.ico"))));
         connect(m_tray.get(), &QSystemTrayIcon::activated, this,
                 [this](QSystemTrayIcon::ActivationReason reason) {
                     const char* name = reason == QSystemTrayIcon::Trigger       ? "click"

@@ -5,3 +5,4 @@ vesk_add_test(test_shell_toast SOURCES test_shell_toast.cpp LIBS vesk_ui LABELS 
 vesk_add_test(test_shell_navigator SOURCES test_shell_navigator.cpp LIBS vesk_ui LABELS ui)
 vesk_add_test(test_shell_sidebar SOURCES test_shell_sidebar.cpp LIBS vesk_ui LABELS ui)
 vesk_add_test(test_shell_frame SOURCES test_shell_frame.cpp LIBS vesk_ui LABELS ui)
+vesk_add_test(test_file_icon SOURCES test_file_icon.cpp LIBS vesk_ui LABELS ui)
