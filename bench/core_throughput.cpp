@@ -7,7 +7,9 @@
 // Per GiB it also prints the CPU time this program's threads (writers and sink) and the proxy's took and
 // the time they were ready to run but waited for a CPU, and how often the proxy's threads were put on one:
 // on a loaded machine that wait, not the proxy, sets the figure, and the proxy's CPU time comes on top of
-// what the same bytes cost straight.
+// what the same bytes cost straight. --bench-cpus=LIST and --proxy-cpus=LIST (e.g. 0-3 and 4-7) keep this
+// program and the proxies on separate CPUs, so a proxy's own ceiling is not hidden by the writers' and
+// the sink's copying competing with it for the same CPUs.
 #include <benchmark/benchmark.h>
 
 #include <asio/co_spawn.hpp>
@@ -38,6 +40,7 @@
 #include <vector>
 
 #include <fcntl.h>
+#include <sched.h>
 #include <signal.h>
 #include <spawn.h>
 #include <sys/wait.h>
@@ -55,9 +58,49 @@ constexpr int rateConnections = 4000; // short connections per proxy, 8 at a tim
 constexpr int rateParallel = 8;
 constexpr std::size_t bufferSize = 256 * 1024;
 
+// The CPU sets given on the command line; empty: all of them.
+std::optional<cpu_set_t> g_benchCpus, g_proxyCpus;
+
+std::optional<cpu_set_t> parseCpuList(std::string_view list) {
+    cpu_set_t set;
+    CPU_ZERO(&set);
+    while (!list.empty()) {
+        const auto comma = list.find(',');
+        const std::string item(list.substr(0, comma));
+        list = comma == std::string_view::npos ? std::string_view() : list.substr(comma + 1);
+        const auto dash = item.find('-');
+        const int first = std::atoi(item.c_str());
+        const int last = dash == std::string::npos ? first : std::atoi(item.c_str() + dash + 1);
+        if (item.empty() || first < 0 || last < first || last >= CPU_SETSIZE)
+            return std::nullopt;
+        for (int cpu = first; cpu <= last; ++cpu)
+            CPU_SET(cpu, &set);
+    }
+    if (CPU_COUNT(&set) == 0)
+        return std::nullopt;
+    return set;
+}
+
 unsigned threadCount() {
+    if (g_benchCpus)
+        return unsigned(CPU_COUNT(&*g_benchCpus));
     return std::max(1u, std::thread::hardware_concurrency());
 }
+
+// A child inherits the spawning thread's CPU set: the proxies are started from inside this scope.
+class ProxyCpus {
+public:
+    ProxyCpus() {
+        if (g_proxyCpus && ::sched_setaffinity(0, sizeof(cpu_set_t), &*g_proxyCpus) != 0)
+            std::perror("sched_setaffinity (proxy CPUs)");
+    }
+    ~ProxyCpus() {
+        if (g_proxyCpus)
+            ::sched_setaffinity(0, sizeof(cpu_set_t), &*g_benchCpus);
+    }
+    ProxyCpus(const ProxyCpus&) = delete;
+    ProxyCpus& operator=(const ProxyCpus&) = delete;
+};
 
 // A pool of io threads running one context.
 class IoPool {
@@ -192,7 +235,11 @@ public:
                                 const_cast<char*>("-D"),
                                 const_cast<char*>(dir.c_str()),
                                 nullptr};
-        const int rc = ::posix_spawn(&m_pid, exeText.c_str(), &actions, nullptr, argv.data(), environ);
+        int rc = 0;
+        {
+            const ProxyCpus onProxyCpus;
+            rc = ::posix_spawn(&m_pid, exeText.c_str(), &actions, nullptr, argv.data(), environ);
+        }
         posix_spawn_file_actions_destroy(&actions);
         ::close(out[1]);
         if (rc != 0) {
@@ -260,7 +307,11 @@ private:
         posix_spawn_file_actions_init(&actions);
         posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
         posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
-        const int rc = ::posix_spawnp(&m_pid, argv[0], &actions, nullptr, argv.data(), environ);
+        int rc = 0;
+        {
+            const ProxyCpus onProxyCpus;
+            rc = ::posix_spawnp(&m_pid, argv[0], &actions, nullptr, argv.data(), environ);
+        }
         posix_spawn_file_actions_destroy(&actions);
         if (rc != 0) {
             m_pid = -1;
@@ -328,8 +379,9 @@ awaitable<void> send(tcp::endpoint target, std::optional<std::uint16_t> viaSocks
 struct Moved {
     double bytes = 0;
     double seconds = 0;
-    CpuTimes proxy; // the proxy's threads
-    CpuTimes own;   // this program's: the writers and the sink
+    CpuTimes proxy;             // the proxy's threads
+    CpuTimes own;               // this program's: the writers and the sink
+    std::vector<double> rounds; // MB/s of each round, in order
 };
 
 void add(CpuTimes& sum, const CpuTimes& before, const CpuTimes& after) {
@@ -378,6 +430,7 @@ void transfer(benchmark::State& state, const std::string& peer, std::optional<st
     state.counters["MB/s"] = double(state.iterations()) * double(totalBytes) / seconds / 1e6;
     g_moved[name].bytes += double(state.iterations()) * double(totalBytes);
     g_moved[name].seconds += seconds;
+    g_moved[name].rounds.push_back(double(state.iterations()) * double(totalBytes) / seconds / 1e6);
     add(g_moved[name].own, ownBefore, cpuTimes(::getpid()));
     if (proxy)
         add(g_moved[name].proxy, proxyBefore, cpuTimes(proxy->pid()));
@@ -490,9 +543,10 @@ void BM_Dante(benchmark::State& state) {
 }
 
 // Rounds of 1, 8 and 100 connections: within a round each connection count goes through every peer
-// in turn, so that on a busy machine the peers compared share the same moments of load.
+// in turn, so that on a busy machine the peers compared share the same moments of load. Every other
+// round takes the peers in the reverse order, so that none is always the one after a given other.
 void registerRounds(int rounds) {
-    const std::pair<const char*, void (*)(benchmark::State&)> peers[] = {
+    std::vector<std::pair<const char*, void (*)(benchmark::State&)>> peers = {
         {"BM_Direct", BM_Direct},
         {"BM_VeskCoreSocks5", BM_VeskCoreSocks5},
         {"BM_VeskCoreBefore", BM_VeskCoreBefore},
@@ -500,6 +554,8 @@ void registerRounds(int rounds) {
         {"BM_Microsocks", BM_Microsocks},
     };
     for (int round = 1; round <= rounds; ++round) {
+        if (round > 1)
+            std::reverse(peers.begin(), peers.end());
         for (const int connections : {1, 8, 100}) {
             for (const auto& [name, run] : peers) {
                 benchmark::RegisterBenchmark((std::string(name) + "/round:" + std::to_string(round)).c_str(),
@@ -520,22 +576,42 @@ int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
     int rounds = 3; // --rounds=N
     for (int i = 1; i < argc; ++i) {
-        if (std::string_view(argv[i]).starts_with("--rounds=")) {
+        const std::string_view arg(argv[i]);
+        if (arg.starts_with("--rounds="))
             rounds = std::max(1, std::atoi(argv[i] + 9));
-            std::copy(argv + i + 1, argv + argc, argv + i);
-            --argc;
-            --i;
+        else if (arg.starts_with("--bench-cpus="))
+            g_benchCpus = parseCpuList(arg.substr(13));
+        else if (arg.starts_with("--proxy-cpus="))
+            g_proxyCpus = parseCpuList(arg.substr(13));
+        else
+            continue;
+        if ((arg.starts_with("--bench-cpus=") && !g_benchCpus) ||
+            (arg.starts_with("--proxy-cpus=") && !g_proxyCpus)) {
+            std::fprintf(stderr, "%s: not a CPU list such as 0-3 or 0,2,4\n", argv[i]);
+            return 1;
         }
+        std::copy(argv + i + 1, argv + argc, argv + i);
+        --argc;
+        --i;
     }
     if (benchmark::ReportUnrecognizedArguments(argc, argv))
         return 1;
+    if (g_proxyCpus && !g_benchCpus) {
+        std::fprintf(stderr, "--proxy-cpus needs --bench-cpus (the rest of the machine is not idle)\n");
+        return 1;
+    }
+    if (g_benchCpus && ::sched_setaffinity(0, sizeof(cpu_set_t), &*g_benchCpus) != 0) {
+        std::perror("sched_setaffinity (bench CPUs)");
+        return 1;
+    }
     registerRounds(rounds);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
     std::map<std::string, double> r; // MB/s
     for (const auto& [name, moved] : g_moved)
         r[name] = moved.bytes / moved.seconds / 1e6;
-    std::printf("\n1 GiB over 1, 8 and 100 connections, %u io threads in this program:\n", threadCount());
+    std::printf("\n1 GiB over 1, 8 and 100 connections, %u io threads in this program%s:\n", threadCount(),
+                g_proxyCpus ? ", proxies on CPUs of their own" : "");
     for (const auto& [name, mbps] : r) {
         const Moved& m = g_moved[name];
         const double gib = m.bytes / double(totalBytes);
@@ -550,8 +626,17 @@ int main(int argc, char** argv) {
     for (const char* n : {" x1", " x8", " x100"}) {
         const auto ratio = [&](const char* a, const char* b) {
             const std::string x = std::string(a) + n, y = std::string(b) + n;
-            if (r.count(x) && r.count(y))
-                std::printf("  %-28s = %.2f\n", (x + " / " + b).c_str(), r.at(x) / r.at(y));
+            if (!r.count(x) || !r.count(y))
+                return;
+            // The same ratio within each round shows the spread: peers in one round share its load.
+            const auto& rx = g_moved[x].rounds;
+            const auto& ry = g_moved[y].rounds;
+            std::vector<double> perRound;
+            for (std::size_t i = 0; i < std::min(rx.size(), ry.size()); ++i)
+                perRound.push_back(rx[i] / ry[i]);
+            std::sort(perRound.begin(), perRound.end());
+            std::printf("  %-28s = %.2f   rounds: median %.2f, %.2f to %.2f\n", (x + " / " + b).c_str(),
+                        r.at(x) / r.at(y), perRound[perRound.size() / 2], perRound.front(), perRound.back());
         };
         ratio("vesk_core", "direct");
         ratio("vesk_core", "dante");
