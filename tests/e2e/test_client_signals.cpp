@@ -5,6 +5,7 @@
 #include "model/app_data.h"
 #include "service_harness.h"
 #include "support/client_environment.h"
+#include "support/free_port.h"
 
 #include <QProcess>
 #include <QTcpServer>
@@ -15,12 +16,6 @@
 #include <unistd.h>
 
 namespace {
-
-quint16 freePort() {
-    QTcpServer probe;
-    probe.listen(QHostAddress::LocalHost, 0);
-    return probe.serverPort();
-}
 
 bool listening(quint16 port) {
     QTcpSocket s;
@@ -89,7 +84,7 @@ void TestClientSignals::initTestCase() {
     QVERIFY(QFile::copy(builtCore, core));
 
     // The tunnel's exit, a second core from a copy of its own.
-    const quint16 exitPort = freePort();
+    const quint16 exitPort = unusedPort();
     QDir().mkpath(dir->filePath("exit"));
     QVERIFY(QFile::copy(builtCore, dir->filePath("exit/vesk_core")));
     writeFile(
@@ -106,7 +101,7 @@ void TestClientSignals::initTestCase() {
 
     QDir().mkpath(dir->filePath("service"));
     service = std::make_unique<ServiceProcess>(dir->filePath("service"));
-    statisticsPort = freePort();
+    statisticsPort = unusedPort();
     service->writeSettings({QStringLiteral("lines/exitPort=%1").arg(exitPort),
                             QStringLiteral("lines/statisticsPort=%1").arg(statisticsPort)});
     QVERIFY(service->start());
@@ -122,7 +117,7 @@ void TestClientSignals::initTestCase() {
         if (l.value("level", -1) == 1 && l.value("type", -1) == 0)
             line = l;
     QVERIFY2(!line.is_null(), list.raw.constData());
-    proxyPort = freePort();
+    proxyPort = unusedPort();
 }
 
 void TestClientSignals::cleanup() {

@@ -9,6 +9,7 @@
 #include "platform/system_proxy.h"
 #include "service_harness.h"
 #include "support/await_task.h"
+#include "support/free_port.h"
 #include "support/log_capture.h"
 #include "support/page_server.h"
 #include "support/private_assets.h"
@@ -31,12 +32,6 @@ public:
     }
     std::shared_ptr<int> cleared = std::make_shared<int>(0);
 };
-
-quint16 freePort() {
-    QTcpServer probe;
-    probe.listen(QHostAddress::LocalHost, 0);
-    return probe.serverPort();
-}
 
 // One page through the core's local proxy; empty when it does not answer within five seconds.
 QByteArray pageThroughProxy(QNetworkAccessManager& http, const PageServer& pages, const QString& path) {
@@ -84,7 +79,7 @@ void TestConnectRoad::initTestCase() {
         QSKIP("the stand-in core and service are not built");
 
     // The exit: a second core with a socks inbound and a direct outbound, from its own copy.
-    const quint16 exitPort = freePort();
+    const quint16 exitPort = unusedPort();
     QDir().mkpath(dir.filePath("exit"));
     QVERIFY(QFile::copy(core, dir.filePath("exit/vesk_core")));
     QFile exitConfig(dir.filePath("exit/config.json"));
@@ -103,7 +98,7 @@ void TestConnectRoad::initTestCase() {
     service = std::make_unique<ServiceProcess>(dir.filePath("service"));
     QDir().mkpath(dir.filePath("service"));
     // The configurations' statistics stream on a port of this run's own, which the client reads.
-    const quint16 statisticsPort = freePort();
+    const quint16 statisticsPort = unusedPort();
     service->writeSettings({QStringLiteral("lines/exitPort=%1").arg(exitPort),
                             QStringLiteral("lines/statisticsPort=%1").arg(statisticsPort)});
     QVERIFY(service->start());
@@ -139,7 +134,7 @@ void TestConnectRoad::initTestCase() {
     QTRY_VERIFY_WITH_TIMEOUT(!controller->list().isEmpty(), 10000);
     QTRY_COMPARE(controller->vpnStatus(), VeskCoreStatus::disconnected);
     QLoggingCategory::setFilterRules(QStringLiteral("vesk.*.debug=true")); // the chattiest logs count too
-    proxyPort = freePort();
+    proxyPort = unusedPort();
     controller->setProxyPort(QString::number(proxyPort));
 }
 

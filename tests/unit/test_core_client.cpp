@@ -12,6 +12,7 @@
 #include "platform/system_proxy.h"
 #include "recording_presenter.h"
 #include "support/await_task.h"
+#include "support/free_port.h"
 #include "utils/ip_util/ip_utils.h"
 
 #include <QPointer>
@@ -115,12 +116,6 @@ public:
     }
     QByteArray request;
 };
-
-quint16 freePort() {
-    QTcpServer probe;
-    probe.listen(QHostAddress::LocalHost, 0);
-    return probe.serverPort();
-}
 
 // GET through the core's mixed inbound; the core may still be binding its port at first.
 QCoro::Task<QByteArray> getThroughProxy(quint16 proxyPort, quint16 serverPort) {
@@ -475,7 +470,7 @@ void TestCoreClient::currentStateIsDisconnected() {
 // The line controller's disconnect, when the proxy reset is refused: the error on the console and
 // the controller at disconnected; the next stop tries the reset again.
 void TestCoreClient::failedStopEndsDisconnected() {
-    const QString refused = QStringLiteral("http://127.0.0.1:%1").arg(freePort());
+    const QString refused = QStringLiteral("http://127.0.0.1:%1").arg(unusedPort());
     for (const char* key : {"api/base", "web/base", "geo/base", "geo/ipapiCo", "geo/geoJs", "geo/ipApi"})
         m_config.setValue(QString::fromLatin1(key), refused);
     m_line = std::make_unique<LineController>();
@@ -508,7 +503,7 @@ void TestCoreClient::endRequestStopsConnectedCoreAndExits_data() {
 void TestCoreClient::endRequestStopsConnectedCoreAndExits() {
     QFETCH(int, signal);
     QFETCH(bool, connected);
-    const QString refused = QStringLiteral("http://127.0.0.1:%1").arg(freePort());
+    const QString refused = QStringLiteral("http://127.0.0.1:%1").arg(unusedPort());
     for (const char* key : {"api/base", "web/base", "geo/base", "geo/ipapiCo", "geo/geoJs", "geo/ipApi"})
         m_config.setValue(QString::fromLatin1(key), refused);
     m_line = std::make_unique<LineController>();
@@ -567,7 +562,7 @@ void TestCoreClient::realCoreCarriesHttp() {
 
     LoopbackHttp server;
     QVERIFY(server.isListening());
-    const quint16 port = freePort();
+    const quint16 port = unusedPort();
     const nlohmann::ordered_json config{
         {"inbounds",
          {{{"type", "mixed"}, {"tag", "mixed-in"}, {"listen", "127.0.0.1"}, {"listen_port", port}}}},
@@ -616,14 +611,14 @@ void TestCoreClient::realCoreThatEndsEndsTheConnection() {
     QFETCH(QString, line);
     if (!useRealCore())
         QSKIP("vesk_core has not been built");
-    const QString refused = QStringLiteral("http://127.0.0.1:%1").arg(freePort());
+    const QString refused = QStringLiteral("http://127.0.0.1:%1").arg(unusedPort());
     for (const char* key : {"api/base", "web/base", "geo/base", "geo/ipapiCo", "geo/geoJs", "geo/ipApi"})
         m_config.setValue(QString::fromLatin1(key), refused);
     m_line = std::make_unique<LineController>();
     LineController* controller = m_line.get();
     QTRY_COMPARE(controller->vpnStatus(), Status::disconnected);
 
-    const quint16 port = freePort();
+    const quint16 port = unusedPort();
     nlohmann::ordered_json inbound{
         {"type", "mixed"}, {"tag", "mixed-in"}, {"listen", "127.0.0.1"}, {"listen_port", port}};
     if (refusedConfiguration)
