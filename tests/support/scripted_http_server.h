@@ -3,6 +3,8 @@
 // A loopback HTTP/1.1 server for tests: answers each request with the next scripted response (or
 // the fallback once the script is used up) and records what it got. One request per connection.
 
+#include "support/free_port.h"
+
 #include <QByteArray>
 #include <QElapsedTimer>
 #include <QHash>
@@ -76,14 +78,8 @@ public:
                                timeoutMs);
     }
 
-    // A loopback port that nobody listens on (it was free a moment ago): connections are refused.
-    static quint16 closedPort() {
-        QTcpServer probe;
-        probe.listen(QHostAddress::LocalHost, 0);
-        const quint16 port = probe.serverPort();
-        probe.close();
-        return port;
-    }
+    // A loopback port that nobody listens on: connections are refused.
+    static quint16 closedPort() { return unusedPort(); }
 
 private:
     void accept() {
