@@ -1,5 +1,6 @@
 #include "platform/ping_tool.h"
 #include "platform/tcp_connect.h"
+#include "support/free_port.h"
 #include "utils/tcp_ping_utils.h"
 
 #include <QDir>
@@ -209,10 +210,9 @@ void TestLatency::tcpTestsAtOnceEachGetTheirOwnAnswer() {
     QTcpServer open;
     open.setListenBacklogSize(SOMAXCONN); // never accepted: the system completes the handshakes
     QVERIFY(open.listen(QHostAddress::LocalHost));
-    QTcpServer gone;
-    QVERIFY(gone.listen(QHostAddress::LocalHost));
-    const quint16 refused = gone.serverPort();
-    gone.close();
+    // Below the automatic range: none of the connections to `open` gets it as its own end, which
+    // would connect to itself.
+    const quint16 refused = unusedPort();
 
     constexpr int kTests = 600;
     std::vector<quint16> ports;
