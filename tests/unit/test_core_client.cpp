@@ -190,6 +190,8 @@ private:
     QTemporaryDir m_dir;
     QString m_argsFile;
     StatusList m_statuses;
+    // What the controllers and the core's notices made here show through; a fresh recorder per test.
+    PresenterSwitch m_presenters;
     RecordingPresenter* m_presenter = nullptr;
     bool m_realCoreInstalled = false;
     // This system's process killer and interrupt; a recording system proxy.
@@ -228,7 +230,7 @@ void TestCoreClient::renewCore() {
     m_core->setRestartDelay(0ms);
     connect(VeskCoreClient::onStateChanged(), &VeskCoreStatusStream::stateChanged, this,
             [this](Status s) { m_statuses << s; });
-    followCoreNotices([this] { return m_line.get(); });
+    followCoreNotices(m_presenters, [this] { return m_line.get(); });
 }
 
 void TestCoreClient::init() {
@@ -237,7 +239,7 @@ void TestCoreClient::init() {
     g_lines.clear();
     g_proxy = {};
     QFile::remove(m_argsFile);
-    m_presenter = RecordingPresenter::install();
+    m_presenter = RecordingPresenter::plugInto(m_presenters);
 }
 
 void TestCoreClient::cleanup() {
@@ -478,7 +480,7 @@ void TestCoreClient::failedStopEndsDisconnected() {
     const QString refused = QStringLiteral("http://127.0.0.1:%1").arg(freePort());
     for (const char* key : {"api/base", "web/base", "geo/base", "geo/ipapiCo", "geo/geoJs", "geo/ipApi"})
         m_config.setValue(QString::fromLatin1(key), refused);
-    m_line = std::make_unique<LineController>();
+    m_line = std::make_unique<LineController>(m_presenters);
     LineController* line = m_line.get();
     awaitTask(VeskCoreClient::startVPN(fakeConfig()));
     QTRY_COMPARE(line->vpnStatus(), Status::connected);
@@ -511,7 +513,7 @@ void TestCoreClient::endRequestStopsConnectedCoreAndExits() {
     const QString refused = QStringLiteral("http://127.0.0.1:%1").arg(freePort());
     for (const char* key : {"api/base", "web/base", "geo/base", "geo/ipapiCo", "geo/geoJs", "geo/ipApi"})
         m_config.setValue(QString::fromLatin1(key), refused);
-    m_line = std::make_unique<LineController>();
+    m_line = std::make_unique<LineController>(m_presenters);
     LineController* line = m_line.get();
     awaitTask(VeskCoreClient::startVPN(fakeConfig()));
     QTRY_VERIFY(QFile::exists(m_argsFile));
@@ -619,7 +621,7 @@ void TestCoreClient::realCoreThatEndsEndsTheConnection() {
     const QString refused = QStringLiteral("http://127.0.0.1:%1").arg(freePort());
     for (const char* key : {"api/base", "web/base", "geo/base", "geo/ipapiCo", "geo/geoJs", "geo/ipApi"})
         m_config.setValue(QString::fromLatin1(key), refused);
-    m_line = std::make_unique<LineController>();
+    m_line = std::make_unique<LineController>(m_presenters);
     LineController* controller = m_line.get();
     QTRY_COMPARE(controller->vpnStatus(), Status::disconnected);
 
