@@ -49,8 +49,8 @@ bool AppContext::setLocalProxyPlatform(std::unique_ptr<LocalProxyPlatform> impl)
 void AppContext::createControllers() {
     if (m_common)
         return;
-    m_user = std::make_unique<UserController>();
-    m_line = std::make_unique<LineController>();
+    m_user = std::make_unique<UserController>(m_presenter);
+    m_line = std::make_unique<LineController>(m_presenter);
     m_common = std::make_unique<CommonController>(*m_platform.launchAtLogin);
     connectControllers(*m_user, *m_line, *m_common);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "controller/presenter.h"
 #include "local_proxy/local_proxy.h"
 #include "platform/platform_facilities.h"
 
@@ -35,6 +36,8 @@ public:
     AppHttp& http() { return *m_http; }
     VeskCoreClient& core() { return *m_core; }
     LocalProxyPlatform& localProxy() { return *m_localProxy; }
+    // What every part shows through: logs until the window plugs its presenter in.
+    PresenterSwitch& presenter() { return m_presenter; }
     // A replacement must carry the platform token; a foreign one is refused (answers false).
     bool setLocalProxyPlatform(std::unique_ptr<LocalProxyPlatform> impl);
 
@@ -48,6 +51,7 @@ public:
 
 private:
     PlatformFacilities m_platform;
+    PresenterSwitch m_presenter; // goes after everything that shows through it
     std::unique_ptr<Paths> m_paths;
     std::unique_ptr<AppConfig> m_config;
     std::unique_ptr<GlobalData> m_record;

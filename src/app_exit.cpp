@@ -36,15 +36,15 @@ QCoro::Task<> exitApp(const LineController* line) {
     QCoreApplication::exit(0);
 }
 
-void followCoreNotices(std::function<const LineController*()> line) {
+void followCoreNotices(Presenter& presenter, std::function<const LineController*()> line) {
     VeskCoreNotices* notices = VeskCoreClient::notices();
     static QPointer<VeskCoreNotices> followed;
     if (std::exchange(followed, notices) == notices)
         return; // a second start-up with the same core client would show every toast twice
     QObject::connect(notices, &VeskCoreNotices::startupFailed, notices,
-                     [] { Presenter::instance().showToast(kStartupFailed); });
+                     [&presenter] { presenter.showToast(kStartupFailed); });
     QObject::connect(notices, &VeskCoreNotices::endedByItself, notices,
-                     [] { Presenter::instance().showToast(S::current().connectFail()); });
+                     [&presenter] { presenter.showToast(S::current().connectFail()); });
     QObject::connect(notices, &VeskCoreNotices::interrupted, notices,
                      [line = std::move(line)] { runDetached(exitApp(line()), lcApp(), "exit"); });
 }

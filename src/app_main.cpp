@@ -7,7 +7,6 @@
 #include "common/detached.h"
 #include "common/global_data.h"
 #include "common/log_mask.h"
-#include "controller/presenter.h"
 #include "local_proxy/local_proxy.h"
 #include "platform/package_info.h"
 #include "platform/single_instance.h"
@@ -85,11 +84,11 @@ QCoro::Task<> startUp(AppContext& context) {
     co_await VeskCoreClient::endLeftCore();
 
     context.createControllers();
-    followCoreNotices([lines = &context.line()] { return lines; });
+    followCoreNotices(context.presenter(), [lines = &context.line()] { return lines; });
     // Lives as long as the process, as the context does.
-    auto* app =
-        new VeskApp(ViewContext{&context.user(), &context.line(), &context.common(),
-                                context.platform().shareSheet.get(), context.platform().webView.get()});
+    auto* app = new VeskApp(ViewContext{&context.user(), &context.line(), &context.common(),
+                                        context.platform().shareSheet.get(), context.platform().webView.get(),
+                                        &context.presenter()});
 
     const PackageInfo info = PackageInfo::current();
     context.platform().launchAtLogin->setup(info.appName, QCoreApplication::applicationFilePath());
@@ -131,8 +130,8 @@ int runClient(int argc, char** argv, const std::function<void(PlatformFacilities
     if (alongside)
         QTimer::singleShot(0, [context, alongside] { alongside(*context); });
     const int code = qapp.exec();
-    // The dialogs the presenter keeps go while the application that shows them still exists.
-    Presenter::setInstance(nullptr);
+    // The dialogs the window's presenter keeps go while the application that shows them still exists.
+    context->presenter().unplug();
     return code;
 }
 

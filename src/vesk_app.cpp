@@ -7,6 +7,7 @@
 #include "common/detached.h"
 #include "common/global_data.h"
 #include "controller/common_controller.h"
+#include "controller/presenter.h"
 #include "controller/user_controller.h"
 #include "generated/l10n/l10n.h"
 #include "platform/updater.h"
@@ -101,7 +102,7 @@ void VeskApp::rebuildMainPage() {
     }
     m_window = createMainWindow(m_view);
     auto updater = std::make_unique<QtAppUpdater>(AppConfig::updatePublicKey());
-    updater->setUi(makeUpdaterUi(m_window.get()));
+    updater->setUi(makeUpdaterUi(m_window.get(), *m_view.presenter));
     m_user->setUpdater(std::move(updater));
 }
 

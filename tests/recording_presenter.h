@@ -4,6 +4,8 @@
 
 #include <QStringList>
 
+#include <memory>
+
 // Records what controllers ask of the user interface.
 class RecordingPresenter : public Presenter {
 public:
@@ -32,12 +34,9 @@ public:
 
     QStringList calls;
 
-    // Installs a fresh recorder and answers it.
-    static RecordingPresenter* install() {
-        auto p = std::make_unique<RecordingPresenter>();
-        auto* raw = p.get();
-        Presenter::setInstance(std::move(p));
-        return raw;
+    // Plugs a fresh recorder into presenters and answers it.
+    static RecordingPresenter* plugInto(PresenterSwitch& presenters) {
+        return presenters.plug(std::make_unique<RecordingPresenter>());
     }
 
 protected:

@@ -8,48 +8,48 @@
 
 namespace AccountRequests {
 
-QCoro::Task<bool> sendResetCode(QString email) {
+QCoro::Task<bool> sendResetCode(Presenter& presenter, QString email) {
     Json body = Json::object();
     body["email"] = email.toStdString();
     try {
         co_await AppApi::sendCode(std::move(body));
     } catch (const std::exception& e) {
-        Presenter::instance().showToast(errorText(e));
+        presenter.showToast(errorText(e));
         co_return false;
     }
     co_return true;
 }
 
-QCoro::Task<bool> resetPassword(QString email, QString password, QString code) {
+QCoro::Task<bool> resetPassword(Presenter& presenter, QString email, QString password, QString code) {
     Json body = Json::object();
     body["email"] = email.toStdString();
     body["password"] = password.toStdString();
     body["code"] = code.toStdString();
     bool done = false;
-    Presenter::instance().showLoading();
+    presenter.showLoading();
     try {
         co_await AppApi::forgot(std::move(body));
-        Presenter::instance().showToast(S::current().passwordRecoverySuccessful());
+        presenter.showToast(S::current().passwordRecoverySuccessful());
         done = true;
     } catch (const std::exception& e) {
-        Presenter::instance().showToast(errorText(e));
+        presenter.showToast(errorText(e));
     }
-    Presenter::instance().dismissLoading();
+    presenter.dismissLoading();
     co_return done;
 }
 
-QCoro::Task<> enterInvitationCode(QString typed) {
+QCoro::Task<> enterInvitationCode(Presenter& presenter, QString typed) {
     const Json body = AppApi::enterCodeBody(typed);
-    Presenter::instance().showLoading();
+    presenter.showLoading();
     try {
         co_await AppApi::enterCode(body);
-        Presenter::instance().showToast(S::current().submitSuccessful());
+        presenter.showToast(S::current().submitSuccessful());
     } catch (const AppHttpError& e) {
-        Presenter::instance().showToast(e.text());
+        presenter.showToast(e.text());
     } catch (const std::exception& e) {
-        Presenter::instance().showToast(errorText(e));
+        presenter.showToast(errorText(e));
     }
-    Presenter::instance().dismissLoading();
+    presenter.dismissLoading();
 }
 
 } // namespace AccountRequests

@@ -5,16 +5,16 @@
 #include "http/app_api.h"
 #include "utils/error_text.h"
 
-QCoro::Task<> AccountWebPages::open(bool recharge) {
-    Presenter::instance().showLoading();
+QCoro::Task<> AccountWebPages::open(Presenter& presenter, bool recharge) {
+    presenter.showLoading();
     try {
         const WebTokenData answer = co_await AppApi::getWebToken();
         const QString url =
             recharge ? answer.recharge + QStringLiteral("&mylang=") + GlobalData::appData().currentLocale
                      : answer.help;
-        Presenter::instance().openUrl(url);
+        presenter.openUrl(url);
     } catch (const std::exception& e) {
-        Presenter::instance().showToast(errorText(e));
+        presenter.showToast(errorText(e));
     }
-    Presenter::instance().dismissLoading();
+    presenter.dismissLoading();
 }

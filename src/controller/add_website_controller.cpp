@@ -4,11 +4,11 @@
 
 void AddWebsiteController::addWeb(const QString& text) {
     if (target().contains(text)) {
-        Presenter::instance().showToast(QStringLiteral("The record already exists."));
+        m_presenter.showToast(QStringLiteral("The record already exists."));
         return;
     }
     if (text.trimmed().isEmpty()) {
-        Presenter::instance().showToast(QStringLiteral("The website cannot be empty."));
+        m_presenter.showToast(QStringLiteral("The website cannot be empty."));
         return;
     }
     prepend(text);

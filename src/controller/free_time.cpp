@@ -31,5 +31,5 @@ QCoro::Task<> FreeTimeReward::claim() {
 }
 
 void FreeTimeReward::show(qint64 millis) {
-    Presenter::instance().showRewardDialog(millis);
+    m_presenter.showRewardDialog(millis);
 }

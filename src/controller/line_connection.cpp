@@ -21,8 +21,10 @@ qint64 userLevel() {
 }
 } // namespace
 
-LineConnection::LineConnection(const RuleFiles& rules, QString proxyPort, QObject* parent)
+LineConnection::LineConnection(Presenter& presenter, const RuleFiles& rules, QString proxyPort,
+                               QObject* parent)
     : QObject(parent)
+    , m_presenter(presenter)
     , m_rules(rules)
     , m_proxyPort(std::move(proxyPort)) {}
 
@@ -40,7 +42,7 @@ void LineConnection::startOrStop() {
     if (m_status == VeskCoreStatus::disconnected || m_status == VeskCoreStatus::none ||
         m_status == VeskCoreStatus::connectError) {
         if (userLevel() < 1)
-            Presenter::instance().showVipDialog();
+            m_presenter.showVipDialog();
         else
             runDetached(start(), lcLine(), "connect");
         return;
@@ -50,16 +52,17 @@ void LineConnection::startOrStop() {
 
 QCoro::Task<> LineConnection::start() {
     QPointer<LineConnection> self(this);
+    Presenter& presenter = m_presenter; // the connection may go during the request
     const AppData& app = GlobalData::appData();
     const VpnLine line = app.selectLine;
     if (line.level > 1 && userLevel() < 1) {
-        Presenter::instance().showPremiumDialog();
+        presenter.showPremiumDialog();
         co_return;
     }
     // The settings page stores any digits; a core told to listen outside 1-65535 would only fail.
     if (!isListenablePort(m_proxyPort)) {
         qCWarning(lcLine).noquote() << "not connecting: proxy port out of range:" << m_proxyPort;
-        Presenter::instance().showToast(S::current().invalidPortNumberpleaseCheck());
+        presenter.showToast(S::current().invalidPortNumberpleaseCheck());
         co_return;
     }
     setStatus(VeskCoreStatus::connecting);
@@ -87,7 +90,7 @@ QCoro::Task<> LineConnection::start() {
             lcLine(), "core start");
     } catch (const std::exception& e) {
         // An empty text (no answer at all) still tells the user: the presenter says "Connect Fail".
-        Presenter::instance().showToast(QString::fromUtf8(e.what()));
+        presenter.showToast(QString::fromUtf8(e.what()));
         if (self)
             self->stop();
     }

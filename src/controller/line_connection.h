@@ -7,6 +7,7 @@
 
 #include <qcoro/qcorotask.h>
 
+class Presenter;
 class RuleFiles;
 
 // Connecting to the chosen line and disconnecting: the line's configuration from the backend,
@@ -14,7 +15,8 @@ class RuleFiles;
 class LineConnection : public QObject {
     Q_OBJECT
 public:
-    LineConnection(const RuleFiles& rules, QString proxyPort, QObject* parent = nullptr);
+    LineConnection(Presenter& presenter, const RuleFiles& rules, QString proxyPort,
+                   QObject* parent = nullptr);
 
     VeskCoreStatus status() const { return m_status; }
     void setStatus(VeskCoreStatus status);
@@ -38,6 +40,7 @@ Q_SIGNALS:
     void coreStatus(VeskCoreStatus status);
 
 private:
+    Presenter& m_presenter;
     const RuleFiles& m_rules;
     QString m_proxyPort;
     VeskCoreStatus m_status = VeskCoreStatus::none;

@@ -13,9 +13,10 @@
 
 Q_LOGGING_CATEGORY(lcLine, "vesk.line")
 
-LineController::LineController(QObject* parent)
+LineController::LineController(Presenter& presenter, QObject* parent)
     : BaseController(parent)
-    , m_connection(new LineConnection(m_rules, GlobalData::appData().proxyPort, this))
+    , m_presenter(presenter)
+    , m_connection(new LineConnection(presenter, m_rules, GlobalData::appData().proxyPort, this))
     , m_trafficMonitor(new TrafficMonitor([this] { return vpnStatus(); }, this))
     , m_sweep(new LatencySweep(this))
     , m_bypasserType(GlobalData::appData().bypasserType) {
@@ -177,10 +178,10 @@ void LineController::selectVpnLine(const VpnLine& line) {
     GlobalData::saveAppData();
     update();
     if (userLevel() < 1) {
-        Presenter::instance().showVipDialog();
+        m_presenter.showVipDialog();
         return;
     }
-    Presenter::instance().navigateBack();
+    m_presenter.navigateBack();
     runDetached(start(), lcLine(), "connect");
 }
 

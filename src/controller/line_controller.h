@@ -15,6 +15,7 @@
 #include <qcoro/qcorotask.h>
 
 class LatencySweep;
+class Presenter;
 class TrafficMonitor;
 
 // The connection engine the pages see: the line list and its grouping, the chosen line, latency
@@ -23,7 +24,7 @@ class TrafficMonitor;
 class LineController : public BaseController {
     Q_OBJECT
 public:
-    explicit LineController(QObject* parent = nullptr);
+    explicit LineController(Presenter& presenter, QObject* parent = nullptr);
     ~LineController() override;
 
     // Fields. The chosen line, the line list and the protocol are AppData's own objects.
@@ -83,6 +84,7 @@ Q_SIGNALS:
 private:
     static qint64 userLevel();
 
+    Presenter& m_presenter;
     RuleFiles m_rules;
     LineSections m_sections;
     LineConnection* m_connection;

@@ -4,24 +4,9 @@
 
 #include <QLoggingCategory>
 
+#include <utility>
+
 Q_LOGGING_CATEGORY(lcPresenter, "vesk.presenter")
-
-namespace {
-std::unique_ptr<Presenter>& slot() {
-    static std::unique_ptr<Presenter> p;
-    return p;
-}
-} // namespace
-
-Presenter& Presenter::instance() {
-    if (!slot())
-        slot() = std::make_unique<LoggingPresenter>();
-    return *slot();
-}
-
-void Presenter::setInstance(std::unique_ptr<Presenter> presenter) {
-    slot() = std::move(presenter);
-}
 
 void Presenter::showToast(const QString& text) {
     if (text.isEmpty())
@@ -75,4 +60,10 @@ void LoggingPresenter::replaceMainPage() {
 void LoggingPresenter::openUrl(const QString& url) {
     Q_UNUSED(url)
     qCInfo(lcPresenter) << "open url";
+}
+
+void PresenterSwitch::plugIn(std::unique_ptr<Presenter> presenter) {
+    // As a replaced one goes, what it still shows already reaches its successor.
+    std::unique_ptr<Presenter> before = std::exchange(m_plugged, std::move(presenter));
+    before.reset();
 }

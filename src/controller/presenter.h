@@ -5,7 +5,7 @@
 #include <functional>
 #include <memory>
 
-// What controllers ask of the user interface. vesk_ui implements it; tests install a recorder.
+// What controllers ask of the user interface. vesk_ui implements it; tests hand a recorder.
 // Controllers never include widgets: every toast, overlay, dialog, URL and tab switch goes through here.
 class Presenter {
 public:
@@ -36,15 +36,12 @@ public:
     // Opens an address in the system browser.
     virtual void openUrl(const QString& url) = 0;
 
-    static Presenter& instance();
-    static void setInstance(std::unique_ptr<Presenter> presenter);
-
 protected:
     // The toast itself, never with an empty text.
     virtual void showText(const QString& text) = 0;
 };
 
-// Until the user interface installs its presenter: log what would be shown.
+// Logs what would be shown, where no user interface shows it.
 class LoggingPresenter : public Presenter {
 public:
     void showLoading() override;
@@ -61,4 +58,45 @@ public:
 
 protected:
     void showText(const QString& text) override;
+};
+
+// The presenter the application context hands every part: it forwards to the one plugged in (the
+// window's, made only after the controllers) and logs as LoggingPresenter while none is.
+class PresenterSwitch : public Presenter {
+public:
+    // From now on everything goes to presenter, kept until another is plugged in or unplug; the one
+    // plugged in before goes. Answers presenter.
+    template <class P> P* plug(std::unique_ptr<P> presenter) {
+        P* raw = presenter.get();
+        plugIn(std::move(presenter));
+        return raw;
+    }
+    // Logs again; the presenter plugged in goes (with the dialogs it keeps).
+    void unplug() { plugIn(nullptr); }
+    Presenter* plugged() const { return m_plugged.get(); }
+
+    void showLoading() override { target().showLoading(); }
+    void dismissLoading() override { target().dismissLoading(); }
+    void showVipDialog() override { target().showVipDialog(); }
+    void showPremiumDialog() override { target().showPremiumDialog(); }
+    void showRewardDialog(qint64 millis) override { target().showRewardDialog(millis); }
+    bool showUpdateDialog(const QString& title, const QString& notes, bool forced,
+                          std::function<void()> onUpdate) override {
+        return target().showUpdateDialog(title, notes, forced, std::move(onUpdate));
+    }
+    void dismissUpdateDialog() override { target().dismissUpdateDialog(); }
+    void navigateBack() override { target().navigateBack(); }
+    void replaceMainPage() override { target().replaceMainPage(); }
+    void openUrl(const QString& url) override { target().openUrl(url); }
+
+protected:
+    // Never empty here, so the target shows it as it is.
+    void showText(const QString& text) override { target().showToast(text); }
+
+private:
+    Presenter& target() { return m_plugged ? *m_plugged : m_log; }
+    void plugIn(std::unique_ptr<Presenter> presenter);
+
+    LoggingPresenter m_log;
+    std::unique_ptr<Presenter> m_plugged;
 };

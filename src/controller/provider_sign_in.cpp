@@ -135,7 +135,8 @@ WebViewOptions ProviderSignIn::windowOptions() {
     return options;
 }
 
-QCoro::Task<> ProviderSignIn::signInWithGoogle(WebView& web, QPointer<UserController> user) {
+QCoro::Task<> ProviderSignIn::signInWithGoogle(WebView& web, Presenter& presenter,
+                                               QPointer<UserController> user) {
     if (!web.isAvailable())
         co_return;
     try {
@@ -157,7 +158,7 @@ QCoro::Task<> ProviderSignIn::signInWithGoogle(WebView& web, QPointer<UserContro
             });
         window->load(authorize);
     } catch (const std::exception& e) {
-        Presenter::instance().dismissLoading();
+        presenter.dismissLoading();
         qCWarning(lcSignIn).noquote() << QStringLiteral("sign err2: ") + QString::fromUtf8(e.what());
     }
 }

@@ -10,6 +10,7 @@
 
 #include <qcoro/qcorotask.h>
 
+class Presenter;
 class UserController;
 
 // Google and Apple sign-in: the provider's page runs in a web-view window that is never allowed to
@@ -45,8 +46,9 @@ public:
     static WebViewOptions windowOptions();
 
     // Taps on the landing page. Each starts an attempt with its own window in web and signs in with
-    // user (when it is still there); failures are logged only.
-    static QCoro::Task<> signInWithGoogle(WebView& web, QPointer<UserController> user);
+    // user (when it is still there); failures are logged only (a failed Google start closes the
+    // presenter's loading overlays).
+    static QCoro::Task<> signInWithGoogle(WebView& web, Presenter& presenter, QPointer<UserController> user);
     static QCoro::Task<> signInWithApple(WebView& web, QPointer<UserController> user);
     // Trades the callback's code for the tokens and signs in with them.
     static QCoro::Task<> exchangeGoogleCode(QString callback, QPointer<UserController> user);

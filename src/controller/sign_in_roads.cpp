@@ -28,7 +28,8 @@ Json SignInRoads::loginBody(const QString& loginType, const std::optional<QStrin
 
 QCoro::Task<> SignInRoads::signIn(Json body) {
     QPointer<SignInRoads> self(this);
-    Presenter::instance().showLoading();
+    Presenter& presenter = m_presenter;
+    presenter.showLoading();
     try {
         const UserData answer = co_await AppApi::login(body);
         if (self) {
@@ -36,23 +37,24 @@ QCoro::Task<> SignInRoads::signIn(Json body) {
             Q_EMIT self->homeRequested();
         }
     } catch (const std::exception& e) {
-        Presenter::instance().showToast(errorText(e));
+        presenter.showToast(errorText(e));
     }
-    Presenter::instance().dismissLoading();
+    presenter.dismissLoading();
 }
 
 QCoro::Task<> SignInRoads::loginUsername(QString email, QString password, bool signInFlag,
                                          std::function<void()> clearInputs) {
+    Presenter& presenter = m_presenter;
     if (email.isEmpty()) {
-        Presenter::instance().showToast(QStringLiteral("Username can not empty"));
+        presenter.showToast(QStringLiteral("Username can not empty"));
         co_return;
     }
     if (password.isEmpty()) {
-        Presenter::instance().showToast(QStringLiteral("Password can not empty"));
+        presenter.showToast(QStringLiteral("Password can not empty"));
         co_return;
     }
     QPointer<SignInRoads> self(this);
-    Presenter::instance().showLoading();
+    presenter.showLoading();
     try {
         const UserData answer = co_await AppApi::login(
             loginBody(signInFlag ? QStringLiteral("email") : QStringLiteral("regEmail"), email, password));
@@ -63,9 +65,9 @@ QCoro::Task<> SignInRoads::loginUsername(QString email, QString password, bool s
             Q_EMIT self->homeRequested();
         }
     } catch (const std::exception& e) {
-        Presenter::instance().showToast(errorText(e));
+        presenter.showToast(errorText(e));
     }
-    Presenter::instance().dismissLoading();
+    presenter.dismissLoading();
 }
 
 QCoro::Task<> SignInRoads::loginGoogleOrApple(QString account, QString password, QString email, bool google) {
@@ -79,7 +81,8 @@ QCoro::Task<> SignInRoads::loginQrCode(QString checkToken) {
 
 QCoro::Task<> SignInRoads::logout() {
     QPointer<SignInRoads> self(this);
-    Presenter::instance().showLoading();
+    Presenter& presenter = m_presenter;
+    presenter.showLoading();
     try {
         const UserData answer = co_await AppApi::login(
             loginBody(QStringLiteral("logout"), GlobalData::appData().userDevice.uuid));
@@ -88,23 +91,24 @@ QCoro::Task<> SignInRoads::logout() {
     } catch (const std::exception& e) {
         qCWarning(lcUser).noquote() << "sign-out failed:" << errorText(e);
     }
-    Presenter::instance().dismissLoading();
+    presenter.dismissLoading();
     if (self)
         Q_EMIT self->homeRequested();
 }
 
 QCoro::Task<> SignInRoads::loginDelete() {
     QPointer<SignInRoads> self(this);
-    Presenter::instance().showLoading();
+    Presenter& presenter = m_presenter;
+    presenter.showLoading();
     try {
         const UserData answer = co_await AppApi::login(
             loginBody(QStringLiteral("delete"), GlobalData::appData().userDevice.uuid));
         if (self) {
             Q_EMIT self->signedIn(answer);
-            Presenter::instance().replaceMainPage();
+            presenter.replaceMainPage();
         }
     } catch (const std::exception& e) {
         qCWarning(lcUser).noquote() << "account deletion failed:" << errorText(e);
     }
-    Presenter::instance().dismissLoading();
+    presenter.dismissLoading();
 }

@@ -20,13 +20,14 @@
 
 Q_LOGGING_CATEGORY(lcUser, "vesk.user")
 
-UserController::UserController(QObject* parent)
+UserController::UserController(Presenter& presenter, QObject* parent)
     : BaseController(parent)
-    , m_roads(new SignInRoads(this))
+    , m_presenter(presenter)
+    , m_roads(new SignInRoads(presenter, this))
     , m_place(new DevicePlace(this))
     , m_messages(new UserMessages(this))
-    , m_freeTime(new FreeTimeReward(this))
-    , m_version(new VersionCheck(this)) {
+    , m_freeTime(new FreeTimeReward(presenter, this))
+    , m_version(new VersionCheck(presenter, this)) {
     connect(m_roads, &SignInRoads::signedIn, this, &UserController::loginSuccess);
     connect(m_roads, &SignInRoads::homeRequested, this, &UserController::homeRequested);
     connect(m_place, &DevicePlace::placed, this, &UserController::devicePlaced);
@@ -153,6 +154,7 @@ QCoro::Task<> UserController::getUserSession() {
 
 QCoro::Task<> UserController::kickOut(UserSessionItem item) {
     QPointer<UserController> self(this);
+    Presenter& presenter = m_presenter; // the controller may go during the request
     Json body = Json::object();
     body["eid"] = item.device && item.device->eid ? Json(*item.device->eid) : Json(nullptr);
     try {
@@ -160,7 +162,7 @@ QCoro::Task<> UserController::kickOut(UserSessionItem item) {
         if (self)
             runDetached(self->getUserSession(), lcUser(), "session list");
     } catch (const AppHttpError& e) {
-        Presenter::instance().showToast(e.text());
+        presenter.showToast(e.text());
     } catch (const std::exception& e) {
         qCWarning(lcUser).noquote() << "kick-out failed:" << errorText(e);
     }
@@ -171,7 +173,7 @@ QCoro::Task<> UserController::getFreeTime() {
 }
 
 void UserController::showReward(qint64 millis) {
-    FreeTimeReward::show(millis);
+    m_freeTime->show(millis);
 }
 
 QString UserController::getFreeTime1(qint64 millis) {
@@ -183,11 +185,11 @@ QString UserController::getFreeTime2(qint64 millis) {
 }
 
 QCoro::Task<> UserController::toRecharge() {
-    return AccountWebPages::open(true);
+    return AccountWebPages::open(m_presenter, true);
 }
 
 QCoro::Task<> UserController::toSupport() {
-    return AccountWebPages::open(false);
+    return AccountWebPages::open(m_presenter, false);
 }
 
 void UserController::setUpdater(std::unique_ptr<AppUpdater> updater) {

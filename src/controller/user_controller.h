@@ -19,6 +19,7 @@
 class AppUpdater;
 class DevicePlace;
 class FreeTimeReward;
+class Presenter;
 
 // The account the pages see: keeps the client signed in and holds the user and the sessions. The
 // sign-in roads, the device's place, the messages, the free-time reward, the purchase and support
@@ -26,7 +27,7 @@ class FreeTimeReward;
 class UserController : public BaseController {
     Q_OBJECT
 public:
-    explicit UserController(QObject* parent = nullptr);
+    explicit UserController(Presenter& presenter, QObject* parent = nullptr);
     ~UserController() override;
 
     const QList<MessageItem>& messageList() const { return m_messages->list(); }
@@ -95,6 +96,7 @@ Q_SIGNALS:
     void devicePlaced();
 
 private:
+    Presenter& m_presenter;
     SignInRoads* m_roads;
     DevicePlace* m_place;
     UserMessages* m_messages;

@@ -16,8 +16,9 @@
 
 #include <chrono>
 
-VersionCheck::VersionCheck(QObject* parent)
-    : QObject(parent) {}
+VersionCheck::VersionCheck(Presenter& presenter, QObject* parent)
+    : QObject(parent)
+    , m_presenter(presenter) {}
 
 VersionCheck::~VersionCheck() = default;
 
@@ -35,13 +36,13 @@ QCoro::Task<> VersionCheck::check(bool manual) {
             m_update = answer;
             const QString title =
                 S::current().newVersionAvailable() + QStringLiteral(" v") + answer.newAppVersion;
-            Presenter::instance().showUpdateDialog(title, answer.updateContent.value_or(QString()),
-                                                   answer.isForce.value_or(false), [self, answer] {
-                                                       if (self)
-                                                           self->runUpdate(answer);
-                                                   });
+            m_presenter.showUpdateDialog(title, answer.updateContent.value_or(QString()),
+                                         answer.isForce.value_or(false), [self, answer] {
+                                             if (self)
+                                                 self->runUpdate(answer);
+                                         });
         } else if (manual) {
-            Presenter::instance().showToast(S::current().itIsAlreadyTheLatestVersion());
+            m_presenter.showToast(S::current().itIsAlreadyTheLatestVersion());
         }
     } catch (const std::exception& e) {
         qCInfo(lcUser).noquote() << "version check failed:" << errorText(e);
@@ -50,7 +51,7 @@ QCoro::Task<> VersionCheck::check(bool manual) {
 
 void VersionCheck::runUpdate(const UpdateModel& model) {
     if (model.isForce.has_value() && !*model.isForce)
-        Presenter::instance().dismissUpdateDialog();
+        m_presenter.dismissUpdateDialog();
     runDetached(
         [](QPointer<VersionCheck> self, QString feed) -> QCoro::Task<> {
             try {

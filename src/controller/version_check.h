@@ -11,12 +11,13 @@
 #include <optional>
 
 class AppUpdater;
+class Presenter;
 
 // The version check against the backend and the update it offers, handed to the application updater.
 class VersionCheck : public QObject {
     Q_OBJECT
 public:
-    explicit VersionCheck(QObject* parent = nullptr);
+    explicit VersionCheck(Presenter& presenter, QObject* parent = nullptr);
     ~VersionCheck() override;
 
     const std::optional<UpdateModel>& offered() const { return m_update; }
@@ -33,6 +34,7 @@ public:
 private:
     void runUpdate(const UpdateModel& model);
 
+    Presenter& m_presenter;
     std::optional<UpdateModel> m_update;
     std::unique_ptr<AppUpdater> m_updater;
 };

@@ -63,6 +63,6 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
 std::unique_ptr<QWidget> createMainWindow(const ViewContext& view) {
     auto window = std::make_unique<MainWindow>(view);
     Scale::track(window.get());
-    UiPresenter::install(window.get(), view.user);
+    UiPresenter::plugInto(*view.presenter, window.get(), view.user);
     return window;
 }

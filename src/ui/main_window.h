@@ -39,5 +39,5 @@ private:
     bool m_firstFrameReported = false;
 };
 
-// The main window with its page, scaling and presenter installed.
+// The main window with its page and scaling; its presenter plugged into the view's.
 std::unique_ptr<QWidget> createMainWindow(const ViewContext& view);

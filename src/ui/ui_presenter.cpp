@@ -111,9 +111,6 @@ void UiPresenter::openUrl(const QString& url) {
     QDesktopServices::openUrl(QUrl(url));
 }
 
-UiPresenter* UiPresenter::install(QWidget* window, UserController* user) {
-    auto presenter = std::make_unique<UiPresenter>(window, user);
-    auto* raw = presenter.get();
-    Presenter::setInstance(std::move(presenter));
-    return raw;
+UiPresenter* UiPresenter::plugInto(PresenterSwitch& presenters, QWidget* window, UserController* user) {
+    return presenters.plug(std::make_unique<UiPresenter>(window, user));
 }

@@ -37,8 +37,10 @@ public:
     // The dialog of the last version check that found a new version (kept; null until then).
     UpdateDialog* updateDialog() const { return m_update.get(); }
 
-    // Creates a presenter for window and makes it Presenter::instance(); answers it.
-    static UiPresenter* install(QWidget* window, UserController* user = nullptr);
+    // Creates a presenter for window and plugs it into presenters, which every part shows through;
+    // answers it.
+    static UiPresenter* plugInto(PresenterSwitch& presenters, QWidget* window,
+                                 UserController* user = nullptr);
 
 protected:
     void showText(const QString& text) override;

@@ -216,7 +216,7 @@ void TestConnectRoad::connectTrafficDisconnect() {
 
 // A website added to the bypass list reaches the next connection's configuration as a direct rule.
 void TestConnectRoad::bypassWebsiteIsADirectRule() {
-    auto websites = std::make_unique<AddWebsiteController>();
+    auto websites = std::make_unique<AddWebsiteController>(fixture.presenters);
     websites->initData(1);
     websites->addWeb(QStringLiteral("direct.test"));
     controller->setBypasserType(1);
@@ -238,7 +238,7 @@ void TestConnectRoad::bypassWebsiteIsADirectRule() {
 // Websites as people type them: the list keeps them, the core is given names it reads, so it starts,
 // listens and carries pages; the entry that is no name is left out with a log line.
 void TestConnectRoad::oddWebsitesStillConnect() {
-    auto websites = std::make_unique<AddWebsiteController>();
+    auto websites = std::make_unique<AddWebsiteController>(fixture.presenters);
     websites->initData(1);
     const QString tooLong = QString(254, u'a');
     const QStringList typed{"https://www.Example.com/path", "news.example ", "bücher.de", "*.example.com",

@@ -294,7 +294,8 @@ void TestDialogs::updaterAsks_data() {
 void TestDialogs::updaterAsks() {
     QFETCH(QString, answer);
     QFETCH(bool, yes);
-    UpdaterUi ui = makeUpdaterUi(m_window.get());
+    RecordingPresenter presenter;
+    UpdaterUi ui = makeUpdaterUi(m_window.get(), presenter);
     UpdateItem item;
     item.version = QStringLiteral("1.2.0");
     item.notes = QStringLiteral("Faster connections.");
@@ -312,8 +313,8 @@ void TestDialogs::updaterAsks() {
 }
 
 void TestDialogs::updaterProgressAndMessages() {
-    RecordingPresenter* presenter = RecordingPresenter::install();
-    UpdaterUi ui = makeUpdaterUi(m_window.get());
+    RecordingPresenter presenter;
+    UpdaterUi ui = makeUpdaterUi(m_window.get(), presenter);
     ui.progress(0, -1);
     QCOMPARE(openRoutes(m_window.get()).size(), 1);
     auto* view = m_window->findChild<UpdateProgressView*>();
@@ -330,8 +331,7 @@ void TestDialogs::updaterProgressAndMessages() {
     QVERIFY(openRoutes(m_window.get()).isEmpty());
     ui.downloadEnded(); // twice is harmless
     ui.message(QString::fromLatin1(update_text::notVerified));
-    QCOMPARE(presenter->calls, QStringList{QStringLiteral("toast:") + update_text::notVerified});
-    Presenter::setInstance(nullptr);
+    QCOMPARE(presenter.calls, QStringList{QStringLiteral("toast:") + update_text::notVerified});
 }
 
 // The dialogs drawn and saved: in VESK_SCREENSHOT_DIR for a person to look at, else in a folder of
@@ -355,7 +355,8 @@ void TestDialogs::screenshots() {
     RewardDialog* reward = RewardDialog::showReward(m_window.get(), rewardTextsFor(86400000), [] {});
     QVERIFY(screenshot(m_window.get()).save(dir + QStringLiteral("/vesk_reward_dialog.png")));
     reward->dismiss();
-    UpdaterUi ui = makeUpdaterUi(m_window.get());
+    RecordingPresenter presenter;
+    UpdaterUi ui = makeUpdaterUi(m_window.get(), presenter);
     ui.progress(420, 1000);
     QVERIFY(screenshot(m_window.get()).save(dir + QStringLiteral("/vesk_update_progress.png")));
     ui.downloadEnded();

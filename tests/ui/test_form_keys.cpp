@@ -29,7 +29,7 @@ Maker maker(const QString& form) {
     if (form == QLatin1String("forgot"))
         return [](const ViewContext& view) { return new ForgotPage(view); };
     if (form == QLatin1String("password"))
-        return [](const ViewContext&) { return new ChangePwdPage; };
+        return [](const ViewContext& view) { return new ChangePwdPage(view); };
     if (form == QLatin1String("website"))
         return [](const ViewContext& view) { return new AddWebsitePage(view); };
     return [](const ViewContext& view) {

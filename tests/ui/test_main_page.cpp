@@ -246,7 +246,7 @@ void TestMainPage::backRequests() {
     int closed = 0;
     auto main = makePage([&closed] { ++closed; });
     qint64 now = 5'000'000;
-    main->backHandler()->rule() = BackRule([&now] { return now; });
+    main->backHandler()->rule() = BackRule(fixture.presenters, [&now] { return now; });
     QTest::keyClick(main.get(), Qt::Key_Escape);
     now += gapUs;
     QTest::keyClick(main.get(), Qt::Key_Escape);
@@ -304,7 +304,7 @@ void TestMainPage::application() {
     QCOMPARE(QGuiApplication::layoutDirection(), Qt::LeftToRight);
 
     // After an account deletion: a fresh page in the same window.
-    Presenter::instance().replaceMainPage();
+    fixture.presenters.replaceMainPage();
     QVERIFY(static_cast<MainWindow*>(app->window())->mainPage() != main);
     QCOMPARE(app->window(), window);
     delete app;
@@ -327,7 +327,7 @@ void TestMainPage::freshPageStartsAtHome() {
     QCOMPARE(window->mainPage()->currentPage(), window->mainPage()->page(from));
 
     GlobalData::appData().userData.role = QStringLiteral("guest");
-    Presenter::instance().replaceMainPage(); // what a successful deletion does
+    fixture.presenters.replaceMainPage(); // what a successful deletion does
     MainPage* fresh = window->mainPage();
     QCOMPARE(fresh->currentPage(), fresh->page(QStringLiteral("home")));
     QCOMPARE(common->currentPage(), 0);
@@ -460,9 +460,9 @@ void TestMainPage::screenshots() {
         QVERIFY(window->grab().save(dir + QStringLiteral("/main_%1_unfolded.png").arg(locale)));
     } else {
         if (dialog == QLatin1String("vip"))
-            Presenter::instance().showVipDialog();
+            fixture.presenters.showVipDialog();
         else
-            Presenter::instance().showPremiumDialog();
+            fixture.presenters.showPremiumDialog();
         const auto open = [window] {
             for (QWidget* top : QApplication::topLevelWidgets())
                 if (top != window && top->isVisible() && top->inherits("DialogRoute"))

@@ -219,7 +219,7 @@ void TestMsgPage::linkWithoutBrowserLogsNoToken() {
     GlobalData::appData().token = token;
     m_page.user->setMessageList({message(5, 1, false, QStringLiteral("http://127.0.0.1:9/news?a=1"))});
     MsgPage* page = makePage();
-    UiPresenter::install(m_page.window.get());
+    UiPresenter::plugInto(m_page.controllers.presenters, m_page.window.get());
     // Nothing to launch, on any platform plugin: no browser on the search path.
     QTemporaryDir empty;
     const QByteArray path = qgetenv("PATH");
@@ -230,7 +230,7 @@ void TestMsgPage::linkWithoutBrowserLogsNoToken() {
         qputenv("PATH", path);
         if (!browser.isEmpty())
             qputenv("BROWSER", browser);
-        RecordingPresenter::install();
+        m_page.controllers.presenter = RecordingPresenter::plugInto(m_page.controllers.presenters);
     });
     m_log->clear();
     QTest::mouseClick(cards(page)[0], Qt::LeftButton);

@@ -24,8 +24,7 @@ class TestShellFrame : public QObject {
     Q_OBJECT
 private Q_SLOTS:
     void initTestCase() { UiAnimations::setEnabled(false); }
-    void init() { m_presenter = RecordingPresenter::install(); }
-    void cleanup() { Presenter::setInstance(nullptr); }
+    void init() { m_presenter.calls.clear(); }
     void backRule_data();
     void backRule();
     void backRequestsFromPage();
@@ -36,7 +35,7 @@ private Q_SLOTS:
     void layout();
 
 private:
-    RecordingPresenter* m_presenter = nullptr;
+    RecordingPresenter m_presenter;
 };
 
 void TestShellFrame::backRule_data() {
@@ -53,12 +52,12 @@ void TestShellFrame::backRule() {
     QFETCH(qint64, gapUs);
     QFETCH(bool, closes);
     ManualClock clock;
-    BackRule rule(clock.clock());
+    BackRule rule(m_presenter, clock.clock());
     QCOMPARE(rule.request(), BackRule::Answer::ShowHint); // the first request only hints
-    QCOMPARE(m_presenter->calls, QStringList{kHint});
+    QCOMPARE(m_presenter.calls, QStringList{kHint});
     clock.advance(gapUs);
     QCOMPARE(rule.request(), closes ? BackRule::Answer::CloseApplication : BackRule::Answer::ShowHint);
-    QCOMPARE(m_presenter->calls, closes ? QStringList{kHint} : (QStringList{kHint, kHint}));
+    QCOMPARE(m_presenter.calls, closes ? QStringList{kHint} : (QStringList{kHint, kHint}));
     QCOMPARE(rule.lastRequest(), *clock.now); // recorded either way
 }
 
@@ -70,7 +69,7 @@ void TestShellFrame::backRequestsFromPage() {
                               &page);
     int closes = 0;
     new BackRequestHandler(
-        &page, [&] { ++closes; }, BackRule(clock.clock()));
+        &page, [&] { ++closes; }, BackRule(m_presenter, clock.clock()));
     page.show();
     QVERIFY(QTest::qWaitForWindowExposed(&page));
     nav->pushNamed(QStringLiteral("/devices"));
@@ -80,19 +79,19 @@ void TestShellFrame::backRequestsFromPage() {
     // Escape reaches the page from the focused child: the navigator pops first.
     QTest::keyClick(nav->currentPage(), Qt::Key_Escape);
     QCOMPARE(nav->depth(), 1);
-    QVERIFY(m_presenter->calls.isEmpty());
+    QVERIFY(m_presenter.calls.isEmpty());
 
     // The mouse's back button, now with nothing to pop: the hint.
     QTest::mouseClick(page.windowHandle(), Qt::BackButton, {}, QPoint(5, 5));
-    QCOMPARE(m_presenter->calls, QStringList{kHint});
+    QCOMPARE(m_presenter.calls, QStringList{kHint});
     clock.advance(2'100'000);
     QTest::keyClick(&page, Qt::Key_Escape);
-    QCOMPARE(m_presenter->calls, (QStringList{kHint, kHint}));
+    QCOMPARE(m_presenter.calls, (QStringList{kHint, kHint}));
     QCOMPARE(closes, 0);
     clock.advance(1'900'000);
     QTest::keyClick(&page, Qt::Key_Escape);
     QCOMPARE(closes, 1);
-    QCOMPARE(m_presenter->calls.size(), 2);
+    QCOMPARE(m_presenter.calls.size(), 2);
 }
 
 void TestShellFrame::closeHidesWithoutQuitting() {

@@ -24,6 +24,7 @@ private Q_SLOTS:
 private:
     std::unique_ptr<QWidget> m_window;
     QPushButton* m_button = nullptr;
+    PresenterSwitch m_presenters;
     UiPresenter* m_presenter = nullptr;
 };
 
@@ -34,11 +35,11 @@ void TestShellToast::init() {
     m_button->setGeometry(200, 300, 100, 40);
     m_window->show();
     QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
-    m_presenter = UiPresenter::install(m_window.get());
+    m_presenter = UiPresenter::plugInto(m_presenters, m_window.get());
 }
 
 void TestShellToast::cleanup() {
-    Presenter::setInstance(nullptr);
+    m_presenters.unplug();
     m_window.reset();
 }
 
@@ -51,7 +52,7 @@ void TestShellToast::dismissClosesEveryOverlayAndKeepsToasts_data() {
 
 void TestShellToast::dismissClosesEveryOverlayAndKeepsToasts() {
     QFETCH(int, overlays);
-    Presenter& p = Presenter::instance();
+    Presenter& p = m_presenters;
     p.showToast(QStringLiteral("Saved"));
     for (int i = 0; i < overlays; ++i)
         p.showLoading();
@@ -83,7 +84,7 @@ void TestShellToast::overlayBlocksInput() {
     const QPoint at = m_button->geometry().center();
     QVERIFY(QTest::qWaitForWindowActive(m_window.get()));
     m_button->setFocus();
-    Presenter::instance().showLoading();
+    m_presenters.showLoading();
     auto* overlay = m_window->findChild<LoadingOverlay*>();
     QTest::mouseClick(m_window->windowHandle(), Qt::LeftButton, {}, at);
     QCOMPARE(clicks.count(), 0);
@@ -94,13 +95,13 @@ void TestShellToast::overlayBlocksInput() {
     QCOMPARE(QApplication::focusWidget(), overlay);
     QCOMPARE(clicks.count(), 0);
 
-    Presenter::instance().dismissLoading();
+    m_presenters.dismissLoading();
     QCOMPARE(QApplication::focusWidget(), m_button); // focus comes back
     QTest::mouseClick(m_window->windowHandle(), Qt::LeftButton, {}, at);
     QCOMPARE(clicks.count(), 1);
 
     // A text toast never takes input.
-    Presenter::instance().showToast(QStringLiteral("hint"));
+    m_presenters.showToast(QStringLiteral("hint"));
     auto* toast = m_window->findChild<TextToast*>();
     toast->move(m_button->geometry().topLeft());
     QTest::mouseClick(m_window->windowHandle(), Qt::LeftButton, {}, at);
@@ -110,8 +111,8 @@ void TestShellToast::overlayBlocksInput() {
 void TestShellToast::textToastsQueue() {
     ToastLayer* layer = m_presenter->toastLayer();
     layer->setTextDurationMs(20);
-    Presenter::instance().showToast(QStringLiteral("first"));
-    Presenter::instance().showToast(QStringLiteral("second"));
+    m_presenters.showToast(QStringLiteral("first"));
+    m_presenters.showToast(QStringLiteral("second"));
     layer->setTextDurationMs(60'000); // the second stays while we look
     QCOMPARE(layer->currentText(), QStringLiteral("first"));
     QCOMPARE(layer->pendingTexts(), QStringList{QStringLiteral("second")});
@@ -123,7 +124,7 @@ void TestShellToast::textToastsQueue() {
 
 void TestShellToast::presenterWithoutWindowLogs() {
     auto window = std::make_unique<QWidget>();
-    UiPresenter* p = UiPresenter::install(window.get());
+    UiPresenter* p = UiPresenter::plugInto(m_presenters, window.get());
     window.reset(); // the layer goes with its window
     QVERIFY(!p->toastLayer());
     p->showToast(QStringLiteral("nobody sees this"));
@@ -143,9 +144,9 @@ void TestShellToast::screenshots() {
     row->setGeometry(100, 200, 300, 60);
     row->show();
     m_button->hide();
-    Presenter::instance().showToast(QStringLiteral("Press again to exit"));
+    m_presenters.showToast(QStringLiteral("Press again to exit"));
     QVERIFY(m_window->grab().save(dir + QStringLiteral("/toast.png")));
-    Presenter::instance().showLoading();
+    m_presenters.showLoading();
     QVERIFY(m_window->grab().save(dir + QStringLiteral("/loading.png")));
 }
 

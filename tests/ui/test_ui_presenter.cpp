@@ -56,11 +56,11 @@ void TestUiPresenter::init() {
     window->setFixedSize(500, 700);
     window->show();
     QVERIFY(QTest::qWaitForWindowExposed(window.get()));
-    presenter = UiPresenter::install(window.get(), fixture.user());
+    presenter = UiPresenter::plugInto(fixture.presenters, window.get(), fixture.user());
 }
 
 void TestUiPresenter::cleanup() {
-    RecordingPresenter::install();
+    fixture.presenters.unplug(); // the kept update dialog goes before the window
     for (QWidget* top : QApplication::topLevelWidgets())
         if (qobject_cast<DialogRoute*>(top))
             delete top;

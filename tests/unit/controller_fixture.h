@@ -33,6 +33,9 @@
 
 struct ControllerFixture {
     QTemporaryDir support;
+    // What the controllers the test makes (and the pages over them) show through; start() plugs a
+    // fresh recorder in, a window its own presenter.
+    PresenterSwitch presenters;
     RecordingPresenter* presenter = nullptr;
     RecordingLaunch launch; // launch at log-in for the shell controllers the test makes
     // This system's facilities for the core client and the latency tests; a test may replace one and
@@ -82,14 +85,14 @@ struct ControllerFixture {
 
     UserController* makeUser() {
         if (!m_user) {
-            m_user = std::make_unique<UserController>();
+            m_user = std::make_unique<UserController>(presenters);
             connectMade(m_user.get(), nullptr);
         }
         return m_user.get();
     }
     LineController* makeLine() {
         if (!m_line) {
-            m_line = std::make_unique<LineController>();
+            m_line = std::make_unique<LineController>(presenters);
             connectMade(nullptr, m_line.get());
         }
         return m_line.get();
@@ -147,7 +150,7 @@ struct ControllerFixture {
         // A connection's traffic read never reaches another run's core on the default port.
         config->setValue(QStringLiteral("core/statisticsPort"),
                          QString::number(ScriptedHttpServer::closedPort()));
-        presenter = RecordingPresenter::install();
+        presenter = RecordingPresenter::plugInto(presenters);
     }
 
     // Start-up as the client runs it: the record restored, the credential store (holding `token`)

@@ -6,6 +6,7 @@
 #include "controller/common_controller.h"
 #include "controller/line_controller.h"
 #include "controller/user_controller.h"
+#include "generated/l10n/l10n.h"
 #include "http/app_http.h"
 #include "recording_presenter.h"
 #include "support/log_capture.h"
@@ -83,6 +84,7 @@ private Q_SLOTS:
     void aNewContextStartsFresh();
     void localProxyPlatformNeedsTheToken();
     void controllersAnswerEachOther();
+    void presenterForwardsOnlyWhilePlugged();
 
 private:
     QTemporaryDir m_dir;
@@ -174,7 +176,7 @@ void TestAppContext::controllersAnswerEachOther() {
         context.config().setValue(QString::fromLatin1(key), refused);
     // Quick retries, in place of the context's client while it lives.
     AppHttp quickRetries(AppHttpTimes{AppHttp::timeoutMs, 0.01});
-    RecordingPresenter* presenter = RecordingPresenter::install();
+    RecordingPresenter* presenter = RecordingPresenter::plugInto(context.presenter());
     LogCapture log;
     context.createControllers();
 
@@ -200,6 +202,49 @@ void TestAppContext::controllersAnswerEachOther() {
     context.common().toPage(QStringLiteral("msg"));
     QCoro::waitFor(context.user().logout());
     QCOMPARE(context.common().currentPage(), CommonController::pages().indexOf(QStringLiteral("home")));
+}
+
+// What every part shows goes to the log until the window plugs its presenter in, all of it to that
+// presenter then, and to the log again once the window's presenter is unplugged at the end.
+void TestAppContext::presenterForwardsOnlyWhilePlugged() {
+    Fakes fakes{};
+    AppContext context(facilitiesWith(fakes));
+    PresenterSwitch& shown = context.presenter();
+    LogCapture log;
+    shown.showToast(QString()); // a failure without a text of its own
+    shown.showVipDialog();
+    const QString connectFail = S::current().connectFail();
+    QCOMPARE(log.lines("vesk.presenter"), (QStringList{QStringLiteral("toast: ") + connectFail,
+                                                       QStringLiteral("membership-expired dialog")}));
+
+    RecordingPresenter* plugged = RecordingPresenter::plugInto(shown);
+    QCOMPARE(shown.plugged(), plugged);
+    log.clear();
+    int updates = 0;
+    shown.showToast(QString());
+    shown.showToast(QStringLiteral("Saved"));
+    shown.showLoading();
+    shown.dismissLoading();
+    shown.showVipDialog();
+    shown.showPremiumDialog();
+    shown.showRewardDialog(5);
+    QVERIFY(shown.showUpdateDialog(QStringLiteral("v2"), QStringLiteral("notes"), true, [&] { ++updates; }));
+    shown.dismissUpdateDialog();
+    shown.navigateBack();
+    shown.replaceMainPage();
+    shown.openUrl(QStringLiteral("http://127.0.0.1:9/help"));
+    QCOMPARE(plugged->calls,
+             (QStringList{QStringLiteral("toast:") + connectFail, "toast:Saved", "loading", "dismiss",
+                          "vipDialog", "premiumDialog", "reward:5", "update:v2|notes|forced", "updateClosed",
+                          "back", "replaceMainPage", "open:http://127.0.0.1:9/help"}));
+    plugged->updateAction();
+    QCOMPARE(updates, 1);
+    QVERIFY(log.lines("vesk.presenter").isEmpty());
+
+    shown.unplug();
+    QVERIFY(!shown.plugged());
+    shown.showToast(QStringLiteral("Press again to exit"));
+    QCOMPARE(log.lines("vesk.presenter"), QStringList{QStringLiteral("toast: Press again to exit")});
 }
 
 QTEST_GUILESS_MAIN(TestAppContext)

@@ -185,6 +185,8 @@ private:
     QTemporaryDir m_dir;
     QString m_argsFile;
     StatusList m_statuses;
+    // What the controllers and the core's notices made here show through; a fresh recorder per test.
+    PresenterSwitch m_presenters;
     RecordingPresenter* m_presenter = nullptr;
     bool m_realCoreInstalled = false;
     // This system's process killer and interrupt; a recording system proxy.
@@ -223,7 +225,7 @@ void TestCoreClient::renewCore() {
     m_core->setRestartDelay(0ms);
     connect(VeskCoreClient::onStateChanged(), &VeskCoreStatusStream::stateChanged, this,
             [this](Status s) { m_statuses << s; });
-    followCoreNotices([this] { return m_line.get(); });
+    followCoreNotices(m_presenters, [this] { return m_line.get(); });
 }
 
 void TestCoreClient::init() {
@@ -232,7 +234,7 @@ void TestCoreClient::init() {
     g_lines.clear();
     g_proxy = {};
     QFile::remove(m_argsFile);
-    m_presenter = RecordingPresenter::install();
+    m_presenter = RecordingPresenter::plugInto(m_presenters);
 }
 
 void TestCoreClient::cleanup() {
@@ -473,7 +475,7 @@ void TestCoreClient::failedStopEndsDisconnected() {
     const QString refused = QStringLiteral("http://127.0.0.1:%1").arg(unusedPort());
     for (const char* key : {"api/base", "web/base", "geo/base", "geo/ipapiCo", "geo/geoJs", "geo/ipApi"})
         m_config.setValue(QString::fromLatin1(key), refused);
-    m_line = std::make_unique<LineController>();
+    m_line = std::make_unique<LineController>(m_presenters);
     LineController* line = m_line.get();
     awaitTask(VeskCoreClient::startVPN(fakeConfig()));
     QTRY_COMPARE(line->vpnStatus(), Status::connected);
@@ -506,7 +508,7 @@ void TestCoreClient::endRequestStopsConnectedCoreAndExits() {
     const QString refused = QStringLiteral("http://127.0.0.1:%1").arg(unusedPort());
     for (const char* key : {"api/base", "web/base", "geo/base", "geo/ipapiCo", "geo/geoJs", "geo/ipApi"})
         m_config.setValue(QString::fromLatin1(key), refused);
-    m_line = std::make_unique<LineController>();
+    m_line = std::make_unique<LineController>(m_presenters);
     LineController* line = m_line.get();
     awaitTask(VeskCoreClient::startVPN(fakeConfig()));
     QTRY_VERIFY(QFile::exists(m_argsFile));
@@ -614,7 +616,7 @@ void TestCoreClient::realCoreThatEndsEndsTheConnection() {
     const QString refused = QStringLiteral("http://127.0.0.1:%1").arg(unusedPort());
     for (const char* key : {"api/base", "web/base", "geo/base", "geo/ipapiCo", "geo/geoJs", "geo/ipApi"})
         m_config.setValue(QString::fromLatin1(key), refused);
-    m_line = std::make_unique<LineController>();
+    m_line = std::make_unique<LineController>(m_presenters);
     LineController* controller = m_line.get();
     QTRY_COMPARE(controller->vpnStatus(), Status::disconnected);
 

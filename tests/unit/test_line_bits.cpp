@@ -139,8 +139,8 @@ void TestLineBits::everyLanguageNamesAreas() {
 }
 
 void TestLineBits::websites() {
-    auto* presenter = RecordingPresenter::install();
-    AddWebsiteController c;
+    RecordingPresenter presenter;
+    AddWebsiteController c(presenter);
     int events = 0;
     auto sub = GlobalData::eventBus().on<AppUpdate>(this, [&](const AppUpdate&) { ++events; });
     QSignalSpy updates(&c, &BaseController::updated);
@@ -151,7 +151,7 @@ void TestLineBits::websites() {
     c.addWeb("A.com");
     c.addWeb(" b.com ");
     c.addWeb("a.com ");
-    QCOMPARE(presenter->calls,
+    QCOMPARE(presenter.calls,
              (QStringList{"toast:The record already exists.", "toast:The website cannot be empty."}));
     QCOMPARE(GlobalData::appData().bypassSiteList, (QList<QString>{"a.com ", " b.com ", "A.com", "a.com"}));
     QTRY_COMPARE(events, 4);

@@ -162,7 +162,7 @@ void TestProviderSignIn::tokenRequestBody() {
 
 void TestProviderSignIn::unavailableDoesNothing() {
     web->available = false;
-    ProviderSignIn::signInWithGoogle(*web, fixture.user());
+    ProviderSignIn::signInWithGoogle(*web, fixture.presenters, fixture.user());
     ProviderSignIn::signInWithApple(*web, fixture.user());
     QTest::qWait(50); // quiet period: no window, no toast
     QVERIFY(web->calls.isEmpty());
@@ -170,7 +170,7 @@ void TestProviderSignIn::unavailableDoesNothing() {
 }
 
 FakeWebWindow* TestProviderSignIn::startGoogle() {
-    ProviderSignIn::signInWithGoogle(*web, fixture.user());
+    ProviderSignIn::signInWithGoogle(*web, fixture.presenters, fixture.user());
     if (web->windows.isEmpty())
         return nullptr;
     return web->windows.last();
@@ -269,7 +269,7 @@ void TestProviderSignIn::googleExchangeAnswers() {
 
 void TestProviderSignIn::googleOpenFailure() {
     web->failOpen = true;
-    ProviderSignIn::signInWithGoogle(*web, fixture.user());
+    ProviderSignIn::signInWithGoogle(*web, fixture.presenters, fixture.user());
     QCOMPARE(fixture.presenter->calls, QStringList{"dismiss"});
     QVERIFY(log->anyContains("sign err2: no window today"));
 }

@@ -104,7 +104,7 @@ void UpdateProgressView::paintEvent(QPaintEvent*) {
     p.drawRoundedRect(QRectF(rect()), 8, 8);
 }
 
-UpdaterUi makeUpdaterUi(QWidget* context) {
+UpdaterUi makeUpdaterUi(QWidget* context, Presenter& presenter) {
     auto state = std::make_shared<ProgressState>();
     state->context = context;
     UpdaterUi ui;
@@ -123,7 +123,7 @@ UpdaterUi makeUpdaterUi(QWidget* context) {
             route->closeRoute();
         state->view = nullptr;
     };
-    ui.message = [](const QString& text) { Presenter::instance().showToast(text); };
+    ui.message = [&presenter](const QString& text) { presenter.showToast(text); };
     return ui;
 }
 

@@ -4,6 +4,7 @@
 
 #include <QWidget>
 
+class Presenter;
 class QLabel;
 class QProgressBar;
 
@@ -25,5 +26,5 @@ private:
 
 // The updater's questions and reports over context's window: a window-modal yes/no box before the
 // download (no nested event loop: the answer is awaited), the progress card while it runs, and the
-// results as toasts through the presenter.
-UpdaterUi makeUpdaterUi(QWidget* context);
+// results as toasts through presenter.
+UpdaterUi makeUpdaterUi(QWidget* context, Presenter& presenter);

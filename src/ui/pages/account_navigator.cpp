@@ -15,7 +15,7 @@ AccountNavigator::AccountNavigator(const ViewContext& view, QWidget* parent)
 Navigator::Routes AccountNavigator::routes(const ViewContext& view) {
     return {
         {kAccount, [view](const QVariantMap&) -> QWidget* { return new AccountPage(view); }},
-        {kChangePwd, [](const QVariantMap&) -> QWidget* { return new ChangePwdPage; }},
+        {kChangePwd, [view](const QVariantMap&) -> QWidget* { return new ChangePwdPage(view); }},
         {kDeviceManage, [view](const QVariantMap&) -> QWidget* { return new DevicePage(view); }},
         {kForgotPwd,
          [view](const QVariantMap& args) -> QWidget* {

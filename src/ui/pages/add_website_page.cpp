@@ -1,6 +1,7 @@
 #include "ui/pages/add_website_page.h"
 
 #include "controller/add_website_controller.h"
+#include "controller/presenter.h"
 #include "generated/l10n/l10n.h"
 #include "ui/widget/form_keys.h"
 #include "ui/widget/icon_button.h"
@@ -32,7 +33,7 @@ AddWebsitePage::AddWebsitePage(const ViewContext& view, QWidget* parent)
     : SubPage(view, parent)
     // Its own controller, bound to the mode it was opened with: a page of the other mode opened
     // while this one still slides out must not turn this one's list.
-    , m_controller(new AddWebsiteController(this))
+    , m_controller(new AddWebsiteController(*view.presenter, this))
     , m_addHeader(strip(QStringLiteral("addWebsiteHeader")))
     , m_websiteController(new QLineEdit)
     , m_allHeader(strip(QStringLiteral("allWebsitesHeader")))

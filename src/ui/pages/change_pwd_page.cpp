@@ -30,8 +30,9 @@ QLineEdit* passwordInput(QWidget* parent, const char* name) {
 }
 } // namespace
 
-ChangePwdPage::ChangePwdPage(QWidget* parent)
-    : QWidget(parent) {
+ChangePwdPage::ChangePwdPage(const ViewContext& view, QWidget* parent)
+    : QWidget(parent)
+    , m_presenter(*view.presenter) {
     setObjectName(QStringLiteral("changePwdPage"));
     setAutoFillBackground(true);
     QPalette pal = palette();
@@ -86,7 +87,7 @@ QString ChangePwdPage::checkNewPassword(const QString& password, const QString& 
 void ChangePwdPage::confirm() {
     const QString problem = checkNewPassword(m_newPwd->text(), m_confirmPwd->text());
     if (!problem.isEmpty()) {
-        Presenter::instance().showToast(problem);
+        m_presenter.showToast(problem);
         return;
     }
     // The only way the backend sets a password is the reset with a code sent to the e-mail address.

@@ -1,7 +1,10 @@
 #pragma once
 
+#include "ui/view_context.h"
+
 #include <QWidget>
 
+class Presenter;
 class QAbstractButton;
 class QLineEdit;
 class TitleBar;
@@ -15,7 +18,7 @@ class ChangePwdPage : public QWidget {
 public:
     static constexpr int kMinLength = 8;
 
-    explicit ChangePwdPage(QWidget* parent = nullptr);
+    explicit ChangePwdPage(const ViewContext& view, QWidget* parent = nullptr);
 
     QLineEdit* oldPwd() const { return m_oldPwd; }
     QLineEdit* newPwd() const { return m_newPwd; }
@@ -28,6 +31,7 @@ public:
 private:
     void confirm();
 
+    Presenter& m_presenter;
     TitleBar* m_title;
     // Declared in the order the page creates them: new, repeated, old.
     QLineEdit* m_newPwd;

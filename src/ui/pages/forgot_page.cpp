@@ -24,6 +24,7 @@ constexpr int kButtonEnds = 12;
 
 ForgotPage::ForgotPage(const ViewContext& view, QWidget* parent)
     : QWidget(parent)
+    , m_presenter(*view.presenter)
     , m_common(view.common)
     , m_timer(new QTimer(this)) {
     setObjectName(QStringLiteral("forgotPage"));
@@ -86,13 +87,13 @@ void ForgotPage::setTickMs(int ms) {
 QCoro::Task<> ForgotPage::sendCode() {
     const QString email = m_email->text();
     if (email.isEmpty()) {
-        Presenter::instance().showToast(S::current().pleaseEnterYourEmailAddress());
+        m_presenter.showToast(S::current().pleaseEnterYourEmailAddress());
         co_return;
     }
     if (m_codeLabel != S::current().sendCode())
         co_return;
     QPointer<ForgotPage> self(this);
-    const bool sent = co_await AccountRequests::sendResetCode(email);
+    const bool sent = co_await AccountRequests::sendResetCode(m_presenter, email);
     if (sent && self)
         self->refreshCode();
 }
@@ -123,8 +124,8 @@ void ForgotPage::setCodeLabel(const QString& label) {
 
 QCoro::Task<> ForgotPage::updatePwd() {
     QPointer<ForgotPage> self(this);
-    const bool done =
-        co_await AccountRequests::resetPassword(m_email->text(), m_password->text(), m_code->text());
+    const bool done = co_await AccountRequests::resetPassword(m_presenter, m_email->text(),
+                                                              m_password->text(), m_code->text());
     if (Navigator* nav = done && self ? Navigator::of(self) : nullptr)
         nav->pop();
 }

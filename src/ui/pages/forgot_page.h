@@ -8,6 +8,7 @@
 #include <qcoro/qcorotask.h>
 
 class CommonController;
+class Presenter;
 class QLineEdit;
 class QTimer;
 namespace login_ui {
@@ -49,6 +50,7 @@ private:
     void setCodeLabel(const QString& label);
     void refresh();
 
+    Presenter& m_presenter;
     QPointer<CommonController> m_common;
     QLineEdit* m_email;
     QLineEdit* m_code;

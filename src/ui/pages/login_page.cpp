@@ -2,6 +2,7 @@
 
 #include "common/detached.h"
 #include "controller/common_controller.h"
+#include "controller/presenter.h"
 #include "controller/provider_sign_in.h"
 #include "controller/user_controller.h"
 #include "generated/l10n/l10n.h"
@@ -81,8 +82,8 @@ LoginPage::LoginPage(const ViewContext& view, QWidget* parent)
     });
     connect(m_google, &QAbstractButton::clicked, this, [this] {
         if (m_view.webView)
-            runDetached(ProviderSignIn::signInWithGoogle(*m_view.webView, m_view.user), lcUi(),
-                        "Google sign-in");
+            runDetached(ProviderSignIn::signInWithGoogle(*m_view.webView, *m_view.presenter, m_view.user),
+                        lcUi(), "Google sign-in");
     });
     connect(m_qrCode, &QAbstractButton::clicked, this, [this] { open(LoginNavigator::kQrCode); });
     if (m_common)

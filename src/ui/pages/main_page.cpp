@@ -4,6 +4,7 @@
 #include "common/detached.h"
 #include "common/global_data.h"
 #include "controller/common_controller.h"
+#include "controller/presenter.h"
 #include "controller/user_controller.h"
 #include "generated/l10n/l10n.h"
 #include "ui/pages/home_page.h"
@@ -81,7 +82,7 @@ MainPage::MainPage(const ViewContext& view, QWidget* parent, BackRequestHandler:
         connect(m_user, &BaseController::updated, this,
                 [this] { m_sideBar->setNewMessage(kMsgIndex, m_user->hasNewMsg()); });
 
-    m_back = new BackRequestHandler(this, std::move(onClose));
+    m_back = new BackRequestHandler(this, std::move(onClose), BackRule(*m_view.presenter));
     connect(&Scale::instance(), &Scale::changed, this, &MainPage::applyScale);
     applyScale();
 

@@ -70,6 +70,7 @@ private:
 
 MsgPage::MsgPage(const ViewContext& view, QWidget* parent)
     : QWidget(parent)
+    , m_presenter(*view.presenter)
     , m_user(view.user) {
     setObjectName(QStringLiteral("msg"));
     setAutoFillBackground(true);
@@ -191,7 +192,7 @@ void MsgPage::openLink(const MessageItem& item) {
         qCInfo(lcMsgPage) << "message" << item.id.value_or(0) << "has no link that can be opened";
         return;
     }
-    Presenter::instance().openUrl(*link);
+    m_presenter.openUrl(*link);
 }
 
 std::optional<QString> MsgPage::linkWithToken(const QString& url, const std::optional<QString>& token) {

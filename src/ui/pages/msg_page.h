@@ -10,6 +10,7 @@
 
 #include <optional>
 
+class Presenter;
 class QLabel;
 class QScrollArea;
 class QVBoxLayout;
@@ -46,6 +47,7 @@ private:
     QWidget* buildItemCell(const MessageItem& item, int index);
     void openLink(const MessageItem& item);
 
+    Presenter& m_presenter;
     QPointer<UserController> m_user;
     QVBoxLayout* m_stack;
     QLabel* m_empty;

@@ -30,6 +30,7 @@ constexpr int kLogoSize = 64;
 
 SettingPage::SettingPage(const ViewContext& view, QWidget* parent)
     : SubPage(view, parent)
+    , m_presenter(*view.presenter)
     , m_line(view.line)
     , m_user(view.user) {
     setObjectName(QStringLiteral("settingPage"));
@@ -188,7 +189,7 @@ void SettingPage::takeOverPort() {
             m_line->setProxyPort(text); // also an unchanged text: saved again
         return;
     }
-    Presenter::instance().showToast(S::current().invalidPortNumberpleaseCheck());
+    m_presenter.showToast(S::current().invalidPortNumberpleaseCheck());
     m_port->setText(m_line ? m_line->proxyPort() : GlobalData::appData().proxyPort);
 }
 

@@ -9,6 +9,7 @@
 class CheckMark;
 class LineController;
 class ListRow;
+class Presenter;
 class QLabel;
 class QLineEdit;
 class UserController;
@@ -36,6 +37,7 @@ private:
     // The port field lost its focus: store a valid text, else toast and restore the stored port.
     void takeOverPort();
 
+    Presenter& m_presenter;
     QPointer<LineController> m_line;
     QPointer<UserController> m_user;
 

@@ -51,6 +51,7 @@ QImage centreIcon() {
 
 SharePage::SharePage(const ViewContext& view, QWidget* parent)
     : QWidget(parent)
+    , m_presenter(*view.presenter)
     , m_shareSheet(view.shareSheet)
     , m_user(view.user) {
     setObjectName(QStringLiteral("share"));
@@ -187,9 +188,9 @@ SharePage::SharePage(const ViewContext& view, QWidget* parent)
     linkRow->addWidget(linkBox, 1);
     QWidget* copy = buildCycleBtn(
         QString(),
-        [] {
+        [this] {
             QGuiApplication::clipboard()->setText(shareLink());
-            Presenter::instance().showToast(QStringLiteral("Copy successful")); // English in every language
+            m_presenter.showToast(QStringLiteral("Copy successful")); // English in every language
         },
         std::nullopt, body);
     m_copy = pill(copy, "shareCopyLink");
@@ -201,7 +202,7 @@ SharePage::SharePage(const ViewContext& view, QWidget* parent)
     connect(copyCode, &QAbstractButton::clicked, this, [this] {
         const std::optional<qint64> number = m_user ? m_user->userData().userNumber : std::nullopt;
         QGuiApplication::clipboard()->setText(number ? QString::number(*number) : QString());
-        Presenter::instance().showToast(S::current().copySuccessful());
+        m_presenter.showToast(S::current().copySuccessful());
     });
 
     if (m_user)
@@ -306,9 +307,9 @@ void SharePage::shareCode2() {
     // Without a sheet (or where the system has none) the picture's path is the answer.
     if (!m_shareSheet ||
         !m_shareSheet->shareFile(imagePath(), QStringLiteral("image/png"), QStringLiteral("VeskVPN"), origin))
-        Presenter::instance().showToast(leftToRightIsolate(QDir::toNativeSeparators(imagePath())));
+        m_presenter.showToast(leftToRightIsolate(QDir::toNativeSeparators(imagePath())));
 }
 
 QCoro::Task<> SharePage::submit() {
-    return AccountRequests::enterInvitationCode(m_input->text());
+    return AccountRequests::enterInvitationCode(m_presenter, m_input->text());
 }

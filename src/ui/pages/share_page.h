@@ -10,6 +10,7 @@
 #include <qcoro/qcorotask.h>
 
 class ElidedLabel;
+class Presenter;
 class QAbstractButton;
 class QLabel;
 class QLineEdit;
@@ -63,6 +64,7 @@ private:
     void retranslate();
     static bool writeImage(const QByteArray& png);
 
+    Presenter& m_presenter;
     ShareSheet* m_shareSheet;
     QPointer<UserController> m_user;
     QScrollArea* m_scroll;

@@ -16,6 +16,7 @@
 
 SignPage::SignPage(const ViewContext& view, QWidget* parent)
     : QWidget(parent)
+    , m_presenter(*view.presenter)
     , m_user(view.user)
     , m_common(view.common) {
     setObjectName(QStringLiteral("signPage"));
@@ -82,7 +83,7 @@ std::optional<QString> SignPage::inputProblem(bool signIn, const QString& passwo
 
 void SignPage::submit() {
     if (const auto problem = inputProblem(m_signIn, m_password->text(), m_confirm->text())) {
-        Presenter::instance().showToast(*problem);
+        m_presenter.showToast(*problem);
         return;
     }
     if (!m_user)

@@ -8,6 +8,7 @@
 #include <optional>
 
 class CommonController;
+class Presenter;
 class QLineEdit;
 class UserController;
 namespace login_ui {
@@ -39,6 +40,7 @@ public:
 private:
     void refresh();
 
+    Presenter& m_presenter;
     QPointer<UserController> m_user;
     QPointer<CommonController> m_common;
     bool m_signIn = true;

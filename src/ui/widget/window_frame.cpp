@@ -183,8 +183,9 @@ void WindowFrame::paintEvent(QPaintEvent*) {
 
 // ---- BackRule ---------------------------------------------------------------------------------
 
-BackRule::BackRule(Clock clock)
-    : m_clock(clock ? std::move(clock) : systemClock()) {}
+BackRule::BackRule(Presenter& presenter, Clock clock)
+    : m_presenter(&presenter)
+    , m_clock(clock ? std::move(clock) : systemClock()) {}
 
 BackRule::Clock BackRule::systemClock() {
     return [] {
@@ -198,7 +199,7 @@ BackRule::Answer BackRule::request() {
     const std::optional<qint64> previous = std::exchange(m_last, now);
     if (previous && now - *previous <= kWindowUs)
         return Answer::CloseApplication;
-    Presenter::instance().showToast(QStringLiteral("Press again to exit"));
+    m_presenter->showToast(QStringLiteral("Press again to exit"));
     return Answer::ShowHint;
 }
 

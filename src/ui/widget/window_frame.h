@@ -10,6 +10,8 @@
 #include <functional>
 #include <optional>
 
+class Presenter;
+
 // The window draws its own frame: a 1-pixel border, a 70 w title bar with a drag area and the
 // minimise and close buttons. Closing only hides the window; the tray brings it back.
 
@@ -112,7 +114,7 @@ public:
 
     static constexpr qint64 kWindowUs = 2'000'000;
 
-    explicit BackRule(Clock clock = systemClock());
+    explicit BackRule(Presenter& presenter, Clock clock = systemClock());
     // Records the time; shows "Press again to exit" through the presenter when it answers ShowHint.
     Answer request();
     std::optional<qint64> lastRequest() const { return m_last; }
@@ -120,6 +122,7 @@ public:
     static Clock systemClock();
 
 private:
+    Presenter* m_presenter; // a pointer: a test puts a rule with its own clock in place
     Clock m_clock;
     std::optional<qint64> m_last;
 };
@@ -134,7 +137,7 @@ public:
 
     // By default the hook pops the innermost shown navigator under page and closing quits the
     // application (the core is not stopped on this road).
-    explicit BackRequestHandler(QWidget* page, CloseAction onClose = {}, BackRule rule = BackRule());
+    BackRequestHandler(QWidget* page, CloseAction onClose, BackRule rule);
 
     void setPopHook(PopHook hook) { m_popHook = std::move(hook); }
     BackRule& rule() { return m_rule; }
