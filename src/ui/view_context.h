@@ -2,6 +2,7 @@
 
 class CommonController;
 class LineController;
+class Scale;
 class ShareSheet;
 class UserController;
 class WebView;
@@ -14,4 +15,7 @@ struct ViewContext {
     CommonController* common = nullptr;
     ShareSheet* shareSheet = nullptr;
     WebView* webView = nullptr;
+    // The design scaling of the window the pages are laid out in; the window that owns it fills it in,
+    // and a page or widget that sizes by design units needs it.
+    const Scale* scale = nullptr;
 };

@@ -34,7 +34,7 @@ MainPage::MainPage(const ViewContext& view, QWidget* parent, BackRequestHandler:
     , m_view(view)
     , m_common(view.common)
     , m_user(view.user)
-    , m_frame(new WindowFrame(this))
+    , m_frame(new WindowFrame(*view.scale, this))
     , m_content(new MainContentArea)
     , m_strip(new QWidget(m_content))
     , m_pages(new QStackedWidget(m_content)) {
@@ -59,6 +59,7 @@ MainPage::MainPage(const ViewContext& view, QWidget* parent, BackRequestHandler:
 
     const bool hasNewMsg = m_user && m_user->hasNewMsg();
     m_sideBar = new SideBarAnimated(
+        *view.scale,
         [this](int index) {
             if (m_common)
                 m_common->toPage(keyForEntry(index, m_user && m_user->isLogin()));
@@ -82,7 +83,7 @@ MainPage::MainPage(const ViewContext& view, QWidget* parent, BackRequestHandler:
                 [this] { m_sideBar->setNewMessage(kMsgIndex, m_user->hasNewMsg()); });
 
     m_back = new BackRequestHandler(this, std::move(onClose));
-    connect(&Scale::instance(), &Scale::changed, this, &MainPage::applyScale);
+    connect(m_view.scale, &Scale::changed, this, &MainPage::applyScale);
     applyScale();
 
     QTimer::singleShot(kStartDelayMs, this, [this] {
@@ -172,7 +173,7 @@ void MainPage::retranslate() {
 }
 
 void MainPage::applyScale() {
-    m_strip->setFixedWidth(Scale::px(kStripW));
+    m_strip->setFixedWidth(m_view.scale->px(kStripW));
     placeSideBar();
 }
 

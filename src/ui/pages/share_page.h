@@ -15,6 +15,7 @@ class QLabel;
 class QLineEdit;
 class QScrollArea;
 class QrView;
+class Scale;
 class UserController;
 
 // Refer Friends & Earn: the share link as a QR code (shared as a 4000-pixel PNG) and as text, the
@@ -63,6 +64,7 @@ private:
     void retranslate();
     static bool writeImage(const QByteArray& png);
 
+    const Scale& m_scale;
     ShareSheet* m_shareSheet;
     QPointer<UserController> m_user;
     QScrollArea* m_scroll;
