@@ -2,7 +2,6 @@
 
 #include "controller/common_controller.h"
 #include "ui/pages/main_page.h"
-#include "ui/scale.h"
 #include "ui/ui_presenter.h"
 
 #include <QApplication>
@@ -17,11 +16,18 @@ MainWindow::MainWindow(const ViewContext& view, QWidget* parent)
     , m_view(view) {
     setObjectName(QStringLiteral("mainWindow"));
     setFixedSize(kWidth, kHeight);
+    m_scale.track(this);
+    m_view.scale = &m_scale;
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     // Counted for the whole tree; a filter on the application sees every child's paint.
     qApp->installEventFilter(this);
     replaceMainPage();
+}
+
+MainWindow::~MainWindow() {
+    // The pages lay out by m_scale: they go first, as the members end before QWidget deletes children.
+    qDeleteAll(findChildren<MainPage*>(Qt::FindDirectChildrenOnly));
 }
 
 MainPage* MainWindow::mainPage() const {
@@ -62,7 +68,6 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
 
 std::unique_ptr<QWidget> createMainWindow(const ViewContext& view) {
     auto window = std::make_unique<MainWindow>(view);
-    Scale::track(window.get());
     UiPresenter::plugInto(*view.presenter, window.get(), view.user);
     return window;
 }

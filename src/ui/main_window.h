@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ui/scale.h"
 #include "ui/view_context.h"
 
 #include <QPointer>
@@ -17,6 +18,7 @@ public:
     static constexpr int kHeight = 700;
 
     explicit MainWindow(const ViewContext& view, QWidget* parent = nullptr);
+    ~MainWindow() override;
 
     MainPage* mainPage() const;
     // A fresh main page in place of the current one (every tab starts afresh).
@@ -33,6 +35,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    Scale m_scale{kWidth}; // the pages lay out by it; it follows the window's width
     ViewContext m_view;
     QPointer<MainPage> m_page;
     int m_paints = 0;

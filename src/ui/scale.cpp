@@ -5,44 +5,38 @@
 
 #include <cmath>
 
-Scale& Scale::instance() {
-    static Scale scale;
-    return scale;
+Scale::Scale(int windowWidth, QObject* parent)
+    : QObject(parent)
+    , m_width(windowWidth) {}
+
+double Scale::factor() const {
+    return m_width / kDesignWidth;
 }
 
-double Scale::factor() {
-    return instance().m_width / kDesignWidth;
-}
-
-double Scale::w(double x) {
+double Scale::w(double x) const {
     return x * factor();
 }
 
-double Scale::sp(double x) {
+double Scale::sp(double x) const {
     return x * factor();
 }
 
-int Scale::px(double x) {
+int Scale::px(double x) const {
     const int rounded = static_cast<int>(std::lround(w(x)));
     return (x > 0 && rounded < 1) ? 1 : rounded;
 }
 
-int Scale::windowWidth() {
-    return instance().m_width;
-}
-
 void Scale::setWindowWidth(int width) {
-    Scale& s = instance();
-    if (width <= 0 || width == s.m_width)
+    if (width <= 0 || width == m_width)
         return;
-    s.m_width = width;
-    Q_EMIT s.changed();
+    m_width = width;
+    Q_EMIT changed();
 }
 
 void Scale::track(QWidget* window) {
     if (!window)
         return;
-    window->installEventFilter(&instance());
+    window->installEventFilter(this);
     setWindowWidth(window->width());
 }
 

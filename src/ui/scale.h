@@ -6,28 +6,29 @@ class QWidget;
 
 // The design scaling: the screens are laid out on a 980-unit-wide design and scaled to the window's
 // width. Font sizes scale with the same factor and are applied as pixel sizes, so the system's
-// text-size setting never changes them.
+// text-size setting never changes them. The window that lays out by it owns one and hands it to its
+// pages; two windows scale apart.
 class Scale : public QObject {
     Q_OBJECT
 public:
     static constexpr double kDesignWidth = 980.0;
     static constexpr double kDesignHeight = 600.0;
 
-    static Scale& instance();
+    explicit Scale(int windowWidth, QObject* parent = nullptr);
 
     // x design units in logical pixels, for the current window width.
-    static double w(double x);
+    double w(double x) const;
     // A font size of x design units, in pixels.
-    static double sp(double x);
+    double sp(double x) const;
     // w(x) rounded to whole pixels (never below 1 for a positive x), for geometry.
-    static int px(double x);
+    int px(double x) const;
 
-    static double factor();
-    static int windowWidth();
-    static void setWindowWidth(int width);
+    double factor() const;
+    int windowWidth() const { return m_width; }
+    void setWindowWidth(int width);
 
     // Follows the window's width from now on (resizes included).
-    static void track(QWidget* window);
+    void track(QWidget* window);
 
 Q_SIGNALS:
     void changed();
@@ -36,6 +37,5 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    Scale() = default;
-    int m_width = 500;
+    int m_width;
 };

@@ -3,6 +3,7 @@
 class CommonController;
 class LineController;
 class PresenterSwitch;
+class Scale;
 class ShareSheet;
 class UserController;
 class WebView;
@@ -17,4 +18,7 @@ struct ViewContext {
     ShareSheet* shareSheet = nullptr;
     WebView* webView = nullptr;
     PresenterSwitch* presenter = nullptr;
+    // The design scaling of the window the pages are laid out in; the window that owns it fills it in,
+    // and a page or widget that sizes by design units needs it.
+    const Scale* scale = nullptr;
 };

@@ -137,7 +137,7 @@ void TestAccountService::messagesAndInvitation() {
     QTRY_COMPARE_WITH_TIMEOUT(named(messages, "msgCard").size(), 3, 10000); // the service's seeded three
     QVERIFY(!messages->emptyPicture()->isVisible());
 
-    auto* share = m_page.show(new SharePage(viewOf(m_page.controllers)));
+    auto* share = m_page.show(new SharePage(viewOf(m_page.controllers, &m_page.scale)));
     const QString number = QString::number(*m_page.user->userData().userNumber);
     QCOMPARE(SharePage::shareLink(), service->base() + QStringLiteral("/share?code=") + number);
     QCOMPARE(share->findChild<ElidedLabel*>(QStringLiteral("shareLink"))->text(), SharePage::shareLink());
@@ -174,7 +174,7 @@ void TestAccountService::screenshots() {
     QTRY_COMPARE_WITH_TIMEOUT(named(messages, "msgCard").size(), 3, 10000);
     m_page.screenshot(QStringLiteral("service_messages"));
 
-    auto* share = m_page.show(new SharePage(viewOf(m_page.controllers)));
+    auto* share = m_page.show(new SharePage(viewOf(m_page.controllers, &m_page.scale)));
     m_page.screenshot(QStringLiteral("service_share_top"));
     QScrollBar* bar = share->scrollArea()->verticalScrollBar();
     bar->setValue(bar->maximum());

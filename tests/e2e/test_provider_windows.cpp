@@ -13,6 +13,7 @@
 #include "support/log_capture.h"
 #include "ui/main_window.h"
 #include "ui/pages/main_page.h"
+#include "ui/scale.h"
 #include "ui/widget/navigator.h"
 
 #include <QAbstractButton>
@@ -75,6 +76,7 @@ private:
     std::unique_ptr<ServiceProcess> service;
     ControllerFixture fixture;
     std::unique_ptr<LogCapture> logs; // made once the test runner has its own log handler
+    Scale scale{MainWindow::kWidth};  // the holder's
     std::unique_ptr<QWidget> holder;
     MainPage* page = nullptr;
     QString helper;
@@ -112,7 +114,7 @@ void TestProviderWindows::initTestCase() {
     fixture.makeCommon();
     holder = std::make_unique<QWidget>();
     holder->setFixedSize(MainWindow::kWidth, MainWindow::kHeight);
-    page = new MainPage(viewOf(fixture, nullptr, webView.get()), holder.get());
+    page = new MainPage(viewOf(fixture, &scale, nullptr, webView.get()), holder.get());
     page->setGeometry(holder->rect());
     holder->show();
     QVERIFY(QTest::qWaitForWindowExposed(holder.get()));

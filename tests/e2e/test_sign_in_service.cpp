@@ -9,9 +9,11 @@
 #include "service_harness.h"
 #include "support/await_task.h"
 #include "support/fixture_view.h"
+#include "ui/main_window.h"
 #include "ui/pages/forgot_page.h"
 #include "ui/pages/login_navigator.h"
 #include "ui/pages/qrcode_page.h"
+#include "ui/scale.h"
 #include "ui/widget/animations.h"
 
 #include <QAbstractButton>
@@ -39,6 +41,7 @@ private:
     QTemporaryDir dir;
     std::unique_ptr<ServiceProcess> service;
     ControllerFixture fixture;
+    Scale scale{MainWindow::kWidth}; // the navigator's, of the client's width
     std::unique_ptr<LoginNavigator> nav;
     UserController* user = nullptr;
     CommonController* common = nullptr;
@@ -65,7 +68,7 @@ void TestSignInService::init() {
     common = fixture.makeCommon();
     QTRY_COMPARE_WITH_TIMEOUT(user->userData().role, std::optional<QString>("guest"), 30000);
     common->toPage(QStringLiteral("login"));
-    nav = std::make_unique<LoginNavigator>(viewOf(fixture));
+    nav = std::make_unique<LoginNavigator>(viewOf(fixture, &scale));
     nav->resize(400, 660);
     nav->show();
 }

@@ -3,11 +3,12 @@
 #include "ui/view_context.h"
 #include "unit/controller_fixture.h"
 
-// What the window is handed, from the controllers the test has made.
-inline ViewContext viewOf(ControllerFixture& fixture, ShareSheet* shareSheet = nullptr,
-                          WebView* webView = nullptr) {
-    return ViewContext{fixture.user(), fixture.line(), fixture.common(),
-                       shareSheet,     webView,        &fixture.presenters};
+// What the window is handed, from the controllers the test has made; a page that sizes by design
+// units needs the scale of the test's window.
+inline ViewContext viewOf(ControllerFixture& fixture, const Scale* scale = nullptr,
+                          ShareSheet* shareSheet = nullptr, WebView* webView = nullptr) {
+    return ViewContext{fixture.user(), fixture.line(), fixture.common(), shareSheet,
+                       webView,        &fixture.presenters, scale};
 }
 
 // The controllers as the application makes them, where the test has not made its own (the account

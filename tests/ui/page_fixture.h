@@ -35,6 +35,8 @@ struct PageFixture {
     ControllerFixture controllers;
     std::unique_ptr<ScriptedHttpServer> server;
     UserController* user = nullptr;
+    // The design scaling of the window, which is of the client's size.
+    Scale scale{MainWindow::kWidth};
     std::unique_ptr<QWidget> window;
     QString shotDir;
     QString shotLocale;

@@ -32,10 +32,7 @@ Maker maker(const QString& form) {
         return [](const ViewContext& view) { return new ChangePwdPage(view); };
     if (form == QLatin1String("website"))
         return [](const ViewContext& view) { return new AddWebsitePage(view); };
-    return [](const ViewContext& view) {
-        Scale::setWindowWidth(MainWindow::kWidth);
-        return new SharePage(view);
-    };
+    return [](const ViewContext& view) { return new SharePage(view); };
 }
 
 QString focusName() {
@@ -81,7 +78,7 @@ void TestFormKeys::cleanup() {
 }
 
 QWidget* TestFormKeys::open(const QString& form) {
-    m_form = m_page.show(maker(form)(viewOf(m_page.controllers)));
+    m_form = m_page.show(maker(form)(viewOf(m_page.controllers, &m_page.scale)));
     QApplication::setActiveWindow(m_page.window.get());
     if (!QTest::qWaitForWindowActive(m_page.window.get()))
         qWarning("the form's window is not active");

@@ -90,6 +90,7 @@ private:
 
     ControllerFixture fixture;
     LineController* lines = nullptr;
+    Scale scale{MainWindow::kWidth}; // the holder's
     std::unique_ptr<QWidget> holder;
 };
 
@@ -112,7 +113,7 @@ HomePage* TestHomePage::makePage() {
     holder->resize(MainWindow::kWidth, MainWindow::kHeight);
     auto* layout = new QVBoxLayout(holder.get());
     layout->setContentsMargins(0, 0, 0, 0);
-    auto* page = new HomePage(viewOf(fixture), holder.get());
+    auto* page = new HomePage(viewOf(fixture, &scale), holder.get());
     layout->addWidget(page);
     holder->show();
     if (!QTest::qWaitForWindowExposed(holder.get()))
@@ -400,7 +401,7 @@ void TestHomePage::rowIndentMirrored() {
     const QRect h(headerFlag->mapTo(page, QPoint()), headerFlag->size());
     const QRect r(rowFlag->mapTo(page, QPoint()), rowFlag->size());
     const int indent = direction == Qt::RightToLeft ? h.right() - r.right() : r.left() - h.left();
-    QCOMPARE(indent, Scale::px(50) - Scale::px(30));
+    QCOMPARE(indent, scale.px(50) - scale.px(30));
 }
 
 void TestHomePage::locks_data() {

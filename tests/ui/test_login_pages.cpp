@@ -12,6 +12,7 @@
 #include "ui/pages/main_page.h"
 #include "ui/pages/qrcode_page.h"
 #include "ui/pages/sign_page.h"
+#include "ui/scale.h"
 #include "ui/widget/animations.h"
 #include "unit/quiet_account.h"
 #include "vesk_app.h"
@@ -86,6 +87,7 @@ private:
     std::unique_ptr<ScriptedHttpServer> server;
     std::unique_ptr<LogCapture> log;
     ControllerFixture fixture;
+    Scale scale{MainWindow::kWidth}; // the navigator's, of the client's width
     std::unique_ptr<LoginNavigator> nav;
     static constexpr int kQuickTickMs = 10;
     int tickMs = kQuickTickMs; // of the countdown on a forgotten-password page push() opens
@@ -104,7 +106,7 @@ void TestLoginPages::init() {
     GlobalData::appData().currentLocale = QStringLiteral("en");
     server->requests.clear();
     fixture.presenter->calls.clear();
-    nav = std::make_unique<LoginNavigator>(viewOf(fixture));
+    nav = std::make_unique<LoginNavigator>(viewOf(fixture, &scale));
     nav->resize(400, 660);
     nav->show();
 }

@@ -11,6 +11,7 @@
 #include "ui/pages/login_navigator.h"
 #include "ui/pages/main_page.h"
 #include "ui/pages/placeholder_page.h"
+#include "ui/scale.h"
 #include "ui/widget/animations.h"
 #include "ui/widget/sidebar_with_animation.h"
 #include "unit/controller_fixture.h"
@@ -59,6 +60,7 @@ private:
     ControllerFixture fixture;
     CommonController* common = nullptr;
     UserController* user = nullptr;
+    Scale scale{MainWindow::kWidth}; // the holder's
     std::unique_ptr<QWidget> holder;
 };
 
@@ -82,7 +84,7 @@ std::unique_ptr<MainPage> TestMainPage::makePage(BackRequestHandler::CloseAction
     registerControllers();
     holder = std::make_unique<QWidget>();
     holder->setFixedSize(MainWindow::kWidth, MainWindow::kHeight);
-    auto page = std::make_unique<MainPage>(viewOf(fixture), holder.get(), std::move(onClose));
+    auto page = std::make_unique<MainPage>(viewOf(fixture, &scale), holder.get(), std::move(onClose));
     page->setGeometry(holder->rect());
     holder->show();
     if (!QTest::qWaitForWindowExposed(holder.get()))

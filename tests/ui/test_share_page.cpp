@@ -108,8 +108,7 @@ void TestSharePage::cleanup() {
 }
 
 SharePage* TestSharePage::makePage() {
-    Scale::setWindowWidth(MainWindow::kWidth);
-    return m_page.show(new SharePage(viewOf(m_page.controllers, m_sheet.get())));
+    return m_page.show(new SharePage(viewOf(m_page.controllers, &m_page.scale, m_sheet.get())));
 }
 
 void TestSharePage::earnText_data() {
@@ -166,7 +165,7 @@ void TestSharePage::figuresAndCode() {
     QCOMPARE(SharePage::shareLink(), link);
     QCOMPARE(page->findChild<ElidedLabel*>(QStringLiteral("shareLink"))->text(), link);
     QCOMPARE(page->qrView()->text(), link);
-    QCOMPARE(page->qrView()->width(), Scale::px(SharePage::kQrDesign));
+    QCOMPARE(page->qrView()->width(), m_page.scale.px(SharePage::kQrDesign));
     QCOMPARE(page->qrView()->style().level, QrStyle::Level::High);
     QCOMPARE(page->qrView()->style().modules, QrStyle::Modules::Smooth);
     QVERIFY(!page->qrView()->style().centre.isNull());
@@ -289,7 +288,7 @@ void TestSharePage::firstOpeningWritesTheSmallPicture() {
     QDir().mkpath(QFileInfo(SharePage::imagePath()).absolutePath());
     QImage(4000, 4000, QImage::Format_RGB32).save(SharePage::imagePath());
     SharePage* page = makePage();
-    const int side = static_cast<int>(Scale::w(SharePage::kCreationDesign));
+    const int side = static_cast<int>(m_page.scale.w(SharePage::kCreationDesign));
     QImage image(SharePage::imagePath());
     QCOMPARE(image.size(), QSize(side, side));
     QVERIFY(image.hasAlphaChannel());

@@ -97,7 +97,8 @@ void TestShellFrame::backRequestsFromPage() {
 void TestShellFrame::closeHidesWithoutQuitting() {
     QSignalSpy quitting(qApp, &QCoreApplication::aboutToQuit);
     QSignalSpy lastClosed(qApp, &QGuiApplication::lastWindowClosed);
-    WindowFrame frame;
+    const Scale scale(500);
+    WindowFrame frame(scale);
     frame.resize(500, 700);
     frame.show();
     QVERIFY(QTest::qWaitForWindowExposed(&frame));
@@ -111,7 +112,8 @@ void TestShellFrame::closeHidesWithoutQuitting() {
 }
 
 void TestShellFrame::minimise() {
-    WindowFrame frame;
+    const Scale scale(500);
+    WindowFrame frame(scale);
     frame.resize(500, 700);
     frame.show();
     QVERIFY(QTest::qWaitForWindowExposed(&frame));
@@ -120,7 +122,8 @@ void TestShellFrame::minimise() {
 }
 
 void TestShellFrame::dragMovesWindow() {
-    WindowFrame frame;
+    const Scale scale(500);
+    WindowFrame frame(scale);
     frame.resize(500, 700);
     frame.move(100, 100);
     frame.show();
@@ -146,7 +149,8 @@ void TestShellFrame::dragMovesWindow() {
 }
 
 void TestShellFrame::closeButtonRedUnderPointer() {
-    WindowFrame frame;
+    const Scale scale(500);
+    WindowFrame frame(scale);
     frame.resize(500, 700);
     frame.show();
     QVERIFY(QTest::qWaitForWindowExposed(&frame));
@@ -165,9 +169,10 @@ void TestShellFrame::closeButtonRedUnderPointer() {
 }
 
 void TestShellFrame::layout() {
-    WindowFrame frame;
+    Scale scale(500);
+    WindowFrame frame(scale);
     frame.resize(500, 700);
-    Scale::track(&frame);
+    scale.track(&frame);
     auto* content = new QLabel(QStringLiteral("content"));
     frame.setContent(content);
     frame.show();
@@ -184,7 +189,6 @@ void TestShellFrame::layout() {
     const QImage img = frame.grab().toImage();
     QCOMPARE(img.pixelColor(0, 350), QColor::fromRgba(WindowFrame::kBorderColor));
     QCOMPARE(img.pixelColor(499, 10), QColor::fromRgba(WindowFrame::kBorderColor));
-    frame.removeEventFilter(&Scale::instance());
 }
 
 QTEST_MAIN(TestShellFrame)

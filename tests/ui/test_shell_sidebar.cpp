@@ -30,13 +30,15 @@ std::vector<SideBarItem> entries(std::optional<bool> newMsg = std::nullopt) {
 
 // The menu laid over the left of a 500 x 664 content area, as the main page holds it.
 struct Fixture {
+    Scale scale{500};
     QWidget window;
     SideBarAnimated* menu = nullptr;
     QList<int> taps;
 
     explicit Fixture(double selected = 0, std::optional<bool> newMsg = std::nullopt) {
         window.resize(500, 664);
-        menu = new SideBarAnimated([this](int i) { taps << i; }, entries(newMsg), selected, &window);
+        menu = new SideBarAnimated(
+            scale, [this](int i) { taps << i; }, entries(newMsg), selected, &window);
         menu->setFixedHeight(window.height());
         window.show();
     }
@@ -255,7 +257,9 @@ void TestShellSidebar::collapsedSurvivesRebuilds() {
 void TestShellSidebar::emptyItemsThrow() {
     QString error;
     try {
-        SideBarAnimated menu([](int) {}, {}, 0);
+        const Scale scale(500);
+        SideBarAnimated menu(
+            scale, [](int) {}, {}, 0);
     } catch (const std::invalid_argument& e) {
         error = QString::fromUtf8(e.what());
     }
@@ -322,13 +326,15 @@ void TestShellSidebar::screenshots() {
     const QString dir = screenshotDir();
     if (dir.isEmpty())
         QSKIP("VESK_SCREENSHOT_DIR not set");
-    WindowFrame frame;
+    Scale scale(500);
+    WindowFrame frame(scale);
     frame.resize(500, 700);
-    Scale::track(&frame);
+    scale.track(&frame);
     auto* content = new QWidget;
     frame.setContent(content);
     QList<int> taps;
-    auto* menu = new SideBarAnimated([&](int i) { taps << i; }, entries(true), 0, content);
+    auto* menu = new SideBarAnimated(
+        scale, [&](int i) { taps << i; }, entries(true), 0, content);
     frame.show();
     QVERIFY(QTest::qWaitForWindowExposed(&frame));
     menu->setFixedHeight(content->height());
@@ -343,7 +349,6 @@ void TestShellSidebar::screenshots() {
     QTest::mouseMove(frame.windowHandle(), close->mapTo(&frame, close->rect().center()));
     QTRY_VERIFY(close->underMouse());
     QVERIFY(frame.grab().save(dir + QStringLiteral("/close_hover.png")));
-    frame.removeEventFilter(&Scale::instance());
 }
 
 QTEST_MAIN(TestShellSidebar)

@@ -4,6 +4,7 @@
 #include "ui/widget/my_btn.h"
 
 #include <QLabel>
+#include <QSignalSpy>
 #include <QtTest>
 
 class TestShellStyle : public QObject {
@@ -15,6 +16,7 @@ private Q_SLOTS:
     void styleInheritsFamily();
     void scale_data();
     void scale();
+    void windowsScaleApart();
     void cycleButtonFill_data();
     void cycleButtonFill();
     void cycleButtonShapeAndTap();
@@ -77,16 +79,34 @@ void TestShellStyle::scale() {
     QFETCH(int, width);
     QFETCH(double, x);
     QFETCH(double, expected);
+    Scale scale(300); // a width no row has: the window's replaces it
     QWidget window;
     window.resize(width, 300);
     window.show(); // a hidden window hears of its resizes only when shown
-    Scale::track(&window);
-    QCOMPARE(Scale::w(x), expected);
-    QCOMPARE(Scale::sp(x), expected);
+    scale.track(&window);
+    QCOMPARE(scale.windowWidth(), width);
+    QCOMPARE(scale.w(x), expected);
+    QCOMPARE(scale.sp(x), expected);
+    QSignalSpy changed(&scale, &Scale::changed);
     window.resize(width * 2, 300);
-    QCOMPARE(Scale::w(x), expected * 2);
-    window.removeEventFilter(&Scale::instance());
-    Scale::setWindowWidth(500);
+    QCOMPARE(changed.count(), 1);
+    QCOMPARE(scale.w(x), expected * 2);
+}
+
+void TestShellStyle::windowsScaleApart() {
+    Scale wide(300), narrow(300);
+    QWidget a, b;
+    a.resize(980, 300);
+    b.resize(500, 300);
+    a.show();
+    b.show();
+    wide.track(&a);
+    narrow.track(&b);
+    QSignalSpy narrowChanged(&narrow, &Scale::changed);
+    a.resize(1960, 300);
+    QCOMPARE(wide.px(70), 140);
+    QCOMPARE(narrow.px(70), 36);
+    QCOMPARE(narrowChanged.count(), 0);
 }
 
 void TestShellStyle::cycleButtonFill_data() {

@@ -19,8 +19,9 @@ constexpr double kSpinner = 35;
 constexpr double kSpinnerStroke = 3.5;
 } // namespace
 
-ConnectButton::ConnectButton(QWidget* parent)
+ConnectButton::ConnectButton(const Scale& scale, QWidget* parent)
     : QAbstractButton(parent)
+    , m_scale(scale)
     , m_color(colorFor(VeskCoreStatus::none))
     , m_fromColor(m_color)
     , m_width(widthFor(VeskCoreStatus::none))
@@ -148,7 +149,7 @@ void ConnectButton::paintEvent(QPaintEvent*) {
     const double t = m_progress;
     const QColor c = shownColor();
     const QRectF pill = pillRect();
-    const double radius = qMin(Scale::w(60), pill.height() / 2);
+    const double radius = qMin(m_scale.w(60), pill.height() / 2);
     p.setPen(Qt::NoPen);
     p.setBrush(c);
     p.drawRoundedRect(pill, radius, radius);

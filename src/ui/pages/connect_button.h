@@ -6,6 +6,7 @@
 #include <QColor>
 
 class QTimer;
+class Scale;
 class QVariantAnimation;
 
 // The pill that starts and stops the connection. Colour and width glide to a new look; the spinner
@@ -13,7 +14,7 @@ class QVariantAnimation;
 class ConnectButton : public QAbstractButton {
     Q_OBJECT
 public:
-    explicit ConnectButton(QWidget* parent = nullptr);
+    explicit ConnectButton(const Scale& scale, QWidget* parent = nullptr);
     ~ConnectButton() override;
 
     void setStatus(VeskCoreStatus status);
@@ -39,6 +40,7 @@ private:
     double pillWidth() const;
     QRectF pillRect() const;
 
+    const Scale& m_scale;
     VeskCoreStatus m_status = VeskCoreStatus::none;
     QColor m_color;
     QColor m_fromColor;

@@ -63,22 +63,28 @@ protected:
 // The white panel under the list, rounded at its upper corners.
 class ListPanel : public QWidget {
 public:
-    using QWidget::QWidget;
+    ListPanel(const Scale& scale, QWidget* parent)
+        : QWidget(parent)
+        , m_scale(scale) {}
 
 protected:
     void paintEvent(QPaintEvent*) override {
         QPainter p(this);
         p.setRenderHint(QPainter::Antialiasing);
-        const double r = Scale::w(20);
+        const double r = m_scale.w(20);
         QPainterPath path;
         path.addRoundedRect(QRectF(rect()).adjusted(0, 0, 0, r), r, r);
         p.fillPath(path, Qt::white);
     }
+
+private:
+    const Scale& m_scale;
 };
 } // namespace
 
 HomePage::HomePage(const ViewContext& view, QWidget* parent)
     : QWidget(parent)
+    , m_scale(*view.scale)
     , m_line(view.line)
     , m_user(view.user)
     , m_common(view.common) {
@@ -95,7 +101,7 @@ HomePage::HomePage(const ViewContext& view, QWidget* parent)
     };
     m_top = top;
     auto* topLayout = new QVBoxLayout(top);
-    topLayout->setContentsMargins(Scale::px(30), Scale::px(20), Scale::px(30), Scale::px(16));
+    topLayout->setContentsMargins(m_scale.px(30), m_scale.px(20), m_scale.px(30), m_scale.px(16));
 
     auto* accountRow = new QHBoxLayout;
     m_accountRow = accountRow;
@@ -148,18 +154,18 @@ HomePage::HomePage(const ViewContext& view, QWidget* parent)
     accountRow->addWidget(m_renewal, 0, Qt::AlignVCenter);
     topLayout->addLayout(accountRow);
 
-    m_connect = new ConnectButton(top);
+    m_connect = new ConnectButton(m_scale, top);
     connect(m_connect, &QAbstractButton::clicked, this, [this] {
         if (m_line)
             m_line->startOrStop();
     });
-    topLayout->addSpacing(Scale::px(14));
+    topLayout->addSpacing(m_scale.px(14));
     auto* buttonRow = new QHBoxLayout;
     buttonRow->addStretch();
     buttonRow->addWidget(m_connect, 100);
     buttonRow->addStretch();
     topLayout->addLayout(buttonRow);
-    topLayout->addSpacing(Scale::px(14));
+    topLayout->addSpacing(m_scale.px(14));
 
     auto* bottomRow = new QHBoxLayout;
     auto* serverCol = new QVBoxLayout;
@@ -191,10 +197,10 @@ HomePage::HomePage(const ViewContext& view, QWidget* parent)
     topLayout->addLayout(bottomRow);
     outer->addWidget(top);
 
-    auto* panel = new ListPanel(this);
+    auto* panel = new ListPanel(m_scale, this);
     auto* panelLayout = new QVBoxLayout(panel);
-    panelLayout->setContentsMargins(0, Scale::px(12), 0, 0);
-    m_list = new LineListView(m_line, panel);
+    panelLayout->setContentsMargins(0, m_scale.px(12), 0, 0);
+    m_list = new LineListView(m_line, m_scale, panel);
     panelLayout->addWidget(m_list);
     outer->addWidget(panel, 1);
 
@@ -204,7 +210,7 @@ HomePage::HomePage(const ViewContext& view, QWidget* parent)
         connect(m_user, &BaseController::updated, this, &HomePage::refresh);
     if (m_common)
         connect(m_common, &CommonController::localeChanged, this, &HomePage::relayoutList);
-    connect(&Scale::instance(), &Scale::changed, this, &HomePage::relayoutList);
+    connect(&m_scale, &Scale::changed, this, &HomePage::relayoutList);
     refresh();
 }
 
@@ -295,7 +301,7 @@ void HomePage::fitAccountLines() {
     m_expireRow->setSpacing(twoLines ? 0 : kExpireGap);
     if (!m_accountText.isEmpty())
         m_account->setText(
-            m_account->fontMetrics().elidedText(m_accountText, Qt::ElideRight, qMax(Scale::px(200), room)));
+            m_account->fontMetrics().elidedText(m_accountText, Qt::ElideRight, qMax(m_scale.px(200), room)));
 }
 
 void HomePage::fitServer() {

@@ -17,6 +17,7 @@ class QHBoxLayout;
 class QLabel;
 class QScrollArea;
 class QVBoxLayout;
+class Scale;
 
 // The first tab: account, connect button, current server, rates and the sectioned line list. It keeps
 // no connection state of its own and redraws from the controllers, but only while it is on screen.
@@ -53,6 +54,7 @@ private:
     // The list builds anew on the next refresh.
     void relayoutList();
 
+    const Scale& m_scale;
     QPointer<LineController> m_line;
     QPointer<UserController> m_user;
     QPointer<CommonController> m_common;

@@ -109,9 +109,10 @@ QColor faded(QColor c, double opacity) {
 }
 } // namespace
 
-LineListView::LineListView(LineController* line, QWidget* parent)
+LineListView::LineListView(LineController* line, const Scale& scale, QWidget* parent)
     : QScrollArea(parent)
-    , m_line(line) {
+    , m_line(line)
+    , m_scale(scale) {
     setObjectName(QStringLiteral("lineList"));
     setFrameShape(QFrame::NoFrame);
     setWidgetResizable(true);
@@ -194,7 +195,7 @@ QWidget* LineListView::buildHeader(int index, const VpnLineSection& section) {
     row->setObjectName(QStringLiteral("sectionHeader"));
     row->setProperty("section", index);
     auto* layout = new QHBoxLayout(row);
-    layout->setContentsMargins(Scale::px(30), Scale::px(10), Scale::px(30), Scale::px(10));
+    layout->setContentsMargins(m_scale.px(30), m_scale.px(10), m_scale.px(30), m_scale.px(10));
     layout->setSpacing(8);
     if (QWidget* flag = flagBox(header.area))
         layout->addWidget(flag);
@@ -237,9 +238,9 @@ QWidget* LineListView::buildItemCell(const VpnLine& line) {
     row->setPalette(palette);
     auto* layout = new QHBoxLayout(row);
     // Layout margins are not mirrored by the toolkit: the indent goes on the reading side.
-    const int indent = Scale::px(50), end = Scale::px(30);
-    layout->setContentsMargins(isRightToLeft() ? end : indent, Scale::px(8), isRightToLeft() ? indent : end,
-                               Scale::px(8));
+    const int indent = m_scale.px(50), end = m_scale.px(30);
+    layout->setContentsMargins(isRightToLeft() ? end : indent, m_scale.px(8), isRightToLeft() ? indent : end,
+                               m_scale.px(8));
     layout->setSpacing(8);
     const bool isAuto = line.area == QLatin1String("auto");
     if (QWidget* flag = flagBox(line.area))

@@ -7,13 +7,14 @@
 #include <QScrollArea>
 
 class LineController;
+class Scale;
 
 // The home page's line list: a header for each area section and, under an open one, its lines.
 // Rebuilt from the line controller only when what it shows has changed; a tap chooses a line.
 class LineListView : public QScrollArea {
     Q_OBJECT
 public:
-    explicit LineListView(LineController* line, QWidget* parent = nullptr);
+    LineListView(LineController* line, const Scale& scale, QWidget* parent = nullptr);
 
     // Rebuilds when the sections, the selection, the user's level or a latency differ from the last
     // build, or after invalidate().
@@ -35,6 +36,7 @@ private:
     void toggleSection(int index);
 
     QPointer<LineController> m_line;
+    const Scale& m_scale;
     // What the list was last built from; traffic updates alone leave it as it is.
     QList<VpnLineSection> m_builtSections;
     // The sweep writes latencies into the controller's lines, not into the sections' copies: rows

@@ -35,7 +35,7 @@ MainPage::MainPage(const ViewContext& view, QWidget* parent, BackRequestHandler:
     , m_view(view)
     , m_common(view.common)
     , m_user(view.user)
-    , m_frame(new WindowFrame(this))
+    , m_frame(new WindowFrame(*view.scale, this))
     , m_content(new MainContentArea)
     , m_strip(new QWidget(m_content))
     , m_pages(new QStackedWidget(m_content)) {
@@ -60,6 +60,7 @@ MainPage::MainPage(const ViewContext& view, QWidget* parent, BackRequestHandler:
 
     const bool hasNewMsg = m_user && m_user->hasNewMsg();
     m_sideBar = new SideBarAnimated(
+        *view.scale,
         [this](int index) {
             if (m_common)
                 m_common->toPage(keyForEntry(index, m_user && m_user->isLogin()));
@@ -83,7 +84,7 @@ MainPage::MainPage(const ViewContext& view, QWidget* parent, BackRequestHandler:
                 [this] { m_sideBar->setNewMessage(kMsgIndex, m_user->hasNewMsg()); });
 
     m_back = new BackRequestHandler(this, std::move(onClose), BackRule(*m_view.presenter));
-    connect(&Scale::instance(), &Scale::changed, this, &MainPage::applyScale);
+    connect(m_view.scale, &Scale::changed, this, &MainPage::applyScale);
     applyScale();
 
     QTimer::singleShot(kStartDelayMs, this, [this] {
@@ -173,7 +174,7 @@ void MainPage::retranslate() {
 }
 
 void MainPage::applyScale() {
-    m_strip->setFixedWidth(Scale::px(kStripW));
+    m_strip->setFixedWidth(m_view.scale->px(kStripW));
     placeSideBar();
 }
 

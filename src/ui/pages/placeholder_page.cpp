@@ -12,7 +12,7 @@
 #include <QLabel>
 #include <QVBoxLayout>
 
-PlaceholderPage::PlaceholderPage(const QString& key, TitleFn title, QWidget* parent)
+PlaceholderPage::PlaceholderPage(const QString& key, TitleFn title, const Scale& scale, QWidget* parent)
     : QWidget(parent)
     , m_title(std::move(title))
     , m_label(new QLabel(this)) {
@@ -21,7 +21,7 @@ PlaceholderPage::PlaceholderPage(const QString& key, TitleFn title, QWidget* par
     m_label->setAlignment(Qt::AlignCenter);
     m_label->setWordWrap(true);
     m_label->setObjectName(QStringLiteral("pageTitle"));
-    MyTextStyle::semiBold(0xFF212121, Scale::sp(36)).applyTo(m_label);
+    MyTextStyle::semiBold(0xFF212121, scale.sp(36)).applyTo(m_label);
     layout->addWidget(m_label);
     retranslate();
 }
@@ -59,5 +59,5 @@ QWidget* createTabPage(const QString& key, const ViewContext& view, QWidget* par
     if (key == QLatin1String("share"))
         return new SharePage(view, parent);
     return new PlaceholderPage(
-        key, [key] { return tabPageTitle(key); }, parent);
+        key, [key] { return tabPageTitle(key); }, *view.scale, parent);
 }

@@ -8,13 +8,14 @@
 #include <functional>
 
 class QLabel;
+class Scale;
 
 // A tab page that is not built yet: its name, centred, in the current language.
 class PlaceholderPage : public QWidget {
     Q_OBJECT
 public:
     using TitleFn = std::function<QString()>;
-    PlaceholderPage(const QString& key, TitleFn title, QWidget* parent = nullptr);
+    PlaceholderPage(const QString& key, TitleFn title, const Scale& scale, QWidget* parent = nullptr);
 
     QString key() const { return objectName(); }
     QLabel* titleLabel() const { return m_label; }

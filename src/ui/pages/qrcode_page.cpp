@@ -72,6 +72,7 @@ void ArcSpinner::paintEvent(QPaintEvent*) {
 
 QrcodePage::QrcodePage(const ViewContext& view, QWidget* parent)
     : QWidget(parent)
+    , m_scale(*view.scale)
     // Its own controller: a page opened again while the last one still slides out must not share it.
     , m_qr(new QrCodeController(view.user, this))
     , m_common(view.common) {
@@ -120,7 +121,7 @@ QrcodePage::QrcodePage(const ViewContext& view, QWidget* parent)
     }
     if (m_common)
         connect(m_common, &CommonController::localeChanged, this, &QrcodePage::refresh);
-    connect(&Scale::instance(), &Scale::changed, this, &QrcodePage::layoutSquare);
+    connect(&m_scale, &Scale::changed, this, &QrcodePage::layoutSquare);
     layoutSquare();
     refresh();
     if (m_qr)
@@ -137,11 +138,11 @@ void QrcodePage::close() {
 }
 
 void QrcodePage::layoutSquare() {
-    const int side = Scale::px(kSquareW);
-    const int inset = Scale::px(kInsetW);
+    const int side = m_scale.px(kSquareW);
+    const int inset = m_scale.px(kInsetW);
     m_square->setFixedSize(side, side);
-    m_square->setRadius(Scale::w(kRadiusW));
-    m_veil->setRadius(Scale::w(kRadiusW));
+    m_square->setRadius(m_scale.w(kRadiusW));
+    m_veil->setRadius(m_scale.w(kRadiusW));
     m_code->setGeometry(inset, inset, side - 2 * inset, side - 2 * inset);
     m_veil->setGeometry(0, 0, side, side);
     m_spinner->move((side - m_spinner->width()) / 2, (side - m_spinner->height()) / 2);
@@ -162,7 +163,7 @@ void QrcodePage::refresh() {
     m_refresh->setVisible(error);
     layoutSquare();
 
-    const double size = Scale::sp(kHintSp);
+    const double size = m_scale.sp(kHintSp);
     const auto span = [size](const QString& text, quint32 color) {
         return QStringLiteral("<span style=\"color:#%1; font-size:%2px\">%3</span>")
             .arg(QString::number(color & 0xFFFFFF, 16).rightJustified(6, QLatin1Char('0')))

@@ -10,6 +10,7 @@
 class CommonController;
 class QLabel;
 class QrView;
+class Scale;
 class QTimer;
 class TitleBar;
 namespace login_ui {
@@ -58,6 +59,7 @@ private:
     void close();
     void layoutSquare();
 
+    const Scale& m_scale;
     QPointer<QrCodeController> m_qr;
     QPointer<CommonController> m_common;
     TitleBar* m_bar;

@@ -52,6 +52,7 @@ QImage centreIcon() {
 SharePage::SharePage(const ViewContext& view, QWidget* parent)
     : QWidget(parent)
     , m_presenter(*view.presenter)
+    , m_scale(*view.scale)
     , m_shareSheet(view.shareSheet)
     , m_user(view.user) {
     setObjectName(QStringLiteral("share"));
@@ -209,7 +210,7 @@ SharePage::SharePage(const ViewContext& view, QWidget* parent)
         connect(m_user, &BaseController::updated, this, &SharePage::refresh);
     if (CommonController* common = view.common)
         connect(common, &CommonController::localeChanged, this, &SharePage::refresh);
-    connect(&Scale::instance(), &Scale::changed, this, &SharePage::refresh);
+    connect(&m_scale, &Scale::changed, this, &SharePage::refresh);
     refresh();
 }
 
@@ -250,7 +251,7 @@ void SharePage::refresh() {
     const S s = S::current();
     const UserData user = m_user ? m_user->userData() : UserData();
     m_text->setText(s.afterYourFriend());
-    const int side = Scale::px(kQrDesign);
+    const int side = m_scale.px(kQrDesign);
     m_qr->setFixedSize(side, side);
     m_qr->setText(shareLink());
     m_share->setText(s.shareQrcode());
@@ -285,7 +286,7 @@ bool SharePage::initData() {
     style.level = QrStyle::Level::Low;
     style.modules = QrStyle::Modules::Square;
     style.background = Qt::transparent;
-    const int side = static_cast<int>(Scale::w(kCreationDesign)); // cut to a whole number
+    const int side = static_cast<int>(m_scale.w(kCreationDesign)); // cut to a whole number
     const bool written = writeImage(qrPng(shareLink(), style, side));
     refresh();
     return written;

@@ -16,6 +16,7 @@ class QLabel;
 class QLineEdit;
 class QScrollArea;
 class QrView;
+class Scale;
 class UserController;
 
 // Refer Friends & Earn: the share link as a QR code (shared as a 4000-pixel PNG) and as text, the
@@ -65,6 +66,7 @@ private:
     static bool writeImage(const QByteArray& png);
 
     Presenter& m_presenter;
+    const Scale& m_scale;
     ShareSheet* m_shareSheet;
     QPointer<UserController> m_user;
     QScrollArea* m_scroll;

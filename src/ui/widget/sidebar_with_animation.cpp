@@ -153,9 +153,10 @@ void SideBarRow::paintEvent(QPaintEvent*) {
 
 // ---- SideBarAnimated --------------------------------------------------------------------------
 
-SideBarAnimated::SideBarAnimated(TapCallback onTap, std::vector<SideBarItem> items, double selectedIndex,
-                                 QWidget* parent, SideBarStyle style)
+SideBarAnimated::SideBarAnimated(const Scale& scale, TapCallback onTap, std::vector<SideBarItem> items,
+                                 double selectedIndex, QWidget* parent, SideBarStyle style)
     : QWidget(parent)
+    , m_scale(scale)
     , m_onTap(std::move(onTap))
     , m_items(checked(std::move(items)))
     , m_selectedIndex(selectedIndex)
@@ -184,7 +185,7 @@ SideBarAnimated::SideBarAnimated(TapCallback onTap, std::vector<SideBarItem> ite
 
     m_menuClose =
         GlobalData::eventBus().on<MenuClose>(this, [this](const MenuClose&) { setCollapsed(true); });
-    connect(&Scale::instance(), &Scale::changed, this, [this] {
+    connect(&m_scale, &Scale::changed, this, [this] {
         relayout();
         update();
     });
@@ -284,7 +285,7 @@ void SideBarAnimated::animateHighlight() {
 }
 
 double SideBarAnimated::margin() const {
-    return Scale::w(15);
+    return m_scale.w(15);
 }
 
 QRectF SideBarAnimated::panelRect() const {

@@ -15,6 +15,7 @@
 #include <vector>
 
 class QVariantAnimation;
+class Scale;
 class SideBarAnimated;
 
 // One entry of the side menu.
@@ -84,8 +85,8 @@ public:
     static constexpr int kIconSize = 24;
 
     // Throws std::invalid_argument "Side bar Items Can't be empty" for an empty list.
-    SideBarAnimated(TapCallback onTap, std::vector<SideBarItem> items, double selectedIndex,
-                    QWidget* parent = nullptr, SideBarStyle style = {});
+    SideBarAnimated(const Scale& scale, TapCallback onTap, std::vector<SideBarItem> items,
+                    double selectedIndex, QWidget* parent = nullptr, SideBarStyle style = {});
     ~SideBarAnimated() override;
 
     const SideBarStyle& style() const { return m_style; }
@@ -147,6 +148,7 @@ private:
     QRect iconRectIn(const QRect& row, int rowX) const;
     QRect labelRectIn(const QRect& row, const QRect& icon) const;
 
+    const Scale& m_scale;
     TapCallback m_onTap;
     std::vector<SideBarItem> m_items;
     double m_selectedIndex;

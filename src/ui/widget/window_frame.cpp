@@ -61,7 +61,7 @@ QColor WindowButton::iconColor() const {
 }
 
 QSize WindowButton::sizeHint() const {
-    return {kButtonWidth, Scale::px(WindowTitleBar::kHeightW)};
+    return {kButtonWidth, minimumHeight()}; // the title bar gives the buttons its scaled height
 }
 
 void WindowButton::paintEvent(QPaintEvent*) {
@@ -128,8 +128,9 @@ void MoveWindowArea::mouseReleaseEvent(QMouseEvent* event) {
 
 // ---- WindowTitleBar ---------------------------------------------------------------------------
 
-WindowTitleBar::WindowTitleBar(QWidget* parent)
+WindowTitleBar::WindowTitleBar(const Scale& scale, QWidget* parent)
     : QWidget(parent)
+    , m_scale(scale)
     , m_drag(new MoveWindowArea(this))
     , m_buttons(new WindowButtons(this)) {
     auto* row = new QHBoxLayout(this);
@@ -138,11 +139,11 @@ WindowTitleBar::WindowTitleBar(QWidget* parent)
     row->addWidget(m_drag, 1);
     row->addWidget(m_buttons, 0, Qt::AlignTop);
     applyScale();
-    connect(&Scale::instance(), &Scale::changed, this, &WindowTitleBar::applyScale);
+    connect(&m_scale, &Scale::changed, this, &WindowTitleBar::applyScale);
 }
 
 void WindowTitleBar::applyScale() {
-    const int h = Scale::px(kHeightW);
+    const int h = m_scale.px(kHeightW);
     setFixedHeight(h);
     m_buttons->minimizeButton()->setFixedSize(kButtonWidth, h);
     m_buttons->closeButton()->setFixedSize(kButtonWidth, h);
@@ -150,9 +151,9 @@ void WindowTitleBar::applyScale() {
 
 // ---- WindowFrame ------------------------------------------------------------------------------
 
-WindowFrame::WindowFrame(QWidget* parent)
+WindowFrame::WindowFrame(const Scale& scale, QWidget* parent)
     : QWidget(parent)
-    , m_title(new WindowTitleBar(this)) {
+    , m_title(new WindowTitleBar(scale, this)) {
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(1, 1, 1, 1); // the border
     column->setSpacing(0);

@@ -11,6 +11,7 @@
 #include <optional>
 
 class Presenter;
+class Scale;
 
 // The window draws its own frame: a 1-pixel border, a 70 w title bar with a drag area and the
 // minimise and close buttons. Closing only hides the window; the tray brings it back.
@@ -76,12 +77,13 @@ class WindowTitleBar : public QWidget {
     Q_OBJECT
 public:
     static constexpr double kHeightW = 70;
-    explicit WindowTitleBar(QWidget* parent = nullptr);
+    explicit WindowTitleBar(const Scale& scale, QWidget* parent = nullptr);
     MoveWindowArea* dragArea() const { return m_drag; }
     WindowButtons* buttons() const { return m_buttons; }
 
 private:
     void applyScale();
+    const Scale& m_scale;
     MoveWindowArea* m_drag;
     WindowButtons* m_buttons;
 };
@@ -91,7 +93,7 @@ class WindowFrame : public QWidget {
     Q_OBJECT
 public:
     static constexpr quint32 kBorderColor = 0xFFD5D5D5;
-    explicit WindowFrame(QWidget* parent = nullptr);
+    explicit WindowFrame(const Scale& scale, QWidget* parent = nullptr);
     WindowTitleBar* titleBar() const { return m_title; }
     // Takes ownership of content and shows it below the title bar (a previous content is deleted).
     void setContent(QWidget* content);
