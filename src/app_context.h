@@ -5,6 +5,7 @@
 
 #include <memory>
 
+class AppApi;
 class AppConfig;
 class AppHttp;
 class CommonController;
@@ -33,6 +34,7 @@ public:
     AppConfig& config() { return *m_config; }
     GlobalData& record() { return *m_record; }
     AppHttp& http() { return *m_http; }
+    AppApi& api() { return *m_api; }
     VeskCoreClient& core() { return *m_core; }
     LocalProxyPlatform& localProxy() { return *m_localProxy; }
     // A replacement must carry the platform token; a foreign one is refused (answers false).
@@ -52,6 +54,7 @@ private:
     std::unique_ptr<AppConfig> m_config;
     std::unique_ptr<GlobalData> m_record;
     std::unique_ptr<AppHttp> m_http;
+    std::unique_ptr<AppApi> m_api;
     std::unique_ptr<IpUtils> m_geo;
     std::unique_ptr<VeskCoreClient> m_core;
     std::unique_ptr<LocalProxyPlatform> m_localProxy;

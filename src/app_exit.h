@@ -5,12 +5,13 @@
 #include <functional>
 
 class LineController;
+class VeskCoreClient;
 
 // The one orderly end of the client: stop the core when line (if any) reports connected, then leave
 // the event loop with code 0 (the process ends as main returns).
-QCoro::Task<> exitApp(const LineController* line);
+QCoro::Task<> exitApp(VeskCoreClient& core, const LineController* line);
 
-// What the core's side reports and only the application answers: the start-up failure and the
-// core's own end as toasts, a request to end the client as exitApp with the line controller that
-// line answers then. Connected once, at start-up.
-void followCoreNotices(std::function<const LineController*()> line);
+// What core reports and only the application answers: the start-up failure and the core's own end
+// as toasts, a request to end the client as exitApp with the line controller that line answers
+// then. Connected once, at start-up; core outlives what it reports.
+void followCoreNotices(VeskCoreClient& core, std::function<const LineController*()> line);

@@ -8,11 +8,11 @@
 
 namespace AccountRequests {
 
-QCoro::Task<bool> sendResetCode(QString email) {
+QCoro::Task<bool> sendResetCode(AppApi& api, QString email) {
     Json body = Json::object();
     body["email"] = email.toStdString();
     try {
-        co_await AppApi::sendCode(std::move(body));
+        co_await api.sendCode(std::move(body));
     } catch (const std::exception& e) {
         Presenter::instance().showToast(errorText(e));
         co_return false;
@@ -20,7 +20,7 @@ QCoro::Task<bool> sendResetCode(QString email) {
     co_return true;
 }
 
-QCoro::Task<bool> resetPassword(QString email, QString password, QString code) {
+QCoro::Task<bool> resetPassword(AppApi& api, QString email, QString password, QString code) {
     Json body = Json::object();
     body["email"] = email.toStdString();
     body["password"] = password.toStdString();
@@ -28,7 +28,7 @@ QCoro::Task<bool> resetPassword(QString email, QString password, QString code) {
     bool done = false;
     Presenter::instance().showLoading();
     try {
-        co_await AppApi::forgot(std::move(body));
+        co_await api.forgot(std::move(body));
         Presenter::instance().showToast(S::current().passwordRecoverySuccessful());
         done = true;
     } catch (const std::exception& e) {
@@ -38,11 +38,11 @@ QCoro::Task<bool> resetPassword(QString email, QString password, QString code) {
     co_return done;
 }
 
-QCoro::Task<> enterInvitationCode(QString typed) {
+QCoro::Task<> enterInvitationCode(AppApi& api, QString typed) {
     const Json body = AppApi::enterCodeBody(typed);
     Presenter::instance().showLoading();
     try {
-        co_await AppApi::enterCode(body);
+        co_await api.enterCode(body);
         Presenter::instance().showToast(S::current().submitSuccessful());
     } catch (const AppHttpError& e) {
         Presenter::instance().showToast(e.text());

@@ -5,10 +5,10 @@
 #include "http/app_api.h"
 #include "utils/error_text.h"
 
-QCoro::Task<> AccountWebPages::open(bool recharge) {
+QCoro::Task<> AccountWebPages::open(AppApi& api, bool recharge) {
     Presenter::instance().showLoading();
     try {
-        const WebTokenData answer = co_await AppApi::getWebToken();
+        const WebTokenData answer = co_await api.getWebToken();
         const QString url =
             recharge ? answer.recharge + QStringLiteral("&mylang=") + GlobalData::appData().currentLocale
                      : answer.help;

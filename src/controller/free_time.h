@@ -4,11 +4,15 @@
 
 #include <qcoro/qcorotask.h>
 
+class AppApi;
+
 // The free time the backend grants once: the user is refreshed and the reward dialog shown.
 class FreeTimeReward : public QObject {
     Q_OBJECT
 public:
-    using QObject::QObject;
+    explicit FreeTimeReward(AppApi& api, QObject* parent = nullptr)
+        : QObject(parent)
+        , m_api(api) {}
 
     QCoro::Task<> claim();
     static void show(qint64 millis);
@@ -16,4 +20,7 @@ public:
 Q_SIGNALS:
     // Time was granted: the user's expiry has moved.
     void granted();
+
+private:
+    AppApi& m_api;
 };

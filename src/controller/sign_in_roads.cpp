@@ -30,7 +30,7 @@ QCoro::Task<> SignInRoads::signIn(Json body) {
     QPointer<SignInRoads> self(this);
     Presenter::instance().showLoading();
     try {
-        const UserData answer = co_await AppApi::login(body);
+        const UserData answer = co_await m_api.login(body);
         if (self) {
             Q_EMIT self->signedIn(answer);
             Q_EMIT self->homeRequested();
@@ -54,7 +54,7 @@ QCoro::Task<> SignInRoads::loginUsername(QString email, QString password, bool s
     QPointer<SignInRoads> self(this);
     Presenter::instance().showLoading();
     try {
-        const UserData answer = co_await AppApi::login(
+        const UserData answer = co_await m_api.login(
             loginBody(signInFlag ? QStringLiteral("email") : QStringLiteral("regEmail"), email, password));
         if (self) {
             Q_EMIT self->signedIn(answer);
@@ -81,8 +81,8 @@ QCoro::Task<> SignInRoads::logout() {
     QPointer<SignInRoads> self(this);
     Presenter::instance().showLoading();
     try {
-        const UserData answer = co_await AppApi::login(
-            loginBody(QStringLiteral("logout"), GlobalData::appData().userDevice.uuid));
+        const UserData answer =
+            co_await m_api.login(loginBody(QStringLiteral("logout"), GlobalData::appData().userDevice.uuid));
         if (self)
             Q_EMIT self->signedIn(answer);
     } catch (const std::exception& e) {
@@ -97,8 +97,8 @@ QCoro::Task<> SignInRoads::loginDelete() {
     QPointer<SignInRoads> self(this);
     Presenter::instance().showLoading();
     try {
-        const UserData answer = co_await AppApi::login(
-            loginBody(QStringLiteral("delete"), GlobalData::appData().userDevice.uuid));
+        const UserData answer =
+            co_await m_api.login(loginBody(QStringLiteral("delete"), GlobalData::appData().userDevice.uuid));
         if (self) {
             Q_EMIT self->signedIn(answer);
             Presenter::instance().replaceMainPage();

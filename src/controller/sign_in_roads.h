@@ -10,12 +10,16 @@
 #include <functional>
 #include <optional>
 
+class AppApi;
+
 // Every road into and out of an account the user takes: e-mail sign-in and sign-up, the provider and
 // QR-code sign-ins, sign-out and deletion. Each answer is a new token, announced by signedIn.
 class SignInRoads : public QObject {
     Q_OBJECT
 public:
-    using QObject::QObject;
+    explicit SignInRoads(AppApi& api, QObject* parent = nullptr)
+        : QObject(parent)
+        , m_api(api) {}
 
     // clearInputs empties the three text fields after a successful sign-in.
     QCoro::Task<> loginUsername(QString email, QString password, bool signIn,
@@ -38,4 +42,6 @@ Q_SIGNALS:
 
 private:
     QCoro::Task<> signIn(Json body);
+
+    AppApi& m_api;
 };

@@ -20,13 +20,14 @@
 
 Q_LOGGING_CATEGORY(lcUser, "vesk.user")
 
-UserController::UserController(QObject* parent)
+UserController::UserController(AppApi& api, IpUtils& geo, QObject* parent)
     : BaseController(parent)
-    , m_roads(new SignInRoads(this))
-    , m_place(new DevicePlace(this))
-    , m_messages(new UserMessages(this))
-    , m_freeTime(new FreeTimeReward(this))
-    , m_version(new VersionCheck(this)) {
+    , m_api(api)
+    , m_roads(new SignInRoads(api, this))
+    , m_place(new DevicePlace(geo, this))
+    , m_messages(new UserMessages(api, this))
+    , m_freeTime(new FreeTimeReward(api, this))
+    , m_version(new VersionCheck(api, this)) {
     connect(m_roads, &SignInRoads::signedIn, this, &UserController::loginSuccess);
     connect(m_roads, &SignInRoads::homeRequested, this, &UserController::homeRequested);
     connect(m_place, &DevicePlace::placed, this, &UserController::devicePlaced);
@@ -34,7 +35,7 @@ UserController::UserController(QObject* parent)
     connect(m_freeTime, &FreeTimeReward::granted, this,
             [this] { runDetached(getUserInfo(), lcUser(), "account refresh"); });
     // A 401 answer drops the token and comes back here for a new guest session.
-    AppHttp::setGuestSignIn([self = QPointer<UserController>(this)]() -> QCoro::Task<> {
+    m_api.http().setGuestSignIn([self = QPointer<UserController>(this)]() -> QCoro::Task<> {
         if (self)
             co_await self->loginGuest();
     });
@@ -97,7 +98,7 @@ QCoro::Task<> UserController::loginGuest() {
     try {
         // Body and headers are taken as the request starts, in this turn; the place may follow.
         QCoro::Task<UserData> request =
-            AppApi::login(loginBody(QStringLiteral("guest"), GlobalData::appData().userDevice.uuid));
+            m_api.login(loginBody(QStringLiteral("guest"), GlobalData::appData().userDevice.uuid));
         m_place->release();
         const UserData answer = co_await request;
         if (self)
@@ -129,7 +130,7 @@ void UserController::getData() {
 QCoro::Task<> UserController::getUserInfo() {
     QPointer<UserController> self(this);
     try {
-        const UserData user = co_await AppApi::getUserInfo();
+        const UserData user = co_await m_api.getUserInfo();
         if (!self)
             co_return;
         setUserData(user);
@@ -143,7 +144,7 @@ QCoro::Task<> UserController::getUserInfo() {
 QCoro::Task<> UserController::getUserSession() {
     QPointer<UserController> self(this);
     try {
-        const UserSession session = co_await AppApi::getUserSession();
+        const UserSession session = co_await m_api.getUserSession();
         if (self)
             setUserSession(session);
     } catch (const std::exception& e) {
@@ -156,7 +157,7 @@ QCoro::Task<> UserController::kickOut(UserSessionItem item) {
     Json body = Json::object();
     body["eid"] = item.device && item.device->eid ? Json(*item.device->eid) : Json(nullptr);
     try {
-        co_await AppApi::kickOut(body);
+        co_await m_api.kickOut(body);
         if (self)
             runDetached(self->getUserSession(), lcUser(), "session list");
     } catch (const AppHttpError& e) {
@@ -183,11 +184,11 @@ QString UserController::getFreeTime2(qint64 millis) {
 }
 
 QCoro::Task<> UserController::toRecharge() {
-    return AccountWebPages::open(true);
+    return AccountWebPages::open(m_api, true);
 }
 
 QCoro::Task<> UserController::toSupport() {
-    return AccountWebPages::open(false);
+    return AccountWebPages::open(m_api, false);
 }
 
 void UserController::setUpdater(std::unique_ptr<AppUpdater> updater) {

@@ -16,17 +16,20 @@
 #include <memory>
 #include <optional>
 
+class AppApi;
 class AppUpdater;
 class DevicePlace;
 class FreeTimeReward;
+class IpUtils;
 
 // The account the pages see: keeps the client signed in and holds the user and the sessions. The
 // sign-in roads, the device's place, the messages, the free-time reward, the purchase and support
 // pages and the version check are parts of their own, owned here and announced as this one's updates.
+// The backend API and the geolocation are handed in and outlive it.
 class UserController : public BaseController {
     Q_OBJECT
 public:
-    explicit UserController(QObject* parent = nullptr);
+    UserController(AppApi& api, IpUtils& geo, QObject* parent = nullptr);
     ~UserController() override;
 
     const QList<MessageItem>& messageList() const { return m_messages->list(); }
@@ -95,6 +98,7 @@ Q_SIGNALS:
     void devicePlaced();
 
 private:
+    AppApi& m_api;
     SignInRoads* m_roads;
     DevicePlace* m_place;
     UserMessages* m_messages;

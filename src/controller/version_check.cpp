@@ -16,8 +16,9 @@
 
 #include <chrono>
 
-VersionCheck::VersionCheck(QObject* parent)
-    : QObject(parent) {}
+VersionCheck::VersionCheck(AppApi& api, QObject* parent)
+    : QObject(parent)
+    , m_api(api) {}
 
 VersionCheck::~VersionCheck() = default;
 
@@ -28,7 +29,7 @@ Json VersionCheck::body() {
 QCoro::Task<> VersionCheck::check(bool manual) {
     QPointer<VersionCheck> self(this);
     try {
-        const UpdateModel answer = co_await AppApi::updateVersion(body());
+        const UpdateModel answer = co_await m_api.updateVersion(body());
         if (!self)
             co_return;
         if (answer.hasNewVersion.value_or(false)) {

@@ -10,13 +10,14 @@
 #include <memory>
 #include <optional>
 
+class AppApi;
 class AppUpdater;
 
 // The version check against the backend and the update it offers, handed to the application updater.
 class VersionCheck : public QObject {
     Q_OBJECT
 public:
-    explicit VersionCheck(QObject* parent = nullptr);
+    explicit VersionCheck(AppApi& api, QObject* parent = nullptr);
     ~VersionCheck() override;
 
     const std::optional<UpdateModel>& offered() const { return m_update; }
@@ -33,6 +34,7 @@ public:
 private:
     void runUpdate(const UpdateModel& model);
 
+    AppApi& m_api;
     std::optional<UpdateModel> m_update;
     std::unique_ptr<AppUpdater> m_updater;
 };

@@ -4,9 +4,10 @@
 #include "unit/controller_fixture.h"
 
 // What the window is handed, from the controllers the test has made.
-inline ViewContext viewOf(const ControllerFixture& fixture, ShareSheet* shareSheet = nullptr,
+inline ViewContext viewOf(ControllerFixture& fixture, ShareSheet* shareSheet = nullptr,
                           WebView* webView = nullptr) {
-    return ViewContext{fixture.user(), fixture.line(), fixture.common(), shareSheet, webView};
+    AppApi* api = fixture.api ? &*fixture.api : nullptr;
+    return ViewContext{fixture.user(), fixture.line(), fixture.common(), shareSheet, webView, api};
 }
 
 // The controllers as the application makes them, where the test has not made its own (the account

@@ -72,6 +72,16 @@ PlatformFacilities facilitiesWith(Fakes& fakes) {
     return f;
 }
 
+// The record read, every address of the client on a refused loopback port whatever the settings
+// file says, and quick retries.
+void prepareForControllers(AppContext& context) {
+    QCoro::waitFor(GlobalData::init());
+    const QString refused = QStringLiteral("http://127.0.0.1:%1").arg(ScriptedHttpServer::closedPort());
+    for (const char* key : {"api/base", "web/base", "geo/base", "geo/ipapiCo", "geo/geoJs", "geo/ipApi"})
+        context.config().setValue(QString::fromLatin1(key), refused);
+    context.http().setTimes(AppHttpTimes{AppHttp::timeoutMs, 0.01});
+}
+
 } // namespace
 
 class TestAppContext : public QObject {
@@ -83,6 +93,7 @@ private Q_SLOTS:
     void aNewContextStartsFresh();
     void localProxyPlatformNeedsTheToken();
     void controllersAnswerEachOther();
+    void controllersFollowTheContextsCore();
 
 private:
     QTemporaryDir m_dir;
@@ -102,7 +113,7 @@ void TestAppContext::partsWorkWithTheContextsFacilities() {
     QCOMPARE(GlobalData::appData().token, std::optional<QString>(QStringLiteral("kept-session")));
     QCOMPARE(fakes.credentials->reads, 1);
 
-    QVERIFY(QCoro::waitFor(VeskCoreClient::endLeftCore()));
+    QVERIFY(QCoro::waitFor(context.core().endLeftCore()));
     QCOMPARE(fakes.killer->asked, QStringList{VeskVPNConst::corePath()});
     QCOMPARE(*fakes.proxyResets, 1);
 
@@ -138,8 +149,8 @@ void TestAppContext::aNewContextStartsFresh() {
         GlobalData::appData().currentLocale = QStringLiteral("de");
         context.config().setValue(QStringLiteral("api/base"), QStringLiteral("http://127.0.0.1:1"));
         VeskVPNConst::setAppSupportPath(m_dir.path());
-        QCoro::waitFor(VeskCoreClient::stopVPN());
-        QCOMPARE(VeskCoreClient::lastAnnounced(), VeskCoreStatus::disconnected);
+        QCoro::waitFor(context.core().stopVPN());
+        QCOMPARE(context.core().lastAnnounced(), VeskCoreStatus::disconnected);
     }
     Fakes fakes{};
     AppContext context(facilitiesWith(fakes));
@@ -148,7 +159,7 @@ void TestAppContext::aNewContextStartsFresh() {
     QVERIFY(AppConfig::apiBase() != QStringLiteral("http://127.0.0.1:1"));
     QVERIFY(!VeskVPNConst::hasAppSupportPath());
     VeskVPNConst::setAppSupportPath(m_dir.path()); // once per context, not once per process
-    QCOMPARE(VeskCoreClient::lastAnnounced(), VeskCoreStatus::none);
+    QCOMPARE(context.core().lastAnnounced(), VeskCoreStatus::none);
 }
 
 void TestAppContext::localProxyPlatformNeedsTheToken() {
@@ -167,13 +178,7 @@ void TestAppContext::localProxyPlatformNeedsTheToken() {
 void TestAppContext::controllersAnswerEachOther() {
     Fakes fakes{};
     AppContext context(facilitiesWith(fakes));
-    QCoro::waitFor(GlobalData::init());
-    // Every address of the client on a refused loopback port, whatever the settings file says.
-    const QString refused = QStringLiteral("http://127.0.0.1:%1").arg(ScriptedHttpServer::closedPort());
-    for (const char* key : {"api/base", "web/base", "geo/base", "geo/ipapiCo", "geo/geoJs", "geo/ipApi"})
-        context.config().setValue(QString::fromLatin1(key), refused);
-    // Quick retries, in place of the context's client while it lives.
-    AppHttp quickRetries(AppHttpTimes{AppHttp::timeoutMs, 0.01});
+    prepareForControllers(context);
     RecordingPresenter* presenter = RecordingPresenter::install();
     LogCapture log;
     context.createControllers();
@@ -200,6 +205,33 @@ void TestAppContext::controllersAnswerEachOther() {
     context.common().toPage(QStringLiteral("msg"));
     QCoro::waitFor(context.user().logout());
     QCOMPARE(context.common().currentPage(), CommonController::pages().indexOf(QStringLiteral("home")));
+}
+
+// The line controller hears the core client the context handed it, not whichever one was made last.
+void TestAppContext::controllersFollowTheContextsCore() {
+    Fakes fakes{};
+    AppContext context(facilitiesWith(fakes));
+    prepareForControllers(context);
+    VeskVPNConst::setAppSupportPath(m_dir.path());
+    FakeKiller killer;
+    CountingProxy proxy;
+    VeskCoreClient other({&killer, &proxy, context.platform().interrupt.get()}); // made after the context's
+    RecordingPresenter::install();
+    context.createControllers();
+    QTRY_COMPARE(context.line().vpnStatus(), VeskCoreStatus::disconnected);
+    QList<VeskCoreStatus> heard; // each change of the controller's status
+    connect(&context.line(), &BaseController::updated, this, [&heard, &context] {
+        const VeskCoreStatus now = context.line().vpnStatus();
+        if (now != heard.value(heard.size() - 1, VeskCoreStatus::disconnected))
+            heard << now;
+    });
+
+    QCoro::waitFor(other.stopVPN());
+    QCoro::waitFor(other.onStateChanged()->delivered());
+    QCOMPARE(heard, QList<VeskCoreStatus>());
+    QCoro::waitFor(context.core().stopVPN());
+    QCoro::waitFor(context.core().onStateChanged()->delivered());
+    QCOMPARE(heard, (QList<VeskCoreStatus>{VeskCoreStatus::disconnecting, VeskCoreStatus::disconnected}));
 }
 
 QTEST_GUILESS_MAIN(TestAppContext)

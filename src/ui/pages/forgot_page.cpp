@@ -24,6 +24,7 @@ constexpr int kButtonEnds = 12;
 
 ForgotPage::ForgotPage(const ViewContext& view, QWidget* parent)
     : QWidget(parent)
+    , m_api(view.api)
     , m_common(view.common)
     , m_timer(new QTimer(this)) {
     setObjectName(QStringLiteral("forgotPage"));
@@ -92,7 +93,7 @@ QCoro::Task<> ForgotPage::sendCode() {
     if (m_codeLabel != S::current().sendCode())
         co_return;
     QPointer<ForgotPage> self(this);
-    const bool sent = co_await AccountRequests::sendResetCode(email);
+    const bool sent = co_await AccountRequests::sendResetCode(*m_api, email);
     if (sent && self)
         self->refreshCode();
 }
@@ -124,7 +125,7 @@ void ForgotPage::setCodeLabel(const QString& label) {
 QCoro::Task<> ForgotPage::updatePwd() {
     QPointer<ForgotPage> self(this);
     const bool done =
-        co_await AccountRequests::resetPassword(m_email->text(), m_password->text(), m_code->text());
+        co_await AccountRequests::resetPassword(*m_api, m_email->text(), m_password->text(), m_code->text());
     if (Navigator* nav = done && self ? Navigator::of(self) : nullptr)
         nav->pop();
 }

@@ -49,6 +49,7 @@ private:
     void setCodeLabel(const QString& label);
     void refresh();
 
+    AppApi* m_api;
     QPointer<CommonController> m_common;
     QLineEdit* m_email;
     QLineEdit* m_code;

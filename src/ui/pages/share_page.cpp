@@ -52,6 +52,7 @@ QImage centreIcon() {
 SharePage::SharePage(const ViewContext& view, QWidget* parent)
     : QWidget(parent)
     , m_shareSheet(view.shareSheet)
+    , m_api(view.api)
     , m_user(view.user) {
     setObjectName(QStringLiteral("share"));
     auto* outer = new QVBoxLayout(this);
@@ -310,5 +311,5 @@ void SharePage::shareCode2() {
 }
 
 QCoro::Task<> SharePage::submit() {
-    return AccountRequests::enterInvitationCode(m_input->text());
+    return AccountRequests::enterInvitationCode(*m_api, m_input->text());
 }

@@ -64,6 +64,7 @@ private:
     static bool writeImage(const QByteArray& png);
 
     ShareSheet* m_shareSheet;
+    AppApi* m_api;
     QPointer<UserController> m_user;
     QScrollArea* m_scroll;
     QLabel* m_text;
