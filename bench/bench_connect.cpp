@@ -108,8 +108,8 @@ struct Stack {
                         {"password", "long-password-1"},
                         {"device", GlobalData::appData().userDevice.toJson()},
                         {"referrer", nullptr}};
-        GlobalData::appData().token = awaitTask(AppApi::login(body)).token;
-        GlobalData::appData().userData = awaitTask(AppApi::getUserInfo());
+        GlobalData::appData().token = awaitTask(fixture.api->login(body)).token;
+        GlobalData::appData().userData = awaitTask(fixture.api->getUserInfo());
 
         controller = fixture.makeLine();
         spinUntil([this] { return !controller->list().isEmpty(); });
@@ -124,7 +124,7 @@ struct Stack {
 
         const VpnLine line = controller->selectLine();
         configBody = Json{{"id", line.id}, {"level", line.level}, {"appType", "pc"}, {"type", 0}};
-        config = EncryptUtils::aesDecrypt(awaitTask(AppApi::getLineConfig(configBody)).configData);
+        config = EncryptUtils::aesDecrypt(awaitTask(fixture.api->getLineConfig(configBody)).configData);
         config.replace(QStringLiteral("VESK_LOCAL_LISTEN_PORT"), controller->proxyPort());
         RuleFiles rules;
         QCoro::waitFor(rules.init());
@@ -157,7 +157,7 @@ BENCHMARK(BM_ConnectRoad)->Unit(benchmark::kMillisecond)->Iterations(20);
 
 void BM_LineConfigRequest(benchmark::State& state) {
     for (auto _ : state)
-        benchmark::DoNotOptimize(awaitTask(AppApi::getLineConfig(stack->configBody)));
+        benchmark::DoNotOptimize(awaitTask(stack->fixture.api->getLineConfig(stack->configBody)));
 }
 BENCHMARK(BM_LineConfigRequest)->Unit(benchmark::kMillisecond)->Iterations(20);
 

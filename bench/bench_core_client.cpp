@@ -32,6 +32,8 @@ PlatformFacilities& platform() {
     return *facilities;
 }
 
+VeskCoreClient* g_core = nullptr; // main's
+
 void BM_EndCoreByFile(benchmark::State& state) {
     const QString core = VeskVPNConst::corePath(); // not running: the scan finds nothing to end
     for (auto _ : state)
@@ -44,8 +46,8 @@ void BM_ConnectAndStop(benchmark::State& state) {
         R"({"inbounds":[{"type":"mixed","tag":"mixed-in","listen":"127.0.0.1","listen_port":0}],)"
         R"("outbounds":[{"type":"direct","tag":"direct"}]})");
     for (auto _ : state) {
-        QCoro::waitFor(VeskCoreClient::startVPN(config));
-        QCoro::waitFor(VeskCoreClient::stopVPN());
+        QCoro::waitFor(g_core->startVPN(config));
+        QCoro::waitFor(g_core->stopVPN());
     }
     QCoreApplication::processEvents();
 }
@@ -66,6 +68,7 @@ int main(int argc, char** argv) {
     VeskCoreClient core(
         {platform().processKiller.get(), platform().systemProxy.get(), platform().interrupt.get()});
     core.setRestartDelay(std::chrono::milliseconds(0));
+    g_core = &core;
 
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();

@@ -77,8 +77,9 @@ void BM_LineListCall(benchmark::State& state) {
     server.setFallback(ScriptedResponse::json(200, QByteArray::fromStdString(answer.dump())));
     g_config->setValue(QStringLiteral("api/base"), server.base());
     AppHttp http; // reads the base address above at its first use
+    AppApi api(http);
     for (auto _ : state) {
-        VpnLineList lines = awaitTask(AppApi::getLineList(Json::object()));
+        VpnLineList lines = awaitTask(api.getLineList(Json::object()));
         benchmark::DoNotOptimize(lines);
     }
     state.SetItemsProcessed(state.iterations());

@@ -6,6 +6,7 @@
 
 #include <memory>
 
+class AppApi;
 class AppConfig;
 class AppHttp;
 class CommonController;
@@ -34,6 +35,7 @@ public:
     AppConfig& config() { return *m_config; }
     GlobalData& record() { return *m_record; }
     AppHttp& http() { return *m_http; }
+    AppApi& api() { return *m_api; }
     VeskCoreClient& core() { return *m_core; }
     LocalProxyPlatform& localProxy() { return *m_localProxy; }
     // What every part shows through: logs until the window plugs its presenter in.
@@ -56,6 +58,7 @@ private:
     std::unique_ptr<AppConfig> m_config;
     std::unique_ptr<GlobalData> m_record;
     std::unique_ptr<AppHttp> m_http;
+    std::unique_ptr<AppApi> m_api;
     std::unique_ptr<IpUtils> m_geo;
     std::unique_ptr<VeskCoreClient> m_core;
     std::unique_ptr<LocalProxyPlatform> m_localProxy;

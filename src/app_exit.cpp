@@ -21,13 +21,13 @@ const QString kStartupFailed =
     QStringLiteral("Startup failed. Please try disconnecting other VPNs or Reboot the device");
 } // namespace
 
-QCoro::Task<> exitApp(const LineController* line) {
+QCoro::Task<> exitApp(VeskCoreClient& core, const LineController* line) {
     try {
         // The line controller's own status decides, not the stream's last word: while connecting
         // nothing is stopped.
         if (line && line->vpnStatus() == VeskCoreStatus::connected) {
-            co_await VeskCoreClient::stopVPN();
-            co_await VeskCoreClient::onStateChanged()->delivered(); // the views hear the stop first
+            co_await core.stopVPN();
+            co_await core.onStateChanged()->delivered(); // the views hear the stop first
         }
     } catch (const std::exception& e) {
         qWarning() << "exitApp:" << e.what();
@@ -36,8 +36,9 @@ QCoro::Task<> exitApp(const LineController* line) {
     QCoreApplication::exit(0);
 }
 
-void followCoreNotices(Presenter& presenter, std::function<const LineController*()> line) {
-    VeskCoreNotices* notices = VeskCoreClient::notices();
+void followCoreNotices(Presenter& presenter, VeskCoreClient& core,
+                       std::function<const LineController*()> line) {
+    VeskCoreNotices* notices = core.notices();
     static QPointer<VeskCoreNotices> followed;
     if (std::exchange(followed, notices) == notices)
         return; // a second start-up with the same core client would show every toast twice
@@ -45,6 +46,7 @@ void followCoreNotices(Presenter& presenter, std::function<const LineController*
                      [&presenter] { presenter.showToast(kStartupFailed); });
     QObject::connect(notices, &VeskCoreNotices::endedByItself, notices,
                      [&presenter] { presenter.showToast(S::current().connectFail()); });
-    QObject::connect(notices, &VeskCoreNotices::interrupted, notices,
-                     [line = std::move(line)] { runDetached(exitApp(line()), lcApp(), "exit"); });
+    QObject::connect(notices, &VeskCoreNotices::interrupted, notices, [&core, line = std::move(line)] {
+        runDetached(exitApp(core, line()), lcApp(), "exit");
+    });
 }

@@ -81,14 +81,17 @@ QCoro::Task<> startUp(AppContext& context) {
     }
 
     // Only the first instance may: a later one would end the running client's core.
-    co_await VeskCoreClient::endLeftCore();
+    co_await context.core().endLeftCore();
 
     context.createControllers();
-    followCoreNotices(context.presenter(), [lines = &context.line()] { return lines; });
+    followCoreNotices(context.presenter(), context.core(), [lines = &context.line()] { return lines; });
     // Lives as long as the process, as the context does.
     auto* app = new VeskApp(ViewContext{&context.user(), &context.line(), &context.common(),
                                         context.platform().shareSheet.get(), context.platform().webView.get(),
-                                        &context.presenter()});
+                                        &context.presenter(), &context.api()});
+    QObject::connect(app, &VeskApp::exitRequested, app, [&context] {
+        runDetached(exitApp(context.core(), &context.line()), lcApp(), "exit"); // not awaited
+    });
 
     const PackageInfo info = PackageInfo::current();
     context.platform().launchAtLogin->setup(info.appName, QCoreApplication::applicationFilePath());

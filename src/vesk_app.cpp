@@ -1,10 +1,8 @@
 #include "vesk_app.h"
 
-#include "app_exit.h"
 #include "bean/user_update.h"
 #include "common/app_config.h"
 #include "common/const.h"
-#include "common/detached.h"
 #include "common/global_data.h"
 #include "controller/common_controller.h"
 #include "controller/presenter.h"
@@ -162,7 +160,7 @@ void VeskApp::initSystemTray() {
     connect(exit, &QAction::triggered, this, [this] {
         if (m_window)
             m_window->close();
-        runDetached(exitApp(m_view.line), lcApp(), "exit"); // not awaited
+        Q_EMIT exitRequested();
     });
     m_tray->setContextMenu(menu.get());
     m_menu = std::move(menu);

@@ -36,6 +36,10 @@ public:
     // Builds the window anew (after an account deletion every tab starts afresh).
     void rebuildMainPage();
 
+Q_SIGNALS:
+    // The tray's exit was chosen (the window is closed already): the owner ends the client.
+    void exitRequested();
+
 private:
     void onLifecycle(Qt::ApplicationState state);
     void rebuild();

@@ -1,26 +1,11 @@
 #include "channel/process_manager.h"
 
 #include "channel/core_log.h"
-#include "channel/vesk_core_client.h"
-#include "common/detached.h"
 #include "platform/system_proxy.h"
 
 #include <qcoro/qcorosignal.h>
 
 #include <stdexcept>
-
-namespace {
-
-// Runs detached from the stream handler that saw the failure, so it catches its own errors.
-QCoro::Task<> stopAfterFailedStart() {
-    try {
-        co_await VeskCoreClient::stopVPN();
-    } catch (const std::exception& e) {
-        qCWarning(lcVeskCore) << "stopVPN failed:" << e.what();
-    }
-}
-
-} // namespace
 
 ProcessManager::ProcessManager(QString executable, QStringList arguments, SystemProxy& systemProxy,
                                InterruptSignal& interrupt, QObject* parent)
@@ -76,8 +61,7 @@ void ProcessManager::readStderr() {
     const QString chunk = m_stderrDecoder(process->readAllStandardError());
     if (!chunk.contains(QLatin1String("busy")) && !chunk.contains(QLatin1String("file exists")))
         return;
-    Q_EMIT startupFailed(); // the user hears of it before the stop begins
-    runDetached(stopAfterFailedStart(), lcVeskCore(), "stop after a failed start");
+    Q_EMIT startupFailed(); // the core client stops the connection
 }
 
 void ProcessManager::watchExit() {

@@ -49,7 +49,7 @@ Q_SIGNALS:
     // The started process ended without being asked to: a configuration it refused, a crash, a kill
     // from outside.
     void endedByItself(int exitCode, QProcess::ExitStatus status);
-    // The core wrote that its port or another resource is held; the connection is stopped next.
+    // The core wrote that its port or another resource is held; its client stops the connection.
     void startupFailed();
     // A request to end the client arrived while this core was watched (the application ends).
     void interrupted();

@@ -49,19 +49,6 @@ namespace {
 
 using State = VeskCoreClient::State;
 
-VeskCoreClient* g_installed = nullptr;
-std::shared_ptr<State>* g_state = nullptr; // the installed client's
-
-std::shared_ptr<State>& current() {
-    if (!g_state)
-        qFatal("the core client is used before its owner made it");
-    return *g_state;
-}
-
-State& state() {
-    return *current();
-}
-
 void announce(State& s, VeskCoreStatus status) {
     s.last = status;
     s.stream.add(status);
@@ -78,6 +65,8 @@ QCoro::Task<bool> endCoreByName(const State& s) {
     return platform(s).processKiller->killAll(VeskVPNConst::corePath());
 }
 
+QCoro::Task<QString> stopCore(std::shared_ptr<State> held);
+
 // A core that ended without being asked to (it refused the configuration, crashed, was killed) leaves
 // no connection behind: the user hears of it and the status comes down to `disconnected`.
 void onCoreEnded(const std::weak_ptr<State>& weak, const ProcessManager* manager, int exitCode,
@@ -90,8 +79,20 @@ void onCoreEnded(const std::weak_ptr<State>& weak, const ProcessManager* manager
     else
         qCWarning(lcVeskCore).noquote() << "the core ended by itself: exit code" << exitCode;
     Q_EMIT s->notices.endedByItself();
-    runDetached([]() -> QCoro::Task<> { co_await VeskCoreClient::stopVPN(); }(), lcVeskCore(),
-                "stop after the core ended");
+    runDetached([](std::shared_ptr<State> held) -> QCoro::Task<> { co_await stopCore(std::move(held)); }(s),
+                lcVeskCore(), "stop after the core ended");
+}
+
+// Runs detached from the stream handler that saw the failure, so it catches its own errors.
+QCoro::Task<> stopAfterFailedStart(std::weak_ptr<State> weak) {
+    std::shared_ptr<State> held = weak.lock();
+    if (!held)
+        co_return; // a dropped client's core
+    try {
+        co_await stopCore(std::move(held));
+    } catch (const std::exception& e) {
+        qCWarning(lcVeskCore) << "stopVPN failed:" << e.what();
+    }
 }
 
 void writeConfig(const QString& config) {
@@ -120,11 +121,8 @@ QCoro::Task<> VeskCoreStatusStream::delivered() {
 }
 
 VeskCoreClient::VeskCoreClient(Platform platform)
-    : m_state(std::make_shared<State>())
-    , m_previous(g_installed) {
+    : m_state(std::make_shared<State>()) {
     m_state->platform = platform;
-    g_installed = this;
-    g_state = &m_state;
 }
 
 VeskCoreClient::~VeskCoreClient() {
@@ -132,27 +130,12 @@ VeskCoreClient::~VeskCoreClient() {
         m_state->manager->killProcess();
     for (const auto& m : m_state->replaced)
         m->killProcess();
-    if (g_installed != this)
-        return;
-    g_installed = m_previous;
-    g_state = m_previous ? &m_previous->m_state : nullptr;
 }
 
-QCoro::Task<> VeskCoreClient::startVPN(QString config) {
-    const std::shared_ptr<State> held = current();
-    State& s = *held;
-    if (s.manager) {
-        s.manager->killProcess();
-        s.replaced.push_back(std::exchange(s.manager, nullptr));
-    }
-    co_await endCoreByName(s);
-    co_await QCoro::sleepFor(s.restartDelay);
-    co_await start(std::move(config));
-    announce(s, VeskCoreStatus::connected);
-}
+namespace {
 
-QCoro::Task<> VeskCoreClient::start(QString config) {
-    const std::shared_ptr<State> held = current();
+// Writes the file and starts the core (the second half of a connect).
+QCoro::Task<> startCore(std::shared_ptr<State> held, QString config) {
     State& s = *held;
     writeConfig(config);
     const QString configPath = VeskVPNConst::configPath();
@@ -169,6 +152,11 @@ QCoro::Task<> VeskCoreClient::start(QString config) {
         });
     QObject::connect(manager.get(), &ProcessManager::startupFailed, &s.notices,
                      &VeskCoreNotices::startupFailed);
+    // After the notice: the user hears of the failure before the stop begins.
+    QObject::connect(manager.get(), &ProcessManager::startupFailed, &s.notices,
+                     [weak = std::weak_ptr<State>(held)] {
+                         runDetached(stopAfterFailedStart(weak), lcVeskCore(), "stop after a failed start");
+                     });
     QObject::connect(manager.get(), &ProcessManager::interrupted, &s.notices, &VeskCoreNotices::interrupted);
     s.manager = manager;
     co_await manager->run();
@@ -177,8 +165,19 @@ QCoro::Task<> VeskCoreClient::start(QString config) {
         s.manager->watchExit();
 }
 
-QCoro::Task<QString> VeskCoreClient::stopVPN() {
-    const std::shared_ptr<State> held = current();
+QCoro::Task<> connectCore(std::shared_ptr<State> held, QString config) {
+    State& s = *held;
+    if (s.manager) {
+        s.manager->killProcess();
+        s.replaced.push_back(std::exchange(s.manager, nullptr));
+    }
+    co_await endCoreByName(s);
+    co_await QCoro::sleepFor(s.restartDelay);
+    co_await startCore(held, std::move(config));
+    announce(s, VeskCoreStatus::connected);
+}
+
+QCoro::Task<QString> stopCore(std::shared_ptr<State> held) {
     State& s = *held;
     announce(s, VeskCoreStatus::disconnecting);
     if (s.manager)
@@ -191,8 +190,7 @@ QCoro::Task<QString> VeskCoreClient::stopVPN() {
     co_return QString();
 }
 
-QCoro::Task<bool> VeskCoreClient::endLeftCore() {
-    const std::shared_ptr<State> held = current();
+QCoro::Task<bool> endLeftCoreOf(std::shared_ptr<State> held) {
     const bool ended = co_await endCoreByName(*held);
     if (!ended)
         co_return false;
@@ -205,24 +203,38 @@ QCoro::Task<bool> VeskCoreClient::endLeftCore() {
     co_return true;
 }
 
-QCoro::Task<VeskCoreStatus> VeskCoreClient::currentState() {
+} // namespace
+
+QCoro::Task<> VeskCoreClient::startVPN(QString config) {
+    return connectCore(m_state, std::move(config));
+}
+
+QCoro::Task<QString> VeskCoreClient::stopVPN() {
+    return stopCore(m_state);
+}
+
+QCoro::Task<bool> VeskCoreClient::endLeftCore() {
+    return endLeftCoreOf(m_state);
+}
+
+QCoro::Task<VeskCoreStatus> VeskCoreClient::currentState() const {
     co_return VeskCoreStatus::disconnected;
 }
 
-VeskCoreStatusStream* VeskCoreClient::onStateChanged() {
-    return &state().stream;
+VeskCoreStatusStream* VeskCoreClient::onStateChanged() const {
+    return &m_state->stream;
 }
 
-VeskCoreNotices* VeskCoreClient::notices() {
-    return &state().notices;
+VeskCoreNotices* VeskCoreClient::notices() const {
+    return &m_state->notices;
 }
 
-VeskCoreStatus VeskCoreClient::lastAnnounced() {
-    return state().last;
+VeskCoreStatus VeskCoreClient::lastAnnounced() const {
+    return m_state->last;
 }
 
-ProcessManager* VeskCoreClient::processManager() {
-    return state().manager.get();
+ProcessManager* VeskCoreClient::processManager() const {
+    return m_state->manager.get();
 }
 
 void VeskCoreClient::usePlatform(Platform platform) {

@@ -48,8 +48,8 @@ Q_SIGNALS:
 };
 
 // Writes the core's configuration, starts and ends the core, and announces the connection state.
-// Its owner (the application context; a test for itself) makes it; the static members reach the one
-// alive, so code that is not handed it finds it for its owner's lifetime.
+// Its owner (the application context; a test for itself) makes it and hands it to the parts that
+// connect, disconnect and end the client.
 class VeskCoreClient {
 public:
     // The facilities every core started from now on works with (the owner's); they must outlive
@@ -71,32 +71,31 @@ public:
     // The pause between ending an earlier core and starting the next (one second by default).
     void setRestartDelay(std::chrono::milliseconds delay);
 
+    // A task started here goes on with the client's state when the client itself is dropped.
+
     // Ends any earlier core, writes the configuration, starts the core and announces `connected`.
     // Throws when the file cannot be written or the process cannot be started (nothing announced).
-    static QCoro::Task<> startVPN(QString config);
-    // Writes the file and starts the core (used by startVPN).
-    static QCoro::Task<> start(QString config);
+    QCoro::Task<> startVPN(QString config);
     // Announces `disconnecting`, ends the core, stops the manager, announces `disconnected`.
     // Completes with an empty text.
-    static QCoro::Task<QString> stopVPN();
+    QCoro::Task<QString> stopVPN();
     // At start-up, before anything else runs: ends a core that an earlier run of this installation
     // left running (a client that was killed), and resets the system proxy that it may have left
     // set. Answers whether there was one.
-    static QCoro::Task<bool> endLeftCore();
+    QCoro::Task<bool> endLeftCore();
     // The client never asks the core: always `disconnected`.
-    static QCoro::Task<VeskCoreStatus> currentState();
+    QCoro::Task<VeskCoreStatus> currentState() const;
 
-    static VeskCoreStatusStream* onStateChanged();
-    static VeskCoreNotices* notices();
+    VeskCoreStatusStream* onStateChanged() const;
+    VeskCoreNotices* notices() const;
     // The value added last to the stream (`none` before the first).
-    static VeskCoreStatus lastAnnounced();
+    VeskCoreStatus lastAnnounced() const;
     // The manager of the core started last, or nullptr.
-    static ProcessManager* processManager();
+    ProcessManager* processManager() const;
 
     struct State;
 
 private:
     // Shared with the tasks still out (a start or a stop), which go on with it once it was dropped.
     std::shared_ptr<State> m_state;
-    VeskCoreClient* m_previous;
 };

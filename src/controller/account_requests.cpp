@@ -8,11 +8,11 @@
 
 namespace AccountRequests {
 
-QCoro::Task<bool> sendResetCode(Presenter& presenter, QString email) {
+QCoro::Task<bool> sendResetCode(Presenter& presenter, AppApi& api, QString email) {
     Json body = Json::object();
     body["email"] = email.toStdString();
     try {
-        co_await AppApi::sendCode(std::move(body));
+        co_await api.sendCode(std::move(body));
     } catch (const std::exception& e) {
         presenter.showToast(errorText(e));
         co_return false;
@@ -20,7 +20,8 @@ QCoro::Task<bool> sendResetCode(Presenter& presenter, QString email) {
     co_return true;
 }
 
-QCoro::Task<bool> resetPassword(Presenter& presenter, QString email, QString password, QString code) {
+QCoro::Task<bool> resetPassword(Presenter& presenter, AppApi& api, QString email, QString password,
+                                QString code) {
     Json body = Json::object();
     body["email"] = email.toStdString();
     body["password"] = password.toStdString();
@@ -28,7 +29,7 @@ QCoro::Task<bool> resetPassword(Presenter& presenter, QString email, QString pas
     bool done = false;
     presenter.showLoading();
     try {
-        co_await AppApi::forgot(std::move(body));
+        co_await api.forgot(std::move(body));
         presenter.showToast(S::current().passwordRecoverySuccessful());
         done = true;
     } catch (const std::exception& e) {
@@ -38,11 +39,11 @@ QCoro::Task<bool> resetPassword(Presenter& presenter, QString email, QString pas
     co_return done;
 }
 
-QCoro::Task<> enterInvitationCode(Presenter& presenter, QString typed) {
+QCoro::Task<> enterInvitationCode(Presenter& presenter, AppApi& api, QString typed) {
     const Json body = AppApi::enterCodeBody(typed);
     presenter.showLoading();
     try {
-        co_await AppApi::enterCode(body);
+        co_await api.enterCode(body);
         presenter.showToast(S::current().submitSuccessful());
     } catch (const AppHttpError& e) {
         presenter.showToast(e.text());

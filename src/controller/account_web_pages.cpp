@@ -5,10 +5,10 @@
 #include "http/app_api.h"
 #include "utils/error_text.h"
 
-QCoro::Task<> AccountWebPages::open(Presenter& presenter, bool recharge) {
+QCoro::Task<> AccountWebPages::open(Presenter& presenter, AppApi& api, bool recharge) {
     presenter.showLoading();
     try {
-        const WebTokenData answer = co_await AppApi::getWebToken();
+        const WebTokenData answer = co_await api.getWebToken();
         const QString url =
             recharge ? answer.recharge + QStringLiteral("&mylang=") + GlobalData::appData().currentLocale
                      : answer.help;

@@ -10,7 +10,7 @@ QCoro::Task<> DevicePlace::locate() {
     QPointer<DevicePlace> self(this);
     IpModel ip;
     try {
-        ip = co_await IpUtils::getInstance().getIpInfo();
+        ip = co_await m_geo.getIpInfo();
     } catch (const std::exception& e) {
         qCInfo(lcUser).noquote() << "geolocation failed:" << errorText(e);
         co_return;

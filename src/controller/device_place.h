@@ -12,7 +12,9 @@
 class DevicePlace : public QObject {
     Q_OBJECT
 public:
-    using QObject::QObject;
+    explicit DevicePlace(IpUtils& geo, QObject* parent = nullptr)
+        : QObject(parent)
+        , m_geo(geo) {}
 
     // Detached: a failed chain is logged here and the device keeps no place.
     QCoro::Task<> locate();
@@ -27,6 +29,8 @@ Q_SIGNALS:
 
 private:
     void apply(const IpModel& ip);
+
+    IpUtils& m_geo;
 
     // Until the start-up sign-in has gone out (it waits for the stored token, read after the first
     // frame) a geolocation answer waits here, so that the sign-in carries no place, as it would

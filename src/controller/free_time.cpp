@@ -14,7 +14,7 @@
 QCoro::Task<> FreeTimeReward::claim() {
     QPointer<FreeTimeReward> self(this);
     try {
-        const FreeTime answer = co_await AppApi::getFreeTime(Json::object());
+        const FreeTime answer = co_await m_api.getFreeTime(Json::object());
         if (!answer.quantity.isSet()) {
             qCInfo(lcUser) << "free time: the answer has no quantity";
             co_return;

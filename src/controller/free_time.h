@@ -4,15 +4,17 @@
 
 #include <qcoro/qcorotask.h>
 
+class AppApi;
 class Presenter;
 
 // The free time the backend grants once: the user is refreshed and the reward dialog shown.
 class FreeTimeReward : public QObject {
     Q_OBJECT
 public:
-    explicit FreeTimeReward(Presenter& presenter, QObject* parent = nullptr)
+    FreeTimeReward(Presenter& presenter, AppApi& api, QObject* parent = nullptr)
         : QObject(parent)
-        , m_presenter(presenter) {}
+        , m_presenter(presenter)
+        , m_api(api) {}
 
     QCoro::Task<> claim();
     void show(qint64 millis);
@@ -23,4 +25,5 @@ Q_SIGNALS:
 
 private:
     Presenter& m_presenter;
+    AppApi& m_api;
 };

@@ -21,10 +21,12 @@ qint64 userLevel() {
 }
 } // namespace
 
-LineConnection::LineConnection(Presenter& presenter, const RuleFiles& rules, QString proxyPort,
-                               QObject* parent)
+LineConnection::LineConnection(Presenter& presenter, AppApi& api, VeskCoreClient& core,
+                               const RuleFiles& rules, QString proxyPort, QObject* parent)
     : QObject(parent)
     , m_presenter(presenter)
+    , m_api(api)
+    , m_core(core)
     , m_rules(rules)
     , m_proxyPort(std::move(proxyPort)) {}
 
@@ -72,7 +74,7 @@ QCoro::Task<> LineConnection::start() {
         body["level"] = line.level;
         body["appType"] = "pc";
         body["type"] = LineSections::protocolType(app.protocol);
-        const LineConfigData answer = co_await AppApi::getLineConfig(body);
+        const LineConfigData answer = co_await m_api.getLineConfig(body);
         if (!self)
             co_return;
         QString config = EncryptUtils::aesDecrypt(answer.configData);
@@ -80,13 +82,13 @@ QCoro::Task<> LineConnection::start() {
         config.replace(QStringLiteral("VESK_LOCAL_LISTEN_PORT"), QString::number(m_proxyPort.toUInt()));
         config = m_rules.rewrite(config);
         runDetached(
-            [](QString config) -> QCoro::Task<> {
+            [](VeskCoreClient& core, QString config) -> QCoro::Task<> {
                 try {
-                    co_await VeskCoreClient::startVPN(config);
+                    co_await core.startVPN(config);
                 } catch (const std::exception& e) {
                     qCWarning(lcLine).noquote() << "unhandled error while starting the core:" << e.what();
                 }
-            }(config),
+            }(m_core, config),
             lcLine(), "core start");
     } catch (const std::exception& e) {
         // An empty text (no answer at all) still tells the user: the presenter says "Connect Fail".
@@ -114,19 +116,21 @@ void LineConnection::stop() {
     // already but announces no end: the connection ends at `disconnected` itself, and the manager
     // stays for the next stop to try the reset again.
     runDetached(
-        [](QPointer<LineConnection> self) -> QCoro::Task<> {
+        [](QPointer<LineConnection> self, VeskCoreClient& core) -> QCoro::Task<> {
+            // Taken before the stop: a client dropped while it is out takes its stream along.
+            const QPointer<VeskCoreStatusStream> stream = core.onStateChanged();
             bool failed = false;
             try {
-                co_await VeskCoreClient::stopVPN();
+                co_await core.stopVPN();
             } catch (const std::exception& e) {
                 qCWarning(lcLine).noquote() << "disconnect failed:" << e.what();
                 failed = true;
             }
-            if (!failed)
+            if (!failed || !stream)
                 co_return;
-            co_await VeskCoreClient::onStateChanged()->delivered(); // after `disconnecting`
+            co_await stream->delivered(); // after `disconnecting`
             if (self)
                 self->onStatus(VeskCoreStatus::disconnected);
-        }(this),
+        }(this, m_core),
         lcLine(), "status stream");
 }

@@ -7,16 +7,18 @@
 
 #include <qcoro/qcorotask.h>
 
+class AppApi;
 class Presenter;
 class RuleFiles;
+class VeskCoreClient;
 
 // Connecting to the chosen line and disconnecting: the line's configuration from the backend,
 // rewritten for the local port and the rule files, handed to the core; the state follows the core.
 class LineConnection : public QObject {
     Q_OBJECT
 public:
-    LineConnection(Presenter& presenter, const RuleFiles& rules, QString proxyPort,
-                   QObject* parent = nullptr);
+    LineConnection(Presenter& presenter, AppApi& api, VeskCoreClient& core, const RuleFiles& rules,
+                   QString proxyPort, QObject* parent = nullptr);
 
     VeskCoreStatus status() const { return m_status; }
     void setStatus(VeskCoreStatus status);
@@ -41,6 +43,8 @@ Q_SIGNALS:
 
 private:
     Presenter& m_presenter;
+    AppApi& m_api;
+    VeskCoreClient& m_core;
     const RuleFiles& m_rules;
     QString m_proxyPort;
     VeskCoreStatus m_status = VeskCoreStatus::none;

@@ -13,10 +13,11 @@
 
 Q_LOGGING_CATEGORY(lcLine, "vesk.line")
 
-LineController::LineController(Presenter& presenter, QObject* parent)
+LineController::LineController(Presenter& presenter, AppApi& api, VeskCoreClient& core, QObject* parent)
     : BaseController(parent)
     , m_presenter(presenter)
-    , m_connection(new LineConnection(presenter, m_rules, GlobalData::appData().proxyPort, this))
+    , m_api(api)
+    , m_connection(new LineConnection(presenter, api, core, m_rules, GlobalData::appData().proxyPort, this))
     , m_trafficMonitor(new TrafficMonitor([this] { return vpnStatus(); }, this))
     , m_sweep(new LatencySweep(this))
     , m_bypasserType(GlobalData::appData().bypasserType) {
@@ -30,14 +31,14 @@ LineController::LineController(Presenter& presenter, QObject* parent)
     });
     runDetached(m_rules.init(), lcLine(), "rule-set files");
     getData();
-    connect(VeskCoreClient::onStateChanged(), &VeskCoreStatusStream::stateChanged, m_connection,
+    connect(core.onStateChanged(), &VeskCoreStatusStream::stateChanged, m_connection,
             &LineConnection::onStatus);
     runDetached(
-        [](QPointer<LineConnection> connection) -> QCoro::Task<> {
-            const VeskCoreStatus state = co_await VeskCoreClient::currentState();
+        [](QPointer<LineConnection> connection, const VeskCoreClient& core) -> QCoro::Task<> {
+            const VeskCoreStatus state = co_await core.currentState();
             if (connection)
                 connection->onStatus(state);
-        }(m_connection),
+        }(m_connection, core),
         lcLine(), "core state");
 }
 
@@ -121,7 +122,7 @@ void LineController::getData() {
 QCoro::Task<> LineController::refresh() {
     QPointer<LineController> self(this);
     try {
-        const VpnLineList answer = co_await AppApi::getLineList(Json::object());
+        const VpnLineList answer = co_await m_api.getLineList(Json::object());
         if (!self)
             co_return;
         QList<VpnLine> fresh = answer.list;

@@ -14,17 +14,20 @@
 
 #include <qcoro/qcorotask.h>
 
+class AppApi;
 class LatencySweep;
 class Presenter;
 class TrafficMonitor;
+class VeskCoreClient;
 
 // The connection engine the pages see: the line list and its grouping, the chosen line, latency
 // tests, connecting and disconnecting, and the traffic rates. Each of those is a part of its own;
-// this class owns them, keeps the persisted settings and notifies the views.
+// this class owns them, keeps the persisted settings and notifies the views. The backend API and the
+// core client are handed in and outlive it.
 class LineController : public BaseController {
     Q_OBJECT
 public:
-    explicit LineController(Presenter& presenter, QObject* parent = nullptr);
+    LineController(Presenter& presenter, AppApi& api, VeskCoreClient& core, QObject* parent = nullptr);
     ~LineController() override;
 
     // Fields. The chosen line, the line list and the protocol are AppData's own objects.
@@ -85,6 +88,7 @@ private:
     static qint64 userLevel();
 
     Presenter& m_presenter;
+    AppApi& m_api;
     RuleFiles m_rules;
     LineSections m_sections;
     LineConnection* m_connection;

@@ -38,8 +38,9 @@ bool confirmed(const Json& payload) {
 }
 } // namespace
 
-QrCodeController::QrCodeController(UserController* user, QObject* parent)
+QrCodeController::QrCodeController(AppApi& api, UserController* user, QObject* parent)
     : BaseController(parent)
+    , m_api(api)
     , m_user(user) {}
 
 QrCodeController::~QrCodeController() {
@@ -68,7 +69,7 @@ QCoro::Task<> QrCodeController::getData() {
     QPointer<QrCodeController> self(this);
     Json answer;
     try {
-        answer = co_await AppApi::getLoginQrCode();
+        answer = co_await m_api.getLoginQrCode();
     } catch (const std::exception& e) {
         qCInfo(lcQrCode).noquote() << "login code request failed:" << QString::fromUtf8(e.what());
         if (self)
@@ -109,7 +110,7 @@ QCoro::Task<> QrCodeController::poll() {
     body["checkToken"] = token.toStdString();
     Json answer;
     try {
-        answer = co_await AppApi::checkLoginQrCode(std::move(body));
+        answer = co_await m_api.checkLoginQrCode(std::move(body));
     } catch (const std::exception& e) {
         qCInfo(lcQrCode).noquote() << "poll failed:" << QString::fromUtf8(e.what());
         co_return;

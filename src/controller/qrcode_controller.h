@@ -9,6 +9,7 @@
 
 #include <memory>
 
+class AppApi;
 class QTimer;
 class UserController;
 
@@ -22,8 +23,8 @@ public:
     // The value of url() after a failed code request.
     static inline const QString kError = QStringLiteral("error");
 
-    // user: the account that signs in once the code is confirmed.
-    explicit QrCodeController(UserController* user, QObject* parent = nullptr);
+    // api: the backend the code comes from; user: the account that signs in once it is confirmed.
+    QrCodeController(AppApi& api, UserController* user, QObject* parent = nullptr);
     ~QrCodeController() override;
 
     const QString& checkToken() const { return m_checkToken; }
@@ -50,6 +51,7 @@ Q_SIGNALS:
 private:
     QCoro::Task<> poll();
 
+    AppApi& m_api;
     QPointer<UserController> m_user;
     QString m_checkToken;
     QString m_url;

@@ -31,7 +31,7 @@ QCoro::Task<> SignInRoads::signIn(Json body) {
     Presenter& presenter = m_presenter;
     presenter.showLoading();
     try {
-        const UserData answer = co_await AppApi::login(body);
+        const UserData answer = co_await m_api.login(body);
         if (self) {
             Q_EMIT self->signedIn(answer);
             Q_EMIT self->homeRequested();
@@ -56,7 +56,7 @@ QCoro::Task<> SignInRoads::loginUsername(QString email, QString password, bool s
     QPointer<SignInRoads> self(this);
     presenter.showLoading();
     try {
-        const UserData answer = co_await AppApi::login(
+        const UserData answer = co_await m_api.login(
             loginBody(signInFlag ? QStringLiteral("email") : QStringLiteral("regEmail"), email, password));
         if (self) {
             Q_EMIT self->signedIn(answer);
@@ -84,8 +84,8 @@ QCoro::Task<> SignInRoads::logout() {
     Presenter& presenter = m_presenter;
     presenter.showLoading();
     try {
-        const UserData answer = co_await AppApi::login(
-            loginBody(QStringLiteral("logout"), GlobalData::appData().userDevice.uuid));
+        const UserData answer =
+            co_await m_api.login(loginBody(QStringLiteral("logout"), GlobalData::appData().userDevice.uuid));
         if (self)
             Q_EMIT self->signedIn(answer);
     } catch (const std::exception& e) {
@@ -101,8 +101,8 @@ QCoro::Task<> SignInRoads::loginDelete() {
     Presenter& presenter = m_presenter;
     presenter.showLoading();
     try {
-        const UserData answer = co_await AppApi::login(
-            loginBody(QStringLiteral("delete"), GlobalData::appData().userDevice.uuid));
+        const UserData answer =
+            co_await m_api.login(loginBody(QStringLiteral("delete"), GlobalData::appData().userDevice.uuid));
         if (self) {
             Q_EMIT self->signedIn(answer);
             presenter.replaceMainPage();

@@ -10,6 +10,7 @@
 #include <functional>
 #include <optional>
 
+class AppApi;
 class Presenter;
 
 // Every road into and out of an account the user takes: e-mail sign-in and sign-up, the provider and
@@ -17,9 +18,10 @@ class Presenter;
 class SignInRoads : public QObject {
     Q_OBJECT
 public:
-    explicit SignInRoads(Presenter& presenter, QObject* parent = nullptr)
+    SignInRoads(Presenter& presenter, AppApi& api, QObject* parent = nullptr)
         : QObject(parent)
-        , m_presenter(presenter) {}
+        , m_presenter(presenter)
+        , m_api(api) {}
 
     // clearInputs empties the three text fields after a successful sign-in.
     QCoro::Task<> loginUsername(QString email, QString password, bool signIn,
@@ -45,4 +47,5 @@ private:
 
     // Outlives the roads: a road takes it before its first wait, as the roads may go meanwhile.
     Presenter& m_presenter;
+    AppApi& m_api;
 };

@@ -20,14 +20,15 @@
 
 Q_LOGGING_CATEGORY(lcUser, "vesk.user")
 
-UserController::UserController(Presenter& presenter, QObject* parent)
+UserController::UserController(Presenter& presenter, AppApi& api, IpUtils& geo, QObject* parent)
     : BaseController(parent)
     , m_presenter(presenter)
-    , m_roads(new SignInRoads(presenter, this))
-    , m_place(new DevicePlace(this))
-    , m_messages(new UserMessages(this))
-    , m_freeTime(new FreeTimeReward(presenter, this))
-    , m_version(new VersionCheck(presenter, this)) {
+    , m_api(api)
+    , m_roads(new SignInRoads(presenter, api, this))
+    , m_place(new DevicePlace(geo, this))
+    , m_messages(new UserMessages(api, this))
+    , m_freeTime(new FreeTimeReward(presenter, api, this))
+    , m_version(new VersionCheck(presenter, api, this)) {
     connect(m_roads, &SignInRoads::signedIn, this, &UserController::loginSuccess);
     connect(m_roads, &SignInRoads::homeRequested, this, &UserController::homeRequested);
     connect(m_place, &DevicePlace::placed, this, &UserController::devicePlaced);
@@ -35,7 +36,7 @@ UserController::UserController(Presenter& presenter, QObject* parent)
     connect(m_freeTime, &FreeTimeReward::granted, this,
             [this] { runDetached(getUserInfo(), lcUser(), "account refresh"); });
     // A 401 answer drops the token and comes back here for a new guest session.
-    AppHttp::setGuestSignIn([self = QPointer<UserController>(this)]() -> QCoro::Task<> {
+    m_api.http().setGuestSignIn([self = QPointer<UserController>(this)]() -> QCoro::Task<> {
         if (self)
             co_await self->loginGuest();
     });
@@ -98,7 +99,7 @@ QCoro::Task<> UserController::loginGuest() {
     try {
         // Body and headers are taken as the request starts, in this turn; the place may follow.
         QCoro::Task<UserData> request =
-            AppApi::login(loginBody(QStringLiteral("guest"), GlobalData::appData().userDevice.uuid));
+            m_api.login(loginBody(QStringLiteral("guest"), GlobalData::appData().userDevice.uuid));
         m_place->release();
         const UserData answer = co_await request;
         if (self)
@@ -130,7 +131,7 @@ void UserController::getData() {
 QCoro::Task<> UserController::getUserInfo() {
     QPointer<UserController> self(this);
     try {
-        const UserData user = co_await AppApi::getUserInfo();
+        const UserData user = co_await m_api.getUserInfo();
         if (!self)
             co_return;
         setUserData(user);
@@ -144,7 +145,7 @@ QCoro::Task<> UserController::getUserInfo() {
 QCoro::Task<> UserController::getUserSession() {
     QPointer<UserController> self(this);
     try {
-        const UserSession session = co_await AppApi::getUserSession();
+        const UserSession session = co_await m_api.getUserSession();
         if (self)
             setUserSession(session);
     } catch (const std::exception& e) {
@@ -158,7 +159,7 @@ QCoro::Task<> UserController::kickOut(UserSessionItem item) {
     Json body = Json::object();
     body["eid"] = item.device && item.device->eid ? Json(*item.device->eid) : Json(nullptr);
     try {
-        co_await AppApi::kickOut(body);
+        co_await m_api.kickOut(body);
         if (self)
             runDetached(self->getUserSession(), lcUser(), "session list");
     } catch (const AppHttpError& e) {
@@ -185,11 +186,11 @@ QString UserController::getFreeTime2(qint64 millis) {
 }
 
 QCoro::Task<> UserController::toRecharge() {
-    return AccountWebPages::open(m_presenter, true);
+    return AccountWebPages::open(m_presenter, m_api, true);
 }
 
 QCoro::Task<> UserController::toSupport() {
-    return AccountWebPages::open(m_presenter, false);
+    return AccountWebPages::open(m_presenter, m_api, false);
 }
 
 void UserController::setUpdater(std::unique_ptr<AppUpdater> updater) {

@@ -16,18 +16,21 @@
 #include <memory>
 #include <optional>
 
+class AppApi;
 class AppUpdater;
 class DevicePlace;
 class FreeTimeReward;
+class IpUtils;
 class Presenter;
 
 // The account the pages see: keeps the client signed in and holds the user and the sessions. The
 // sign-in roads, the device's place, the messages, the free-time reward, the purchase and support
 // pages and the version check are parts of their own, owned here and announced as this one's updates.
+// The backend API and the geolocation are handed in and outlive it.
 class UserController : public BaseController {
     Q_OBJECT
 public:
-    explicit UserController(Presenter& presenter, QObject* parent = nullptr);
+    UserController(Presenter& presenter, AppApi& api, IpUtils& geo, QObject* parent = nullptr);
     ~UserController() override;
 
     const QList<MessageItem>& messageList() const { return m_messages->list(); }
@@ -97,6 +100,7 @@ Q_SIGNALS:
 
 private:
     Presenter& m_presenter;
+    AppApi& m_api;
     SignInRoads* m_roads;
     DevicePlace* m_place;
     UserMessages* m_messages;

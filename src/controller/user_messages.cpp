@@ -21,7 +21,7 @@ void UserMessages::setHasNew(bool value) {
 QCoro::Task<> UserMessages::load() {
     QPointer<UserMessages> self(this);
     try {
-        const MessageData answer = co_await AppApi::getMessage();
+        const MessageData answer = co_await m_api.getMessage();
         if (!self || !answer.list)
             co_return;
         QList<MessageItem> list = *answer.list;

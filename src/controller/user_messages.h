@@ -6,11 +6,15 @@
 
 #include <qcoro/qcorotask.h>
 
+class AppApi;
+
 // The account's messages and which of them the user has read (kept in the record by id).
 class UserMessages : public QObject {
     Q_OBJECT
 public:
-    using QObject::QObject;
+    explicit UserMessages(AppApi& api, QObject* parent = nullptr)
+        : QObject(parent)
+        , m_api(api) {}
 
     const QList<MessageItem>& list() const { return m_list; }
     bool hasNew() const { return m_hasNew; }
@@ -24,6 +28,7 @@ Q_SIGNALS:
     void changed();
 
 private:
+    AppApi& m_api;
     QList<MessageItem> m_list;
     bool m_hasNew = false;
 };

@@ -16,9 +16,10 @@
 
 #include <chrono>
 
-VersionCheck::VersionCheck(Presenter& presenter, QObject* parent)
+VersionCheck::VersionCheck(Presenter& presenter, AppApi& api, QObject* parent)
     : QObject(parent)
-    , m_presenter(presenter) {}
+    , m_presenter(presenter)
+    , m_api(api) {}
 
 VersionCheck::~VersionCheck() = default;
 
@@ -29,7 +30,7 @@ Json VersionCheck::body() {
 QCoro::Task<> VersionCheck::check(bool manual) {
     QPointer<VersionCheck> self(this);
     try {
-        const UpdateModel answer = co_await AppApi::updateVersion(body());
+        const UpdateModel answer = co_await m_api.updateVersion(body());
         if (!self)
             co_return;
         if (answer.hasNewVersion.value_or(false)) {

@@ -10,6 +10,7 @@
 #include <memory>
 #include <optional>
 
+class AppApi;
 class AppUpdater;
 class Presenter;
 
@@ -17,7 +18,7 @@ class Presenter;
 class VersionCheck : public QObject {
     Q_OBJECT
 public:
-    explicit VersionCheck(Presenter& presenter, QObject* parent = nullptr);
+    VersionCheck(Presenter& presenter, AppApi& api, QObject* parent = nullptr);
     ~VersionCheck() override;
 
     const std::optional<UpdateModel>& offered() const { return m_update; }
@@ -35,6 +36,7 @@ private:
     void runUpdate(const UpdateModel& model);
 
     Presenter& m_presenter;
+    AppApi& m_api;
     std::optional<UpdateModel> m_update;
     std::unique_ptr<AppUpdater> m_updater;
 };

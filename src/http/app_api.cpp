@@ -4,10 +4,6 @@
 
 namespace {
 
-AppHttp& http() {
-    return AppHttp::getInstance();
-}
-
 Json orNull(const std::optional<QString>& text) {
     return text ? Json(text->toStdString()) : Json(nullptr);
 }
@@ -15,49 +11,49 @@ Json orNull(const std::optional<QString>& text) {
 } // namespace
 
 QCoro::Task<UserData> AppApi::login(Json data) {
-    return http().post<UserData>(QString::fromLatin1(AppHttp::kSignInPath), std::move(data));
+    return m_http.post<UserData>(QString::fromLatin1(AppHttp::kSignInPath), std::move(data));
 }
 QCoro::Task<UserData> AppApi::getUserInfo() {
-    return http().get<UserData>(QStringLiteral("/v1/user"));
+    return m_http.get<UserData>(QStringLiteral("/v1/user"));
 }
 QCoro::Task<UserSession> AppApi::getUserSession() {
-    return http().get<UserSession>(QStringLiteral("/v1/user/user_session"));
+    return m_http.get<UserSession>(QStringLiteral("/v1/user/user_session"));
 }
 QCoro::Task<MessageData> AppApi::getMessage() {
-    return http().get<MessageData>(QStringLiteral("/v1/message"));
+    return m_http.get<MessageData>(QStringLiteral("/v1/message"));
 }
 QCoro::Task<FreeTime> AppApi::getFreeTime(Json data) {
-    return http().post<FreeTime>(QStringLiteral("/v1/user/get_free_time"), std::move(data));
+    return m_http.post<FreeTime>(QStringLiteral("/v1/user/get_free_time"), std::move(data));
 }
 QCoro::Task<WebTokenData> AppApi::getWebToken() {
-    return http().post<WebTokenData>(QStringLiteral("/web/user/token"));
+    return m_http.post<WebTokenData>(QStringLiteral("/web/user/token"));
 }
 QCoro::Task<Json> AppApi::kickOut(Json data) {
-    return http().post<Json>(QStringLiteral("/v1/user/kick_device"), std::move(data));
+    return m_http.post<Json>(QStringLiteral("/v1/user/kick_device"), std::move(data));
 }
 QCoro::Task<Json> AppApi::sendCode(Json data) {
-    return http().post<Json>(QStringLiteral("/v1/send_email_code"), std::move(data));
+    return m_http.post<Json>(QStringLiteral("/v1/send_email_code"), std::move(data));
 }
 QCoro::Task<Json> AppApi::forgot(Json data) {
-    return http().post<Json>(QStringLiteral("/v1/user/forget_password"), std::move(data));
+    return m_http.post<Json>(QStringLiteral("/v1/user/forget_password"), std::move(data));
 }
 QCoro::Task<Json> AppApi::enterCode(Json data) {
-    return http().post<Json>(QStringLiteral("/v2/user/enter_share_code"), std::move(data));
+    return m_http.post<Json>(QStringLiteral("/v2/user/enter_share_code"), std::move(data));
 }
 QCoro::Task<Json> AppApi::getLoginQrCode() {
-    return http().post<Json>(QStringLiteral("/v1/getLoginQrCode"));
+    return m_http.post<Json>(QStringLiteral("/v1/getLoginQrCode"));
 }
 QCoro::Task<Json> AppApi::checkLoginQrCode(Json data) {
-    return http().post<Json>(QStringLiteral("/v1/checkLoginQrCode"), std::move(data));
+    return m_http.post<Json>(QStringLiteral("/v1/checkLoginQrCode"), std::move(data));
 }
 QCoro::Task<UpdateModel> AppApi::updateVersion(Json data) {
-    return http().post<UpdateModel>(QStringLiteral("/v1/app/version"), std::move(data));
+    return m_http.post<UpdateModel>(QStringLiteral("/v1/app/version"), std::move(data));
 }
 QCoro::Task<VpnLineList> AppApi::getLineList(Json data) {
-    return http().post<VpnLineList>(QStringLiteral("/v2/vpn/line/list"), std::move(data));
+    return m_http.post<VpnLineList>(QStringLiteral("/v2/vpn/line/list"), std::move(data));
 }
 QCoro::Task<LineConfigData> AppApi::getLineConfig(Json data) {
-    return http().post<LineConfigData>(QStringLiteral("/vpn/line/config/v3"), std::move(data));
+    return m_http.post<LineConfigData>(QStringLiteral("/vpn/line/config/v3"), std::move(data));
 }
 
 Json AppApi::kickOutBody(std::optional<qint64> eid) {

@@ -13,28 +13,32 @@
 
 #include <qcoro/qcorotask.h>
 
-// The backend endpoints. Bodies are built by the caller (keys in the caller's order) and sent as
-// they are; every call goes through AppHttp and fails with its AppHttpError. Untyped results are the
-// payload as decoded (Json(nullptr) when absent).
+// The backend endpoints over the client it is handed. Bodies are built by the caller (keys in the
+// caller's order) and sent as they are; every call goes through that AppHttp and fails with its
+// AppHttpError. Untyped results are the payload as decoded (Json(nullptr) when absent).
 class AppApi {
 public:
-    AppApi() = delete;
+    explicit AppApi(AppHttp& http)
+        : m_http(http) {}
 
-    static QCoro::Task<UserData> login(Json data);
-    static QCoro::Task<UserData> getUserInfo();
-    static QCoro::Task<UserSession> getUserSession();
-    static QCoro::Task<MessageData> getMessage();
-    static QCoro::Task<FreeTime> getFreeTime(Json data);
-    static QCoro::Task<WebTokenData> getWebToken();
-    static QCoro::Task<Json> kickOut(Json data);
-    static QCoro::Task<Json> sendCode(Json data);
-    static QCoro::Task<Json> forgot(Json data);
-    static QCoro::Task<Json> enterCode(Json data);
-    static QCoro::Task<Json> getLoginQrCode();
-    static QCoro::Task<Json> checkLoginQrCode(Json data);
-    static QCoro::Task<UpdateModel> updateVersion(Json data);
-    static QCoro::Task<VpnLineList> getLineList(Json data);
-    static QCoro::Task<LineConfigData> getLineConfig(Json data);
+    // The client the calls go through (the account controller hands it the guest sign-in).
+    AppHttp& http() const { return m_http; }
+
+    QCoro::Task<UserData> login(Json data);
+    QCoro::Task<UserData> getUserInfo();
+    QCoro::Task<UserSession> getUserSession();
+    QCoro::Task<MessageData> getMessage();
+    QCoro::Task<FreeTime> getFreeTime(Json data);
+    QCoro::Task<WebTokenData> getWebToken();
+    QCoro::Task<Json> kickOut(Json data);
+    QCoro::Task<Json> sendCode(Json data);
+    QCoro::Task<Json> forgot(Json data);
+    QCoro::Task<Json> enterCode(Json data);
+    QCoro::Task<Json> getLoginQrCode();
+    QCoro::Task<Json> checkLoginQrCode(Json data);
+    QCoro::Task<UpdateModel> updateVersion(Json data);
+    QCoro::Task<VpnLineList> getLineList(Json data);
+    QCoro::Task<LineConfigData> getLineConfig(Json data);
 
     // Body helpers for the callers.
     // {"eid": id}, null for a session without a device.
@@ -47,4 +51,7 @@ public:
     static Json versionBody(const AppData& data);
     // Language and country of a locale name ("pt_BR", "en-US", "iw"), canonical; empty parts stay empty.
     static QPair<QString, QString> localeCodes(const QString& locale);
+
+private:
+    AppHttp& m_http;
 };

@@ -33,18 +33,10 @@ struct AppHttp::State {
 
 namespace {
 
-AppHttp* g_installed = nullptr;
-
 // A call whose client went while it waited ends as one that got no answer.
 void endIfGone(const AppHttp::State& state) {
     if (state.clientGone)
         throw AppHttpError(QString());
-}
-
-AppHttp& installed() {
-    if (!g_installed)
-        qFatal("the backend client is used before its owner made it");
-    return *g_installed;
 }
 
 // What one request came back with.
@@ -157,26 +149,16 @@ QCoro::Task<> runGuestSignIn(std::shared_ptr<AppHttp::State> s) {
 
 } // namespace
 
-AppHttp& AppHttp::getInstance() {
-    AppHttp& http = installed();
-    http.ready();
-    return http;
-}
-
 AppHttp::AppHttp()
     : AppHttp(AppHttpTimes{}) {}
 
 AppHttp::AppHttp(AppHttpTimes times)
-    : m_state(std::make_shared<State>())
-    , m_previous(g_installed) {
+    : m_state(std::make_shared<State>()) {
     m_state->times = times;
-    g_installed = this;
 }
 
 AppHttp::~AppHttp() {
     m_state->clientGone = true;
-    if (g_installed == this)
-        g_installed = m_previous;
     delete m_manager.data(); // null when the application already took it down
 }
 
@@ -314,22 +296,26 @@ QCoro::Task<Json> AppHttp::send(QByteArray method, QString path, std::optional<J
     throw AppHttpError(outcome.formatError ? QString() : messageOf(outcome.body));
 }
 
-void AppHttp::setGuestSignIn(std::function<QCoro::Task<>()> signIn) {
-    installed().m_state->guestSignIn = std::move(signIn);
+void AppHttp::setTimes(AppHttpTimes times) {
+    m_state->times = times;
 }
 
-bool AppHttp::guestSignInRunning() {
-    return installed().m_state->guestRunning;
+void AppHttp::setGuestSignIn(std::function<QCoro::Task<>()> signIn) {
+    m_state->guestSignIn = std::move(signIn);
+}
+
+bool AppHttp::guestSignInRunning() const {
+    return m_state->guestRunning;
 }
 
 void AppHttp::startGuestSignIn() {
-    const std::shared_ptr<State>& s = installed().m_state;
+    const std::shared_ptr<State>& s = m_state;
     if (!s->guestSignIn || s->guestRunning)
         return; // one at a time: a 401 to the guest sign-in itself starts nothing new
     s->guestRunning = true;
     runDetached(runGuestSignIn(s), lcHttp(), "guest sign-in");
 }
 
-int AppHttp::attemptTimeoutMs() {
-    return installed().m_state->times.attemptTimeoutMs;
+int AppHttp::attemptTimeoutMs() const {
+    return m_state->times.attemptTimeoutMs;
 }

@@ -42,8 +42,7 @@ struct AppHttpTimes {
 
 // The backend client: base address from AppConfig, 10-second time-outs, the bearer token and the
 // device description on every request, up to three retries, the {"code","msg","data"} envelope.
-// Its owner (the application context; a test for itself) makes it; the static members reach the one
-// alive, so code that is not handed it finds it for its owner's lifetime.
+// Its owner (the application context; a test for itself) makes it and hands it to the backend API.
 class AppHttp {
 public:
     using Headers = QList<QPair<QByteArray, QByteArray>>;
@@ -55,7 +54,8 @@ public:
     AppHttp(const AppHttp&) = delete;
     AppHttp& operator=(const AppHttp&) = delete;
 
-    static AppHttp& getInstance();
+    // The patience of the calls that start from now on.
+    void setTimes(AppHttpTimes times);
 
     // T is a registered model, or Json for the untyped payload (null when absent).
     template <class T> QCoro::Task<T> post(QString path, std::optional<Json> data = std::nullopt) {
@@ -78,8 +78,8 @@ public:
 
     // Installed by the account controller: signs in as a guest when no token is held. Started
     // without waiting after an HTTP 401; at most one runs at a time.
-    static void setGuestSignIn(std::function<QCoro::Task<>()> signIn);
-    static bool guestSignInRunning();
+    void setGuestSignIn(std::function<QCoro::Task<>()> signIn);
+    bool guestSignInRunning() const;
 
     static constexpr int maxRetries = 3;
     static constexpr const char* kSignInPath = "/v1/user/login";
@@ -88,7 +88,7 @@ public:
     static bool isRetryStatus(int status);
 
     // The time-out of one attempt (timeoutMs unless the owner chose another).
-    static int attemptTimeoutMs();
+    int attemptTimeoutMs() const;
 
     struct State;
 
@@ -98,7 +98,7 @@ private:
     // Sends with retries; returns the decoded body of a 2xx answer or throws AppHttpError.
     QCoro::Task<Json> send(QByteArray method, QString path, std::optional<Json> body);
     QNetworkAccessManager* manager();
-    static void startGuestSignIn();
+    void startGuestSignIn();
 
     template <class T> static T unwrap(const Json& body) {
         BaseResp<T> resp;
@@ -123,5 +123,4 @@ private:
     QPointer<QNetworkAccessManager> m_manager;
     // Shared with a guest sign-in still out when this client goes.
     std::shared_ptr<State> m_state;
-    AppHttp* m_previous;
 };

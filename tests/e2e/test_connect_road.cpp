@@ -123,12 +123,12 @@ void TestConnectRoad::initTestCase() {
                     {"password", "long-password-1"},
                     {"device", GlobalData::appData().userDevice.toJson()},
                     {"referrer", nullptr}};
-    const UserData user = awaitTask(AppApi::login(body));
+    const UserData user = awaitTask(fixture.api->login(body));
     GlobalData::appData().token = user.token;
-    GlobalData::appData().userData = awaitTask(AppApi::getUserInfo());
+    GlobalData::appData().userData = awaitTask(fixture.api->getUserInfo());
     QCOMPARE(GlobalData::appData().userData.level, 1);
 
-    connect(VeskCoreClient::onStateChanged(), &VeskCoreStatusStream::stateChanged, this,
+    connect(fixture.core->onStateChanged(), &VeskCoreStatusStream::stateChanged, this,
             [this](VeskCoreStatus s) { seen << s; });
     controller = fixture.makeLine();
     QTRY_VERIFY_WITH_TIMEOUT(!controller->list().isEmpty(), 10000);
@@ -145,7 +145,7 @@ void TestConnectRoad::cleanupTestCase() {
          {token, QString::fromLatin1(HarnessSecrets::aesKey), QString::fromLatin1(HarnessSecrets::aesIv)})
         QVERIFY2(!logs->anyContains(secret), "a secret reached a log line");
     if (controller && controller->vpnStatus() == VeskCoreStatus::connected)
-        awaitTask(VeskCoreClient::stopVPN());
+        awaitTask(fixture.core->stopVPN());
     fixture.dropControllers();
     fixture.core.reset(); // kills every core the test started
     if (exitCore.state() == QProcess::Running) {

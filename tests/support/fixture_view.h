@@ -7,8 +7,10 @@
 // units needs the scale of the test's window.
 inline ViewContext viewOf(ControllerFixture& fixture, const Scale* scale = nullptr,
                           ShareSheet* shareSheet = nullptr, WebView* webView = nullptr) {
-    return ViewContext{fixture.user(), fixture.line(), fixture.common(), shareSheet,
-                       webView,        &fixture.presenters, scale};
+    AppApi* api = fixture.api ? &*fixture.api : nullptr;
+    return ViewContext{
+        fixture.user(), fixture.line(), fixture.common(), shareSheet, webView, &fixture.presenters, api,
+        scale};
 }
 
 // The controllers as the application makes them, where the test has not made its own (the account

@@ -47,7 +47,7 @@ struct PageFixture {
         startOn(server->base());
         // The controller starts with a guest sign-in (refused by the fallback); the tests start after it.
         QTRY_VERIFY(!server->requests.isEmpty());
-        QTRY_VERIFY(!AppHttp::guestSignInRunning());
+        QTRY_VERIFY(!controllers.http->guestSignInRunning());
         server->requests.clear();
         controllers.presenter->calls.clear();
         controllers.makeCommon();

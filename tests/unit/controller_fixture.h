@@ -11,6 +11,7 @@
 #include "controller/controller_links.h"
 #include "controller/line_controller.h"
 #include "controller/user_controller.h"
+#include "http/app_api.h"
 #include "http/app_http.h"
 #include "platform/credential_store.h"
 #include "platform/platform_facilities.h"
@@ -49,6 +50,7 @@ struct ControllerFixture {
     std::optional<AppConfig> config;
     std::optional<GlobalData> record;
     std::optional<AppHttp> http;
+    std::optional<AppApi> api; // over http
     std::optional<IpUtils> geo;
     std::optional<VeskCoreClient> core;
 
@@ -66,11 +68,8 @@ struct ControllerFixture {
         core->usePlatform(
             {platform.processKiller.get(), platform.systemProxy.get(), platform.interrupt.get()});
     }
-    // A fresh backend client (it reads the base address again at its first use).
-    void useHttp(AppHttpTimes times = {}) {
-        http.reset();
-        http.emplace(times);
-    }
+    // The backend client's patience for the calls that start from now on.
+    void useHttp(AppHttpTimes times = {}) { http->setTimes(times); }
 
     ~ControllerFixture() {
         dropControllers();
@@ -85,14 +84,14 @@ struct ControllerFixture {
 
     UserController* makeUser() {
         if (!m_user) {
-            m_user = std::make_unique<UserController>(presenters);
+            m_user = std::make_unique<UserController>(presenters, *api, *geo);
             connectMade(m_user.get(), nullptr);
         }
         return m_user.get();
     }
     LineController* makeLine() {
         if (!m_line) {
-            m_line = std::make_unique<LineController>(presenters);
+            m_line = std::make_unique<LineController>(presenters, *api, *core);
             connectMade(nullptr, m_line.get());
         }
         return m_line.get();
@@ -123,6 +122,7 @@ struct ControllerFixture {
         dropControllers();
         core.reset();
         geo.reset();
+        api.reset();
         http.reset();
         record.reset();
         config.reset();
@@ -131,6 +131,7 @@ struct ControllerFixture {
         config.emplace();
         record.emplace();
         http.emplace();
+        api.emplace(*http);
         geo.emplace();
         QDir(QFileInfo(GlobalData::preferenceFilePath()).absolutePath()).removeRecursively();
         useCredentials(std::make_unique<MemoryCredentials>());

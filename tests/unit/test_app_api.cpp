@@ -9,7 +9,7 @@
 
 #include <functional>
 
-using Call = std::function<QCoro::Task<>()>;
+using Call = std::function<QCoro::Task<>(AppApi&)>;
 Q_DECLARE_METATYPE(Call)
 
 namespace {
@@ -23,7 +23,7 @@ template <class T> QCoro::Task<> settled(QCoro::Task<T> task) {
 }
 
 template <class F> Call call(F f) {
-    return [f] { return settled(f()); };
+    return [f](AppApi& api) { return settled(f(api)); };
 }
 
 Json parse(const char* text) {
@@ -51,6 +51,7 @@ private:
     std::optional<AppConfig> config;
     GlobalData record;
     std::optional<AppHttp> http;
+    std::optional<AppApi> api;
 };
 
 void TestAppApi::initTestCase() {
@@ -61,7 +62,9 @@ void TestAppApi::init() {
     server = std::make_unique<ScriptedHttpServer>();
     server->setFallback(ScriptedResponse::json(200, R"({"code":0,"data":{}})"));
     config.emplace().setValue(QStringLiteral("api/base"), server->base());
+    api.reset();
     http.emplace();
+    api.emplace(*http);
     GlobalData::appData() = AppData();
 }
 
@@ -78,59 +81,64 @@ void TestAppApi::requests_data() {
     const char* guest =
         R"({"loginType":"guest","account":"u-1","device":{"model":"m"},"referrer":"windows"})";
     QTest::newRow("login keeps the caller's key order")
-        << call([=] { return AppApi::login(parse(guest)); }) << QByteArray("POST")
+        << call([=](AppApi& api) { return api.login(parse(guest)); }) << QByteArray("POST")
         << QByteArray("/v1/user/login") << QByteArray(guest);
-    QTest::newRow("getUserInfo") << call([] { return AppApi::getUserInfo(); }) << QByteArray("GET")
+    QTest::newRow("getUserInfo") << call([](AppApi& api) { return api.getUserInfo(); }) << QByteArray("GET")
                                  << QByteArray("/v1/user") << QByteArray();
-    QTest::newRow("getUserSession") << call([] { return AppApi::getUserSession(); }) << QByteArray("GET")
-                                    << QByteArray("/v1/user/user_session") << QByteArray();
-    QTest::newRow("getMessage") << call([] { return AppApi::getMessage(); }) << QByteArray("GET")
+    QTest::newRow("getUserSession") << call([](AppApi& api) { return api.getUserSession(); })
+                                    << QByteArray("GET") << QByteArray("/v1/user/user_session")
+                                    << QByteArray();
+    QTest::newRow("getMessage") << call([](AppApi& api) { return api.getMessage(); }) << QByteArray("GET")
                                 << QByteArray("/v1/message") << QByteArray();
-    QTest::newRow("getFreeTime") << call([] { return AppApi::getFreeTime(Json::object()); })
+    QTest::newRow("getFreeTime") << call([](AppApi& api) { return api.getFreeTime(Json::object()); })
                                  << QByteArray("POST") << QByteArray("/v1/user/get_free_time")
                                  << QByteArray("{}");
-    QTest::newRow("getWebToken sends {}") << call([] { return AppApi::getWebToken(); }) << QByteArray("POST")
-                                          << QByteArray("/web/user/token") << QByteArray("{}");
+    QTest::newRow("getWebToken sends {}")
+        << call([](AppApi& api) { return api.getWebToken(); }) << QByteArray("POST")
+        << QByteArray("/web/user/token") << QByteArray("{}");
     QTest::newRow("kickOut without a device")
-        << call([] { return AppApi::kickOut(AppApi::kickOutBody({})); }) << QByteArray("POST")
+        << call([](AppApi& api) { return api.kickOut(AppApi::kickOutBody({})); }) << QByteArray("POST")
         << QByteArray("/v1/user/kick_device") << QByteArray(R"({"eid":null})");
-    QTest::newRow("kickOut") << call([] { return AppApi::kickOut(AppApi::kickOutBody(42)); })
+    QTest::newRow("kickOut") << call([](AppApi& api) { return api.kickOut(AppApi::kickOutBody(42)); })
                              << QByteArray("POST") << QByteArray("/v1/user/kick_device")
                              << QByteArray(R"({"eid":42})");
-    QTest::newRow("sendCode") << call([] { return AppApi::sendCode(parse(R"({"email":"a@b.test"})")); })
-                              << QByteArray("POST") << QByteArray("/v1/send_email_code")
+    QTest::newRow("sendCode") << call([](AppApi& api) {
+        return api.sendCode(parse(R"({"email":"a@b.test"})"));
+    }) << QByteArray("POST") << QByteArray("/v1/send_email_code")
                               << QByteArray(R"({"email":"a@b.test"})");
     const char* forgot = R"({"email":"a@b.test","password":"pässword","code":"123456"})";
-    QTest::newRow("forgot") << call([=] { return AppApi::forgot(parse(forgot)); }) << QByteArray("POST")
-                            << QByteArray("/v1/user/forget_password") << QByteArray(forgot);
+    QTest::newRow("forgot") << call([=](AppApi& api) { return api.forgot(parse(forgot)); })
+                            << QByteArray("POST") << QByteArray("/v1/user/forget_password")
+                            << QByteArray(forgot);
     QTest::newRow("enterCode with abc")
-        << call([] { return AppApi::enterCode(AppApi::enterCodeBody("abc")); }) << QByteArray("POST")
+        << call([](AppApi& api) { return api.enterCode(AppApi::enterCodeBody("abc")); }) << QByteArray("POST")
         << QByteArray("/v2/user/enter_share_code") << QByteArray(R"({"userNumber":0})");
-    QTest::newRow("enterCode") << call([] { return AppApi::enterCode(AppApi::enterCodeBody("81234")); })
-                               << QByteArray("POST") << QByteArray("/v2/user/enter_share_code")
+    QTest::newRow("enterCode") << call([](AppApi& api) {
+        return api.enterCode(AppApi::enterCodeBody("81234"));
+    }) << QByteArray("POST") << QByteArray("/v2/user/enter_share_code")
                                << QByteArray(R"({"userNumber":81234})");
     QTest::newRow("getLoginQrCode sends {}")
-        << call([] { return AppApi::getLoginQrCode(); }) << QByteArray("POST")
+        << call([](AppApi& api) { return api.getLoginQrCode(); }) << QByteArray("POST")
         << QByteArray("/v1/getLoginQrCode") << QByteArray("{}");
     QTest::newRow("checkLoginQrCode")
-        << call([] { return AppApi::checkLoginQrCode(parse(R"({"checkToken":"ct"})")); })
+        << call([](AppApi& api) { return api.checkLoginQrCode(parse(R"({"checkToken":"ct"})")); })
         << QByteArray("POST") << QByteArray("/v1/checkLoginQrCode") << QByteArray(R"({"checkToken":"ct"})");
     QTest::newRow("updateVersion without a locale")
-        << call([] {
+        << call([](AppApi& api) {
                AppData data;
                data.userDevice.appVersionName = QStringLiteral("1.0.0");
                data.userDevice.appVersionCode = 100;
                data.userDevice.flavor = QStringLiteral("official");
                data.userDevice.osType = QStringLiteral("windows");
-               return AppApi::updateVersion(AppApi::versionBody(data));
+               return api.updateVersion(AppApi::versionBody(data));
            })
         << QByteArray("POST") << QByteArray("/v1/app/version")
         << QByteArray(R"({"appVersion":"1.0.0","appBuild":100,"flavor":"official","osType":"windows",)"
                       R"("languageCode":"en","countryCode":"us"})");
-    QTest::newRow("getLineList") << call([] { return AppApi::getLineList(Json::object()); })
+    QTest::newRow("getLineList") << call([](AppApi& api) { return api.getLineList(Json::object()); })
                                  << QByteArray("POST") << QByteArray("/v2/vpn/line/list") << QByteArray("{}");
     const char* line = R"({"id":7,"level":1,"appType":"pc","type":2})";
-    QTest::newRow("getLineConfig") << call([=] { return AppApi::getLineConfig(parse(line)); })
+    QTest::newRow("getLineConfig") << call([=](AppApi& api) { return api.getLineConfig(parse(line)); })
                                    << QByteArray("POST") << QByteArray("/vpn/line/config/v3")
                                    << QByteArray(line);
 }
@@ -141,7 +149,7 @@ void TestAppApi::requests() {
     QFETCH(QByteArray, path);
     QFETCH(QByteArray, body);
 
-    awaitTask(call());
+    awaitTask(call(*api));
     QCOMPARE(server->requests.size(), 1);
     const RecordedRequest& sent = server->requests.first();
     QCOMPARE(sent.method, method);
@@ -152,18 +160,18 @@ void TestAppApi::requests() {
 // The result kinds: a model is converted, an untyped payload comes back as decoded.
 void TestAppApi::results() {
     server->push(ScriptedResponse::json(200, R"({"code":0,"data":{"configData":"Y2lwaGVy"}})"));
-    QCOMPARE(awaitTask(AppApi::getLineConfig(Json::object())).configData, QStringLiteral("Y2lwaGVy"));
+    QCOMPARE(awaitTask(api->getLineConfig(Json::object())).configData, QStringLiteral("Y2lwaGVy"));
 
     server->push(ScriptedResponse::json(200, R"({"code":0,"data":{"isExpired":false}})"));
-    const Json check = awaitTask(AppApi::checkLoginQrCode(parse(R"({"checkToken":"ct"})")));
+    const Json check = awaitTask(api->checkLoginQrCode(parse(R"({"checkToken":"ct"})")));
     QCOMPARE(check.dump(), std::string(R"({"isExpired":false})"));
 
     server->push(ScriptedResponse::json(200, R"({"code":0,"msg":"sent"})"));
-    QVERIFY(awaitTask(AppApi::sendCode(parse(R"({"email":"a@b.test"})"))).is_null());
+    QVERIFY(awaitTask(api->sendCode(parse(R"({"email":"a@b.test"})"))).is_null());
 
     server->push(ScriptedResponse::json(200, R"({"code":3,"msg":"Invalid invitation code"})"));
     try {
-        awaitTask(AppApi::enterCode(AppApi::enterCodeBody("1")));
+        awaitTask(api->enterCode(AppApi::enterCodeBody("1")));
         QFAIL("a non-zero code must fail");
     } catch (const AppHttpError& e) {
         QCOMPARE(e.text(), QStringLiteral("Invalid invitation code"));

@@ -73,6 +73,16 @@ PlatformFacilities facilitiesWith(Fakes& fakes) {
     return f;
 }
 
+// The record read, every address of the client on a refused loopback port whatever the settings
+// file says, and quick retries.
+void prepareForControllers(AppContext& context) {
+    QCoro::waitFor(GlobalData::init());
+    const QString refused = QStringLiteral("http://127.0.0.1:%1").arg(ScriptedHttpServer::closedPort());
+    for (const char* key : {"api/base", "web/base", "geo/base", "geo/ipapiCo", "geo/geoJs", "geo/ipApi"})
+        context.config().setValue(QString::fromLatin1(key), refused);
+    context.http().setTimes(AppHttpTimes{AppHttp::timeoutMs, 0.01});
+}
+
 } // namespace
 
 class TestAppContext : public QObject {
@@ -85,6 +95,7 @@ private Q_SLOTS:
     void localProxyPlatformNeedsTheToken();
     void controllersAnswerEachOther();
     void presenterForwardsOnlyWhilePlugged();
+    void controllersFollowTheContextsCore();
 
 private:
     QTemporaryDir m_dir;
@@ -104,7 +115,7 @@ void TestAppContext::partsWorkWithTheContextsFacilities() {
     QCOMPARE(GlobalData::appData().token, std::optional<QString>(QStringLiteral("kept-session")));
     QCOMPARE(fakes.credentials->reads, 1);
 
-    QVERIFY(QCoro::waitFor(VeskCoreClient::endLeftCore()));
+    QVERIFY(QCoro::waitFor(context.core().endLeftCore()));
     QCOMPARE(fakes.killer->asked, QStringList{VeskVPNConst::corePath()});
     QCOMPARE(*fakes.proxyResets, 1);
 
@@ -140,8 +151,8 @@ void TestAppContext::aNewContextStartsFresh() {
         GlobalData::appData().currentLocale = QStringLiteral("de");
         context.config().setValue(QStringLiteral("api/base"), QStringLiteral("http://127.0.0.1:1"));
         VeskVPNConst::setAppSupportPath(m_dir.path());
-        QCoro::waitFor(VeskCoreClient::stopVPN());
-        QCOMPARE(VeskCoreClient::lastAnnounced(), VeskCoreStatus::disconnected);
+        QCoro::waitFor(context.core().stopVPN());
+        QCOMPARE(context.core().lastAnnounced(), VeskCoreStatus::disconnected);
     }
     Fakes fakes{};
     AppContext context(facilitiesWith(fakes));
@@ -150,7 +161,7 @@ void TestAppContext::aNewContextStartsFresh() {
     QVERIFY(AppConfig::apiBase() != QStringLiteral("http://127.0.0.1:1"));
     QVERIFY(!VeskVPNConst::hasAppSupportPath());
     VeskVPNConst::setAppSupportPath(m_dir.path()); // once per context, not once per process
-    QCOMPARE(VeskCoreClient::lastAnnounced(), VeskCoreStatus::none);
+    QCOMPARE(context.core().lastAnnounced(), VeskCoreStatus::none);
 }
 
 void TestAppContext::localProxyPlatformNeedsTheToken() {
@@ -169,13 +180,7 @@ void TestAppContext::localProxyPlatformNeedsTheToken() {
 void TestAppContext::controllersAnswerEachOther() {
     Fakes fakes{};
     AppContext context(facilitiesWith(fakes));
-    QCoro::waitFor(GlobalData::init());
-    // Every address of the client on a refused loopback port, whatever the settings file says.
-    const QString refused = QStringLiteral("http://127.0.0.1:%1").arg(ScriptedHttpServer::closedPort());
-    for (const char* key : {"api/base", "web/base", "geo/base", "geo/ipapiCo", "geo/geoJs", "geo/ipApi"})
-        context.config().setValue(QString::fromLatin1(key), refused);
-    // Quick retries, in place of the context's client while it lives.
-    AppHttp quickRetries(AppHttpTimes{AppHttp::timeoutMs, 0.01});
+    prepareForControllers(context);
     RecordingPresenter* presenter = RecordingPresenter::plugInto(context.presenter());
     LogCapture log;
     context.createControllers();
@@ -245,6 +250,33 @@ void TestAppContext::presenterForwardsOnlyWhilePlugged() {
     QVERIFY(!shown.plugged());
     shown.showToast(QStringLiteral("Press again to exit"));
     QCOMPARE(log.lines("vesk.presenter"), QStringList{QStringLiteral("toast: Press again to exit")});
+}
+
+// The line controller hears the core client the context handed it, not whichever one was made last.
+void TestAppContext::controllersFollowTheContextsCore() {
+    Fakes fakes{};
+    AppContext context(facilitiesWith(fakes));
+    prepareForControllers(context);
+    VeskVPNConst::setAppSupportPath(m_dir.path());
+    FakeKiller killer;
+    CountingProxy proxy;
+    VeskCoreClient other({&killer, &proxy, context.platform().interrupt.get()}); // made after the context's
+    RecordingPresenter::plugInto(context.presenter());
+    context.createControllers();
+    QTRY_COMPARE(context.line().vpnStatus(), VeskCoreStatus::disconnected);
+    QList<VeskCoreStatus> heard; // each change of the controller's status
+    connect(&context.line(), &BaseController::updated, this, [&heard, &context] {
+        const VeskCoreStatus now = context.line().vpnStatus();
+        if (now != heard.value(heard.size() - 1, VeskCoreStatus::disconnected))
+            heard << now;
+    });
+
+    QCoro::waitFor(other.stopVPN());
+    QCoro::waitFor(other.onStateChanged()->delivered());
+    QCOMPARE(heard, QList<VeskCoreStatus>());
+    QCoro::waitFor(context.core().stopVPN());
+    QCoro::waitFor(context.core().onStateChanged()->delivered());
+    QCOMPARE(heard, (QList<VeskCoreStatus>{VeskCoreStatus::disconnecting, VeskCoreStatus::disconnected}));
 }
 
 QTEST_GUILESS_MAIN(TestAppContext)

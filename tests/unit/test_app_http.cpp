@@ -134,7 +134,7 @@ void TestAppHttp::headers() {
         data.userDevice.appVersionCode = 100;
     }
     server->push(ScriptedResponse::json(200, R"({"code":0,"data":{}})"));
-    QVERIFY(outcomeOf(AppHttp::getInstance().post<Json>(QStringLiteral("/v1/user"))).ok);
+    QVERIFY(outcomeOf(http->post<Json>(QStringLiteral("/v1/user"))).ok);
 
     QCOMPARE(server->requests.size(), 1);
     const RecordedRequest& sent = server->requests.first();
@@ -170,7 +170,7 @@ void TestAppHttp::headers() {
 void TestAppHttp::retriedHeadersStayTheSame() {
     server->push(ScriptedResponse::json(503, R"({"msg":"busy"})"));
     server->push(ScriptedResponse::json(200, R"({"code":0,"data":null})"));
-    auto task = AppHttp::getInstance().get<Json>(QStringLiteral("/v1/user"));
+    auto task = http->get<Json>(QStringLiteral("/v1/user"));
     GlobalData::appData().token = QStringLiteral("changed"); // before anything was sent
     QVERIFY(outcomeOf(std::move(task)).ok);
     QCOMPARE(server->requests.size(), 2);
@@ -187,7 +187,7 @@ void TestAppHttp::retryWithRealWaits() {
     server->push(repeated(3, ScriptedResponse::closed()));
     server->push(ScriptedResponse::json(200, R"({"code":0,"data":{"token":"w","recharge":"r","help":"h"}})"));
 
-    const Outcome got = outcomeOf(AppHttp::getInstance().get<WebTokenData>(QStringLiteral("/v1/user")));
+    const Outcome got = outcomeOf(http->get<WebTokenData>(QStringLiteral("/v1/user")));
     QVERIFY(got.ok);
     QCOMPARE(got.value["recharge"], "r");
     QCOMPARE(server->requests.size(), 4);
@@ -220,9 +220,8 @@ void TestAppHttp::closedWithoutAnswerReachesOncePerAttempt() {
     QFETCH(QByteArray, method);
     QFETCH(QString, path);
     server->setFallback(ScriptedResponse::closed());
-    const Outcome got = method == "GET"
-                            ? outcomeOf(AppHttp::getInstance().get<Json>(path))
-                            : outcomeOf(AppHttp::getInstance().post<Json>(path, Json{{"eid", 7}}));
+    const Outcome got = method == "GET" ? outcomeOf(http->get<Json>(path))
+                                        : outcomeOf(http->post<Json>(path, Json{{"eid", 7}}));
     QVERIFY(!got.ok);
     QCOMPARE(got.error, QString());
     QTest::qWait(100); // quiet period: no request sent again by the transport
@@ -239,7 +238,7 @@ void TestAppHttp::tricklingAnswerEndsAtTheTimeOut() {
     server->setFallback(ScriptedResponse::trickling(100));
     QElapsedTimer clock;
     clock.start();
-    const Outcome got = outcomeOf(AppHttp::getInstance().get<Json>(QStringLiteral("/v1/user")));
+    const Outcome got = outcomeOf(http->get<Json>(QStringLiteral("/v1/user")));
     const qint64 took = clock.elapsed();
     QVERIFY(!got.ok);
     QCOMPARE(server->requests.size(), 4);
@@ -250,13 +249,13 @@ void TestAppHttp::tricklingAnswerEndsAtTheTimeOut() {
 // A 401 while a sign-in is out says nothing the sign-in will not mend: no second sign-in.
 void TestAppHttp::unauthorizedDuringSignIn() {
     http.emplace(AppHttpTimes{1500, kQuick.waitScale});
-    AppHttp::setGuestSignIn([this] { return fakeGuestSignIn(&guestSignIns, 0, false); });
+    http->setGuestSignIn([this] { return fakeGuestSignIn(&guestSignIns, 0, false); });
     GlobalData::appData().token = QStringLiteral("stale"); // refused, and renewed by the sign-in
     server->push(ScriptedResponse::silent());              // the sign-in, still out when the 401 arrives
     server->push(ScriptedResponse::json(401, R"({"msg":"Please sign in again"})"));
-    auto signIn = AppHttp::getInstance().post<Json>(QString::fromLatin1(AppHttp::kSignInPath));
+    auto signIn = http->post<Json>(QString::fromLatin1(AppHttp::kSignInPath));
     QTRY_COMPARE(server->requests.size(), 1);
-    QCOMPARE(outcomeOf(AppHttp::getInstance().post<Json>(QStringLiteral("/v2/vpn/line/list"))).error,
+    QCOMPARE(outcomeOf(http->post<Json>(QStringLiteral("/v2/vpn/line/list"))).error,
              QStringLiteral("Please sign in again"));
     QCoreApplication::processEvents();
     QCOMPARE(guestSignIns, 0);
@@ -268,7 +267,7 @@ void TestAppHttp::unauthorizedDuringSignIn() {
     // A 401 to a request sent with no token, after a sign-in has stored one since: nothing either.
     server->setFallback(ScriptedResponse::json(401, R"({"msg":"Please sign in again"})"));
     GlobalData::appData().token = std::nullopt;
-    auto late = AppHttp::getInstance().get<Json>(QStringLiteral("/v1/user"));
+    auto late = http->get<Json>(QStringLiteral("/v1/user"));
     GlobalData::appData().token = QStringLiteral("fresh");
     QVERIFY(!outcomeOf(std::move(late)).ok);
     QCoreApplication::processEvents();
@@ -284,9 +283,9 @@ void TestAppHttp::requestWithoutSessionWaitsForSignIn() {
     for (int attempt = 0; attempt <= AppHttp::maxRetries; ++attempt)
         server->push(ScriptedResponse::silent()); // every attempt of the sign-in runs out of time
     server->push(ScriptedResponse::json(200, R"({"code":0,"data":{}})"));
-    auto signIn = AppHttp::getInstance().post<Json>(QString::fromLatin1(AppHttp::kSignInPath));
+    auto signIn = http->post<Json>(QString::fromLatin1(AppHttp::kSignInPath));
     QTRY_COMPARE(server->requests.size(), 1);
-    auto list = AppHttp::getInstance().post<Json>(QStringLiteral("/v2/vpn/line/list"));
+    auto list = http->post<Json>(QStringLiteral("/v2/vpn/line/list"));
     QTest::qWait(100); // quiet period: the list is held behind the sign-in
     QCOMPARE(server->requests.size(), 1);
     GlobalData::appData().token = QStringLiteral("brought-by-sign-in");
@@ -336,7 +335,7 @@ void TestAppHttp::retryStage() {
     QFETCH(QString, error);
 
     server->push(script);
-    const Outcome got = outcomeOf(AppHttp::getInstance().get<Json>(QStringLiteral("/v1/user")));
+    const Outcome got = outcomeOf(http->get<Json>(QStringLiteral("/v1/user")));
     QCOMPARE(got.ok, ok);
     QCOMPARE(got.error, error);
     QCOMPARE(server->requests.size(), requests);
@@ -349,7 +348,7 @@ void TestAppHttp::refusedConnection() {
                      QStringLiteral("http://127.0.0.1:%1").arg(ScriptedHttpServer::closedPort()));
     http.emplace(kQuick);
 
-    const Outcome got = outcomeOf(AppHttp::getInstance().get<UserData>(QStringLiteral("/v1/user")));
+    const Outcome got = outcomeOf(http->get<UserData>(QStringLiteral("/v1/user")));
     QVERIFY(!got.ok);
     QCOMPARE(got.error, QString());
     const QStringList lines = retryLines();
@@ -364,44 +363,44 @@ void TestAppHttp::refusedConnection() {
 }
 
 void TestAppHttp::unauthorized() {
-    AppHttp::setGuestSignIn([this] { return fakeGuestSignIn(&guestSignIns, 0, false); });
+    http->setGuestSignIn([this] { return fakeGuestSignIn(&guestSignIns, 0, false); });
     server->push(ScriptedResponse::json(401, R"({"code":401,"msg":"Please sign in again"})"));
     server->push(ScriptedResponse::json(200, R"({"code":0})"));
 
-    const Outcome got = outcomeOf(AppHttp::getInstance().get<Json>(QStringLiteral("/v1/user")));
+    const Outcome got = outcomeOf(http->get<Json>(QStringLiteral("/v1/user")));
     QVERIFY(!got.ok);
     QCOMPARE(got.error, QStringLiteral("Please sign in again"));
     QCOMPARE(GlobalData::appData().token, std::nullopt);
     QCOMPARE(server->requests.size(), 1); // 401 is not retried
     QTRY_COMPARE(guestSignIns, 1);
-    QTRY_VERIFY(!AppHttp::guestSignInRunning());
+    QTRY_VERIFY(!http->guestSignInRunning());
 
     // Until a new token is stored, requests go without the header.
-    QVERIFY(outcomeOf(AppHttp::getInstance().get<Json>(QStringLiteral("/v1/message"))).ok);
+    QVERIFY(outcomeOf(http->get<Json>(QStringLiteral("/v1/message"))).ok);
     QVERIFY(!server->requests.last().hasHeader("Authorization"));
     QCOMPARE(guestSignIns, 1);
 }
 
 void TestAppHttp::concurrentUnauthorizedStartOneSignIn() {
     // The sign-in stays in flight for a while, like a real request would; a 401 meanwhile starts nothing.
-    AppHttp::setGuestSignIn([this] { return fakeGuestSignIn(&guestSignIns, 300, true); });
+    http->setGuestSignIn([this] { return fakeGuestSignIn(&guestSignIns, 300, true); });
     server->setFallback(ScriptedResponse::json(401, R"({"msg":"expired"})"));
 
-    auto first = AppHttp::getInstance().get<Json>(QStringLiteral("/v1/user"));
-    auto second = AppHttp::getInstance().post<Json>(QStringLiteral("/v1/message"));
+    auto first = http->get<Json>(QStringLiteral("/v1/user"));
+    auto second = http->post<Json>(QStringLiteral("/v1/message"));
     QCOMPARE(outcomeOf(std::move(first)).error, QStringLiteral("expired"));
     QCOMPARE(outcomeOf(std::move(second)).error, QStringLiteral("expired"));
     QCOMPARE(server->requests.size(), 2);
-    QVERIFY(AppHttp::guestSignInRunning());
-    QTRY_VERIFY(!AppHttp::guestSignInRunning());
+    QVERIFY(http->guestSignInRunning());
+    QTRY_VERIFY(!http->guestSignInRunning());
     QCOMPARE(guestSignIns, 1);
     QVERIFY(logs->anyContains(QStringLiteral("guest sign-in after HTTP 401 failed: guest refused")));
 }
 
 void TestAppHttp::unauthorizedEnvelopeIsOrdinary() {
-    AppHttp::setGuestSignIn([this] { return fakeGuestSignIn(&guestSignIns, 0, false); });
+    http->setGuestSignIn([this] { return fakeGuestSignIn(&guestSignIns, 0, false); });
     server->push(ScriptedResponse::json(200, R"({"code":401,"msg":"token invalid"})"));
-    const Outcome got = outcomeOf(AppHttp::getInstance().get<Json>(QStringLiteral("/v1/user")));
+    const Outcome got = outcomeOf(http->get<Json>(QStringLiteral("/v1/user")));
     QCOMPARE(got.error, QStringLiteral("token invalid"));
     QCOMPARE(GlobalData::appData().token, std::optional(kToken));
     QCoreApplication::processEvents();
@@ -410,9 +409,9 @@ void TestAppHttp::unauthorizedEnvelopeIsOrdinary() {
 
 // A 401 to a request sent with a token that a sign-in has replaced since leaves the new token alone.
 void TestAppHttp::lateUnauthorizedKeepsNewerToken() {
-    AppHttp::setGuestSignIn([this] { return fakeGuestSignIn(&guestSignIns, 0, false); });
+    http->setGuestSignIn([this] { return fakeGuestSignIn(&guestSignIns, 0, false); });
     server->push(ScriptedResponse::json(401, R"({"msg":"expired"})"));
-    auto task = AppHttp::getInstance().get<Json>(QStringLiteral("/v1/user"));
+    auto task = http->get<Json>(QStringLiteral("/v1/user"));
     GlobalData::appData().token = QStringLiteral("fresh"); // stored while the old request was out
     QCOMPARE(outcomeOf(std::move(task)).error, QStringLiteral("expired"));
     QCOMPARE(GlobalData::appData().token, std::optional<QString>(QStringLiteral("fresh")));
@@ -458,8 +457,7 @@ void TestAppHttp::envelope() {
 
     server->push(ScriptedResponse::json(200, body));
     const auto path = QStringLiteral("/web/user/token");
-    const Outcome got = typed ? outcomeOf(AppHttp::getInstance().post<WebTokenData>(path))
-                              : outcomeOf(AppHttp::getInstance().post<Json>(path));
+    const Outcome got = typed ? outcomeOf(http->post<WebTokenData>(path)) : outcomeOf(http->post<Json>(path));
     if (result == QLatin1String("conversion")) {
         QVERIFY(!got.ok);
         QVERIFY2(got.error.startsWith(QStringLiteral("type '")), qPrintable(got.error));

@@ -6,6 +6,7 @@
 #include "common/global_data.h"
 #include "controller/line_controller.h"
 #include "core_processes.h"
+#include "http/app_api.h"
 #include "http/app_http.h"
 #include "platform/interrupt_signal.h"
 #include "platform/platform_facilities.h"
@@ -91,8 +92,8 @@ QString readText(const QString& path) {
     return f.open(QIODevice::ReadOnly) ? QString::fromUtf8(f.readAll()) : QString();
 }
 
-void waitDelivered() {
-    awaitTask(VeskCoreClient::onStateChanged()->delivered());
+void waitDelivered(const VeskCoreClient& core) {
+    awaitTask(core.onStateChanged()->delivered());
 }
 
 // A loopback HTTP server answering every request with one fixed body.
@@ -196,7 +197,7 @@ private:
     AppConfig m_config;
     GlobalData m_record;
     AppHttp m_http;
-    IpUtils m_geo;
+    AppApi m_api{m_http};
     std::optional<VeskCoreClient> m_core;
     // The line controller of a test that makes one; the end request asks it for the status.
     std::unique_ptr<LineController> m_line;
@@ -223,13 +224,13 @@ void TestCoreClient::renewCore() {
     m_core.emplace(VeskCoreClient::Platform{m_platform.processKiller.get(), m_platform.systemProxy.get(),
                                             m_platform.interrupt.get()});
     m_core->setRestartDelay(0ms);
-    connect(VeskCoreClient::onStateChanged(), &VeskCoreStatusStream::stateChanged, this,
+    connect(m_core->onStateChanged(), &VeskCoreStatusStream::stateChanged, this,
             [this](Status s) { m_statuses << s; });
-    followCoreNotices(m_presenters, [this] { return m_line.get(); });
+    followCoreNotices(m_presenters, *m_core, [this] { return m_line.get(); });
 }
 
 void TestCoreClient::init() {
-    waitDelivered();
+    waitDelivered(*m_core);
     m_statuses.clear();
     g_lines.clear();
     g_proxy = {};
@@ -278,7 +279,7 @@ bool TestCoreClient::useRealCore() {
 
 void TestCoreClient::startWritesConfigAndStartsCore() {
     const QString config = fakeConfig();
-    awaitTask(VeskCoreClient::startVPN(config));
+    awaitTask(m_core->startVPN(config));
 
     QCOMPARE(readText(VeskVPNConst::configPath()), config);
     QTRY_VERIFY(QFile::exists(m_argsFile));
@@ -286,8 +287,8 @@ void TestCoreClient::startWritesConfigAndStartsCore() {
                                QStringLiteral("-D"), VeskVPNConst::coreDirPath()};
     QCOMPARE(readText(m_argsFile).split(QLatin1Char('\n'), Qt::SkipEmptyParts).mid(1), expected);
     QCOMPARE(runningCores(), QList<qint64>{recordedPid()});
-    QVERIFY(VeskCoreClient::processManager() && VeskCoreClient::processManager()->process());
-    QCOMPARE(VeskCoreClient::processManager()->process()->processId(), recordedPid());
+    QVERIFY(m_core->processManager() && m_core->processManager()->process());
+    QCOMPARE(m_core->processManager()->process()->processId(), recordedPid());
     QTRY_COMPARE(m_statuses, StatusList{Status::connected});
     QCOMPARE(m_platform.interrupt->watcherCount(), 1);
 }
@@ -304,7 +305,7 @@ void TestCoreClient::earlierCoreIsEnded() {
     QProcess leftover;
     qint64 earlier = -1;
     if (startedByThisRun) {
-        awaitTask(VeskCoreClient::startVPN(fakeConfig()));
+        awaitTask(m_core->startVPN(fakeConfig()));
         QTRY_VERIFY(QFile::exists(m_argsFile));
         earlier = recordedPid();
     } else {
@@ -319,7 +320,7 @@ void TestCoreClient::earlierCoreIsEnded() {
     }
     QFile::remove(m_argsFile);
 
-    awaitTask(VeskCoreClient::startVPN(fakeConfig()));
+    awaitTask(m_core->startVPN(fakeConfig()));
     QVERIFY(processEnded(earlier));
     QTRY_VERIFY(QFile::exists(m_argsFile));
     QCOMPARE(runningCores(), QList<qint64>{recordedPid()});
@@ -330,13 +331,13 @@ void TestCoreClient::earlierCoreIsEnded() {
 void TestCoreClient::statusReachesEveryListenerInALaterTurn() {
     StatusList second;
     QObject context;
-    connect(VeskCoreClient::onStateChanged(), &VeskCoreStatusStream::stateChanged, &context,
+    connect(m_core->onStateChanged(), &VeskCoreStatusStream::stateChanged, &context,
             [&second](Status s) { second << s; });
-    auto stop = VeskCoreClient::stopVPN(); // nothing to await without a core
+    auto stop = m_core->stopVPN(); // nothing to await without a core
     QVERIFY(stop.isReady());
     QVERIFY(m_statuses.isEmpty());
     QVERIFY(second.isEmpty());
-    QCOMPARE(VeskCoreClient::lastAnnounced(), Status::disconnected);
+    QCOMPARE(m_core->lastAnnounced(), Status::disconnected);
     const StatusList expected{Status::disconnecting, Status::disconnected};
     QTRY_COMPARE(m_statuses, expected);
     QCOMPARE(second, expected);
@@ -369,60 +370,60 @@ void TestCoreClient::stopSequence() {
     case Before::Nothing:
         break;
     case Before::RunningCore:
-        awaitTask(VeskCoreClient::startVPN(fakeConfig()));
+        awaitTask(m_core->startVPN(fakeConfig()));
         break;
     case Before::StartFailed:
         QVERIFY(QFile::rename(core, core + QStringLiteral(".away")));
-        QVERIFY_THROWS_EXCEPTION(std::runtime_error, awaitTask(VeskCoreClient::startVPN(fakeConfig())));
+        QVERIFY_THROWS_EXCEPTION(std::runtime_error, awaitTask(m_core->startVPN(fakeConfig())));
         QVERIFY(QFile::rename(core + QStringLiteral(".away"), core));
-        QVERIFY(VeskCoreClient::processManager());
-        QVERIFY(!VeskCoreClient::processManager()->process());
+        QVERIFY(m_core->processManager());
+        QVERIFY(!m_core->processManager()->process());
         break;
     case Before::WriteFailed:
         QFile::remove(config);
         QVERIFY(QDir().mkpath(config)); // a folder where the file should go
-        QVERIFY_THROWS_EXCEPTION(std::runtime_error, awaitTask(VeskCoreClient::startVPN(fakeConfig())));
+        QVERIFY_THROWS_EXCEPTION(std::runtime_error, awaitTask(m_core->startVPN(fakeConfig())));
         QVERIFY(QDir().rmdir(config));
-        QVERIFY(!VeskCoreClient::processManager());
+        QVERIFY(!m_core->processManager());
         break;
     }
-    waitDelivered();
+    waitDelivered(*m_core);
     QCOMPARE(m_statuses,
              Before(before) == Before::RunningCore ? StatusList{Status::connected} : StatusList{});
     m_statuses.clear();
     g_lines.clear();
 
-    QCOMPARE(awaitTask(VeskCoreClient::stopVPN()), QString());
-    waitDelivered();
+    QCOMPARE(awaitTask(m_core->stopVPN()), QString());
+    waitDelivered(*m_core);
     QCOMPARE(m_statuses, (StatusList{Status::disconnecting, Status::disconnected}));
     QCOMPARE(g_proxy.calls, proxyResets);
     QCOMPARE(g_lines, exitLines);
-    QVERIFY(!VeskCoreClient::processManager());
+    QVERIFY(!m_core->processManager());
     QVERIFY(runningCores().isEmpty());
 }
 
 // A refused proxy reset stops the sequence after the core was ended by name.
 void TestCoreClient::stopFailsWhenProxyRefuses() {
-    awaitTask(VeskCoreClient::startVPN(fakeConfig()));
+    awaitTask(m_core->startVPN(fakeConfig()));
     QTRY_VERIFY(QFile::exists(m_argsFile));
     const qint64 pid = recordedPid();
 
     g_proxy.refuse = true;
-    QVERIFY_THROWS_EXCEPTION(std::runtime_error, awaitTask(VeskCoreClient::stopVPN()));
-    waitDelivered();
+    QVERIFY_THROWS_EXCEPTION(std::runtime_error, awaitTask(m_core->stopVPN()));
+    waitDelivered(*m_core);
     QCOMPARE(m_statuses, (StatusList{Status::connected, Status::disconnecting}));
     QVERIFY(processEnded(pid));
-    QVERIFY(VeskCoreClient::processManager());
-    QVERIFY(VeskCoreClient::processManager()->hasSignalSubscription());
-    QVERIFY(VeskCoreClient::processManager()->hasStderrSubscription());
+    QVERIFY(m_core->processManager());
+    QVERIFY(m_core->processManager()->hasSignalSubscription());
+    QVERIFY(m_core->processManager()->hasStderrSubscription());
 
     g_proxy.refuse = false;
-    awaitTask(VeskCoreClient::stopVPN());
-    waitDelivered();
+    awaitTask(m_core->stopVPN());
+    waitDelivered(*m_core);
     QCOMPARE(m_statuses, (StatusList{Status::connected, Status::disconnecting, Status::disconnecting,
                                      Status::disconnected}));
     QCOMPARE(g_proxy.calls, 2);
-    QVERIFY(!VeskCoreClient::processManager());
+    QVERIFY(!m_core->processManager());
 }
 
 void TestCoreClient::standardErrorChunks_data() {
@@ -452,20 +453,20 @@ void TestCoreClient::standardErrorChunks() {
         fake["stderr"].push_back(e.toStdString());
     for (const QString& o : output)
         fake["stdout"].push_back(o.toStdString());
-    awaitTask(VeskCoreClient::startVPN(fakeConfig(fake)));
+    awaitTask(m_core->startVPN(fakeConfig(fake)));
 
     // QProcess reports the end only after it has read everything the core wrote.
     QTRY_COMPARE(m_statuses, (StatusList{Status::connected, Status::disconnecting, Status::disconnected}));
     QCOMPARE(m_presenter->calls, QStringList{recognised ? kToast : kConnectFail});
     QCOMPARE(g_proxy.calls, 1);
-    QVERIFY(!VeskCoreClient::processManager());
+    QVERIFY(!m_core->processManager());
     QCOMPARE(g_lines.contains(QStringLiteral("the core ended by itself: exit code 0")), !recognised);
 }
 
 void TestCoreClient::currentStateIsDisconnected() {
-    awaitTask(VeskCoreClient::startVPN(fakeConfig()));
+    awaitTask(m_core->startVPN(fakeConfig()));
     QTRY_COMPARE(m_statuses, StatusList{Status::connected});
-    QCOMPARE(awaitTask(VeskCoreClient::currentState()), Status::disconnected);
+    QCOMPARE(awaitTask(m_core->currentState()), Status::disconnected);
     QCOMPARE(veskCoreStatusText(Status::connected), QStringLiteral("VeskCoreStatus.connected"));
 }
 
@@ -475,18 +476,18 @@ void TestCoreClient::failedStopEndsDisconnected() {
     const QString refused = QStringLiteral("http://127.0.0.1:%1").arg(unusedPort());
     for (const char* key : {"api/base", "web/base", "geo/base", "geo/ipapiCo", "geo/geoJs", "geo/ipApi"})
         m_config.setValue(QString::fromLatin1(key), refused);
-    m_line = std::make_unique<LineController>(m_presenters);
+    m_line = std::make_unique<LineController>(m_presenters, m_api, *m_core);
     LineController* line = m_line.get();
-    awaitTask(VeskCoreClient::startVPN(fakeConfig()));
+    awaitTask(m_core->startVPN(fakeConfig()));
     QTRY_COMPARE(line->vpnStatus(), Status::connected);
     g_proxy.refuse = true;
     line->stop();
     QTRY_COMPARE(line->vpnStatus(), Status::disconnected);
     QVERIFY(g_lines.contains(QStringLiteral("disconnect failed: proxy reset refused")));
-    QVERIFY(VeskCoreClient::processManager()); // kept for the next stop
+    QVERIFY(m_core->processManager()); // kept for the next stop
     g_proxy.refuse = false;
     line->stop();
-    QTRY_VERIFY(!VeskCoreClient::processManager());
+    QTRY_VERIFY(!m_core->processManager());
     QCOMPARE(g_proxy.calls, 2);
     m_line.reset();
 }
@@ -508,9 +509,9 @@ void TestCoreClient::endRequestStopsConnectedCoreAndExits() {
     const QString refused = QStringLiteral("http://127.0.0.1:%1").arg(unusedPort());
     for (const char* key : {"api/base", "web/base", "geo/base", "geo/ipapiCo", "geo/geoJs", "geo/ipApi"})
         m_config.setValue(QString::fromLatin1(key), refused);
-    m_line = std::make_unique<LineController>(m_presenters);
+    m_line = std::make_unique<LineController>(m_presenters, m_api, *m_core);
     LineController* line = m_line.get();
-    awaitTask(VeskCoreClient::startVPN(fakeConfig()));
+    awaitTask(m_core->startVPN(fakeConfig()));
     QTRY_VERIFY(QFile::exists(m_argsFile));
     const qint64 pid = recordedPid();
     QTRY_COMPARE(line->vpnStatus(), Status::connected);
@@ -542,7 +543,7 @@ void TestCoreClient::endRequestStopsConnectedCoreAndExits() {
 
 // A core left by an earlier run (its client was killed) is ended at start-up, and the proxy reset.
 void TestCoreClient::leftCoreEndedAtStartUp() {
-    QCOMPARE(awaitTask(VeskCoreClient::endLeftCore()), false);
+    QCOMPARE(awaitTask(m_core->endLeftCore()), false);
     QCOMPARE(g_proxy.calls, 0);
     QFile config(m_dir.filePath(QStringLiteral("left.json")));
     QVERIFY(config.open(QIODevice::WriteOnly));
@@ -551,7 +552,7 @@ void TestCoreClient::leftCoreEndedAtStartUp() {
     QProcess left;
     left.start(VeskVPNConst::corePath(), {"run", "-c", config.fileName(), "-D", VeskVPNConst::coreDirPath()});
     QVERIFY(left.waitForStarted());
-    QCOMPARE(awaitTask(VeskCoreClient::endLeftCore()), true);
+    QCOMPARE(awaitTask(m_core->endLeftCore()), true);
     QTRY_COMPARE_WITH_TIMEOUT(left.state(), QProcess::NotRunning,
                               5000); // the loop may have reaped it already
     QCOMPARE(g_proxy.calls, 1);
@@ -570,7 +571,7 @@ void TestCoreClient::realCoreCarriesHttp() {
          {{{"type", "mixed"}, {"tag", "mixed-in"}, {"listen", "127.0.0.1"}, {"listen_port", port}}}},
         {"outbounds", {{{"type", "direct"}, {"tag", "direct"}}}},
         {"route", {{"final", "direct"}}}};
-    awaitTask(VeskCoreClient::startVPN(QString::fromStdString(config.dump())));
+    awaitTask(m_core->startVPN(QString::fromStdString(config.dump())));
     QTRY_COMPARE(m_statuses, StatusList{Status::connected});
 
     const QByteArray reply = awaitTask(getThroughProxy(port, server.serverPort()));
@@ -592,7 +593,7 @@ void TestCoreClient::realCoreWithHeldPortIsBusy() {
                                            {"listen", "127.0.0.1"},
                                            {"listen_port", holder.serverPort()}}}},
                                         {"outbounds", {{{"type", "direct"}, {"tag", "direct"}}}}};
-    awaitTask(VeskCoreClient::startVPN(QString::fromStdString(config.dump())));
+    awaitTask(m_core->startVPN(QString::fromStdString(config.dump())));
 
     QTRY_COMPARE(m_statuses, (StatusList{Status::connected, Status::disconnecting, Status::disconnected}));
     QCOMPARE(m_presenter->calls, QStringList{kToast});
@@ -616,7 +617,7 @@ void TestCoreClient::realCoreThatEndsEndsTheConnection() {
     const QString refused = QStringLiteral("http://127.0.0.1:%1").arg(unusedPort());
     for (const char* key : {"api/base", "web/base", "geo/base", "geo/ipapiCo", "geo/geoJs", "geo/ipApi"})
         m_config.setValue(QString::fromLatin1(key), refused);
-    m_line = std::make_unique<LineController>(m_presenters);
+    m_line = std::make_unique<LineController>(m_presenters, m_api, *m_core);
     LineController* controller = m_line.get();
     QTRY_COMPARE(controller->vpnStatus(), Status::disconnected);
 
@@ -627,9 +628,9 @@ void TestCoreClient::realCoreThatEndsEndsTheConnection() {
         inbound["listen_port"] = std::to_string(port); // a text where the core wants a number
     const nlohmann::ordered_json config{{"inbounds", {inbound}},
                                         {"outbounds", {{{"type", "direct"}, {"tag", "direct"}}}}};
-    awaitTask(VeskCoreClient::startVPN(QString::fromStdString(config.dump())));
+    awaitTask(m_core->startVPN(QString::fromStdString(config.dump())));
     // A refused configuration may already have ended it, and its manager with it.
-    const ProcessManager* manager = VeskCoreClient::processManager();
+    const ProcessManager* manager = m_core->processManager();
     const qint64 pid = manager && manager->process() ? manager->process()->processId() : -1;
     if (!refusedConfiguration) {
         QVERIFY(pid > 0);
@@ -644,7 +645,7 @@ void TestCoreClient::realCoreThatEndsEndsTheConnection() {
     QCOMPARE(m_presenter->calls, QStringList{kConnectFail});
     QCOMPARE(g_lines.count(line), 1);
     QCOMPARE(g_proxy.calls, 1);
-    QVERIFY(!VeskCoreClient::processManager());
+    QVERIFY(!m_core->processManager());
     QVERIFY(pid <= 0 || processEnded(pid));
     m_line.reset();
 }

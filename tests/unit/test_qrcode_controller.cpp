@@ -54,7 +54,7 @@ void TestQrCodeController::initTestCase() {
 
 void TestQrCodeController::init() {
     startQuietAccount(fixture, *server, *log);
-    ownQr = std::make_unique<QrCodeController>(fixture.user());
+    ownQr = std::make_unique<QrCodeController>(*fixture.api, fixture.user());
     qr = ownQr.get();
 }
 

@@ -377,7 +377,7 @@ void TestUserController::unauthorizedSignsInOnce() {
         QTRY_COMPARE(GlobalData::appData().token, token);
         QTRY_VERIFY(!requestsTo("/v1/user/get_free_time").isEmpty()); // loginSuccess ran
     }
-    QTRY_VERIFY(!AppHttp::guestSignInRunning());
+    QTRY_VERIFY(!fixture.http->guestSignInRunning());
     QTest::qWait(50); // quiet period: no second guest sign-in
     QStringList sent;
     for (const RecordedRequest& r : requestsTo("/v1/user/login"))

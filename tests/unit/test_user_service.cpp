@@ -171,7 +171,7 @@ void TestUserService::freshStartSignsInOnce() {
     QVERIFY2(requests.value(0).startsWith(QStringLiteral("POST /v1/user/login ")),
              qPrintable(requests.join('|')));
     QCOMPARE(*GlobalData::appData().token, first);
-    const UserData user = awaitTask(AppApi::getUserInfo()); // the first session still answers
+    const UserData user = awaitTask(fixture.api->getUserInfo()); // the first session still answers
     QCOMPARE(user.role, std::optional<QString>("guest"));
 }
 

@@ -25,6 +25,7 @@ constexpr int kButtonEnds = 12;
 ForgotPage::ForgotPage(const ViewContext& view, QWidget* parent)
     : QWidget(parent)
     , m_presenter(*view.presenter)
+    , m_api(view.api)
     , m_common(view.common)
     , m_timer(new QTimer(this)) {
     setObjectName(QStringLiteral("forgotPage"));
@@ -93,7 +94,7 @@ QCoro::Task<> ForgotPage::sendCode() {
     if (m_codeLabel != S::current().sendCode())
         co_return;
     QPointer<ForgotPage> self(this);
-    const bool sent = co_await AccountRequests::sendResetCode(m_presenter, email);
+    const bool sent = co_await AccountRequests::sendResetCode(m_presenter, *m_api, email);
     if (sent && self)
         self->refreshCode();
 }
@@ -124,7 +125,7 @@ void ForgotPage::setCodeLabel(const QString& label) {
 
 QCoro::Task<> ForgotPage::updatePwd() {
     QPointer<ForgotPage> self(this);
-    const bool done = co_await AccountRequests::resetPassword(m_presenter, m_email->text(),
+    const bool done = co_await AccountRequests::resetPassword(m_presenter, *m_api, m_email->text(),
                                                               m_password->text(), m_code->text());
     if (Navigator* nav = done && self ? Navigator::of(self) : nullptr)
         nav->pop();

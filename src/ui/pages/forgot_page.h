@@ -51,6 +51,7 @@ private:
     void refresh();
 
     Presenter& m_presenter;
+    AppApi* m_api;
     QPointer<CommonController> m_common;
     QLineEdit* m_email;
     QLineEdit* m_code;

@@ -74,7 +74,7 @@ QrcodePage::QrcodePage(const ViewContext& view, QWidget* parent)
     : QWidget(parent)
     , m_scale(*view.scale)
     // Its own controller: a page opened again while the last one still slides out must not share it.
-    , m_qr(new QrCodeController(view.user, this))
+    , m_qr(new QrCodeController(*view.api, view.user, this))
     , m_common(view.common) {
     setObjectName(QStringLiteral("qrcodePage"));
     QPalette pal = palette();

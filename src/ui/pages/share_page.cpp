@@ -54,6 +54,7 @@ SharePage::SharePage(const ViewContext& view, QWidget* parent)
     , m_presenter(*view.presenter)
     , m_scale(*view.scale)
     , m_shareSheet(view.shareSheet)
+    , m_api(view.api)
     , m_user(view.user) {
     setObjectName(QStringLiteral("share"));
     auto* outer = new QVBoxLayout(this);
@@ -312,5 +313,5 @@ void SharePage::shareCode2() {
 }
 
 QCoro::Task<> SharePage::submit() {
-    return AccountRequests::enterInvitationCode(m_presenter, m_input->text());
+    return AccountRequests::enterInvitationCode(m_presenter, *m_api, m_input->text());
 }

@@ -68,6 +68,7 @@ private:
     Presenter& m_presenter;
     const Scale& m_scale;
     ShareSheet* m_shareSheet;
+    AppApi* m_api;
     QPointer<UserController> m_user;
     QScrollArea* m_scroll;
     QLabel* m_text;

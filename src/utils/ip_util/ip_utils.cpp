@@ -18,8 +18,6 @@ Q_LOGGING_CATEGORY(lcGeo, "vesk.geo")
 
 namespace {
 
-IpUtils* g_installed = nullptr;
-
 QString joined(QString base, const QString& path) {
     while (base.endsWith(QLatin1Char('/')))
         base.chop(1);
@@ -146,20 +144,7 @@ QCoro::Task<> ownStep(QNetworkAccessManager* manager, QString url, IpModel& mode
 
 } // namespace
 
-IpUtils& IpUtils::getInstance() {
-    if (!g_installed)
-        qFatal("the geolocation is used before its owner made it");
-    return *g_installed;
-}
-
-IpUtils::IpUtils()
-    : m_previous(g_installed) {
-    g_installed = this;
-}
-
 IpUtils::~IpUtils() {
-    if (g_installed == this)
-        g_installed = m_previous;
     delete m_manager.data();
 }
 

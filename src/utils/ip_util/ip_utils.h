@@ -27,16 +27,13 @@ struct IpModel {
 // Asks three public geolocation services (the first one twice) and then the service's own endpoint,
 // one after another, until one yields an address. Its own HTTP client: 1-second time-outs, no
 // headers, no retries. Addresses: the settings geo/ipapiCo, geo/geoJs, geo/ipApi and geo/base.
-// Its owner (the application context; a test for itself) makes it; getInstance() reaches the one
-// alive, so code that is not handed it finds it for its owner's lifetime.
+// Its owner (the application context; a test for itself) makes it and hands it to the device's place.
 class IpUtils {
 public:
-    IpUtils();
+    IpUtils() = default;
     ~IpUtils();
     IpUtils(const IpUtils&) = delete;
     IpUtils& operator=(const IpUtils&) = delete;
-
-    static IpUtils& getInstance();
 
     // Always completes; what could not be found stays empty (coordinates 0).
     QCoro::Task<IpModel> getIpInfo();
@@ -47,5 +44,4 @@ private:
     QNetworkAccessManager* manager();
 
     QPointer<QNetworkAccessManager> m_manager;
-    IpUtils* m_previous;
 };

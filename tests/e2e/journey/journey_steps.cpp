@@ -97,7 +97,7 @@ QString connectLabel(VeskCoreStatus status) {
 } // namespace
 
 QCoro::Task<> Journey::run() {
-    connect(VeskCoreClient::onStateChanged(), &VeskCoreStatusStream::stateChanged, this,
+    connect(m_context.core().onStateChanged(), &VeskCoreStatusStream::stateChanged, this,
             [](VeskCoreStatus status) { say(QStringLiteral("status ") + veskCoreStatusText(status)); });
     // Every session token the client holds during the run, for the log check.
     auto* tokens = new QTimer(this);
